@@ -1,0 +1,33 @@
+#include "platform/Random.h"
+
+#include <cassert>
+#include <chrono>
+#include <random>
+
+namespace brusvel {
+
+namespace {
+std::mt19937_64& Generator()
+{
+    static std::mt19937_64 generator;
+    return generator;
+}
+} // namespace
+
+void Randomize()
+{
+    RandSeed(std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+void RandSeed(std::uint64_t seed)
+{
+    Generator().seed(seed);
+}
+
+std::int32_t Random(std::int32_t bound)
+{
+    assert(bound > 0);
+    return std::uniform_int_distribution<std::int32_t>(0, bound - 1)(Generator());
+}
+
+} // namespace brusvel

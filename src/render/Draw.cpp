@@ -1,0 +1,58 @@
+#include "game/Glass.h"
+#include "render/SquareSize.h"
+
+namespace brusvel {
+
+std::int32_t SquareSize = MaxSquareSize;
+
+void TGlass::DrawCell(TPoint cell, bool empty, bool preview, std::int32_t left, std::int32_t base)
+{
+    TImage& image = preview ? ImageNext : ImageGlass;
+    TRect rect;
+    if (preview) {
+        rect.Left = left + PreviewCellSize * (cell.X - 1);
+        rect.Top = base - PreviewCellSize * cell.Y + 1;
+        rect.Right = rect.Left + PreviewCellSize - 1;
+        rect.Bottom = rect.Top + PreviewCellSize - 1;
+    } else {
+        // Rows count up from the bottom edge. A cell in row 26 lies wholly above the picture and paints nothing.
+        rect.Left = (cell.X - 1) * SquareSize;
+        rect.Top = ImageGlass.Height() - cell.Y * SquareSize;
+        rect.Right = rect.Left + SquareSize - 1;
+        rect.Bottom = rect.Top + SquareSize - 1;
+    }
+    // The last column and row of each slot stay unpainted: the white lines between cells.
+    if (empty) {
+        image.BrushColor = clSilver;
+        image.FillRect(rect);
+        return;
+    }
+    image.BrushColor = clBlack;
+    image.FrameRect(rect);
+    image.BrushColor = clMedGray;
+    image.FillRect({rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1});
+}
+
+void TGlass::DrawFigure(bool preview)
+{
+    if (preview) {
+        TFigure& figure = *NextFigure;
+        std::int32_t minX = 0, maxX = 0, minY = 0, maxY = 0;
+        figure.GetBounds(minX, maxX, minY, maxY);
+        // The bounding box's lower-left cell goes to (1, 1); this moves the stored position of the next figure.
+        figure.X = figure.X - minX + 1;
+        figure.Y = figure.Y - minY + 1;
+        const std::int32_t width = maxX - minX + 1;
+        const std::int32_t height = maxY - minY + 1;
+        const std::int32_t left = (ImageNext.Width() - PreviewCellSize * width) / 2;
+        const std::int32_t base = (ImageNext.Height() + PreviewCellSize * height) / 2;
+        for (const TPoint& cell : figure.Cells())
+            DrawCell(cell, false, true, left, base);
+        return;
+    }
+    for (const TPoint& cell : Figure->Cells())
+        if (InsideGlass(cell) && Grid(cell) == 0)
+            DrawCell(cell, false, false, 0, 0);
+}
+
+} // namespace brusvel

@@ -1,0 +1,65 @@
+#include "platform/Image.h"
+
+#include <gtest/gtest.h>
+
+using namespace brusvel;
+
+namespace {
+
+TEST(ImageTest, SurfaceIsWhiteAndAppearsAtFirstDrawing)
+{
+    TImage image(4, 3);
+    EXPECT_FALSE(image.HasSurface());
+    image.SetSize(5, 4);
+    image.BrushColor = clBlack;
+    image.FillRect({1, 1, 2, 2});
+    ASSERT_TRUE(image.HasSurface());
+    EXPECT_EQ(image.Pixel(1, 1), clBlack);
+    EXPECT_EQ(image.Pixel(4, 3), clWhite);
+    EXPECT_EQ(image.ClientRect(), (TRect{0, 0, 5, 4}));
+}
+
+// Right and bottom edges are outside; the frame lies on the inner border of the same area; what falls outside
+// the surface is clipped and does not widen the dirty rectangle.
+TEST(ImageTest, FillAndFrameFollowTheRectangleConvention)
+{
+    TImage image(6, 6);
+    image.BrushColor = clSilver;
+    image.FillRect({-3, -3, 2, 3});
+    EXPECT_EQ(image.TakeDirty(), (TRect{0, 0, 2, 3}));
+    image.BrushColor = clBlack;
+    image.FrameRect({2, 1, 6, 5});
+    EXPECT_EQ(image.TakeDirty(), (TRect{2, 1, 6, 5}));
+
+    const char* expected[] = {
+        "SS....",
+        "SSBBBB",
+        "SSB..B",
+        "..B..B",
+        "..BBBB",
+        "......",
+    };
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const TColor want = expected[y][x] == 'S' ? clSilver : expected[y][x] == 'B' ? clBlack : clWhite;
+            EXPECT_EQ(image.Pixel(x, y), want) << x << "," << y;
+        }
+}
+
+TEST(ImageTest, NothingOutsideOrEmptyPaintsOrDirties)
+{
+    TImage image(4, 4);
+    int dirtied = 0;
+    image.OnDirty = [&dirtied] { ++dirtied; };
+    image.FillRect({0, -5, 4, 0});
+    image.FillRect({3, 3, 3, 4});
+    image.FrameRect({2, 2, 1, 1});
+    EXPECT_TRUE(image.Dirty().IsEmpty());
+    image.FillRect({0, 0, 1, 1});
+    image.FillRect({3, 3, 4, 4});
+    EXPECT_EQ(dirtied, 1) << "OnDirty fires only when the rectangle stops being empty";
+    EXPECT_EQ(image.TakeDirty(), (TRect{0, 0, 4, 4}));
+    EXPECT_TRUE(image.Dirty().IsEmpty());
+}
+
+} // namespace
