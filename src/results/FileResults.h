@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace brusvel {
+
+// One result. Name holds code page 1251 bytes, as the results file stores them.
+struct TRecFileResult {
+    std::int32_t Rows = 0;
+    std::int32_t Balls = 0;
+    std::string Name;
+
+    bool IsEmpty() const { return Rows <= 0 && Balls <= 0; }
+    bool operator==(const TRecFileResult&) const = default;
+};
+
+// Twenty results, numbered 1 to 20 as the player sees them.
+class TResultsTable {
+public:
+    static constexpr std::int32_t Size = 20;
+    TRecFileResult& operator[](std::int32_t number);
+    const TRecFileResult& operator[](std::int32_t number) const;
+
+private:
+    std::array<TRecFileResult, Size> FEntries;
+};
+
+// A malformed results file; never leaves Load.
+class EFileError : public std::runtime_error {
+public:
+    EFileError() : std::runtime_error("") {}
+};
+
+class TFileResults;
+
+// The modal questions the results code asks; the window layer answers them with real windows, tests with scripts.
+class IResultsDialogs {
+public:
+    virtual ~IResultsDialogs() = default;
+    // The information box "Файл результатов имеет неверный формат", owned by the main window.
+    virtual void ShowMalformedFile() = 0;
+    // The name window. True when the player confirmed a name, which then is in nameTarget (code page 1251);
+    // otherwise nameTarget is left as it was.
+    virtual bool EditName(std::string& nameTarget) = 0;
+    // The results window for this store; returns its modal result.
+    virtual int ShowTable(TFileResults& results) = 0;
+};
+
+// The twenty best results by removed rows and by points, and their scrambled file results.bxr.
+class TFileResults {
+public:
+    // directory is where results.bxr lives: the executable's own directory in the game, a scratch one in tests.
+    TFileResults(std::filesystem::path directory, IResultsDialogs& dialogs);
+
+    TResultsTable ByRows;
+    TResultsTable ByBalls;
+
+    void Clear();
+    // Replaces both tables with the file's contents. A missing file gives empty tables silently; a malformed one
+    // is reported through the dialogs and gives empty tables too. Never writes.
+    void Load();
+    // Replaces the file with both tables, atomically: whatever happens, the old file or the new one is there.
+    // Throws an exception whose message names the file when it cannot; the tables stay as they are.
+    void Save();
+    // Shows the results window for this store; returns its modal result.
+    int ShowTable();
+
+    // The place 1 to 20 at which a result would enter, or 0.
+    std::int32_t PlaceByRows(const TRecFileResult& result) const;
+    std::int32_t PlaceByBalls(const TRecFileResult& result) const;
+    void InsertByRows(const TRecFileResult& result);
+    void InsertByBalls(const TRecFileResult& result);
+
+    // The same call scrambles and unscrambles: byte k is combined with key byte k modulo the key's length.
+    static void ScrambleBuffer(std::uint8_t* buffer, std::int32_t size, const char* key, std::int32_t keyLength);
+
+    std::filesystem::path FilePath() const;
+    IResultsDialogs& Dialogs;
+
+private:
+    std::filesystem::path FDirectory;
+};
+
+} // namespace brusvel
