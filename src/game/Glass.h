@@ -10,6 +10,8 @@
 
 namespace brusvel {
 
+class TFileResults;
+
 // The well: settled squares, the falling and the next figure, the counters of the running game, and the two
 // surfaces it paints on (owned by the window, as is the form).
 class TGlass {
@@ -42,6 +44,9 @@ public:
     // left and base place the preview's grid; the glass ignores them.
     void DrawCell(TPoint cell, bool empty, bool preview, std::int32_t left, std::int32_t base);
     void DrawFigure(bool preview);
+
+    // The end-of-game flow: reload the results, ask for a name if this game ranks, then save and show the tables.
+    void RecordResult(TFileResults& fileResults);
 };
 
 } // namespace brusvel
