@@ -1,0 +1,108 @@
+#include "ui/ABOUT.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace brusvel {
+
+namespace {
+
+constexpr int LabelHeight = 16;
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName("AboutBox");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Автор"));
+    setFixedSize(363, 442);
+    setBackgroundRole(QPalette::Button);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(13);
+    setFont(arial);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName("OKButton");
+    OKButton->setGeometry(148, 414, 65, 20);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    Label1 = AddLabel("Label1", 8, 8, TStyle::Underlined, QStringLiteral("Игра:"));
+    Label2 = AddLabel("Label2", 16, 24, TStyle::Plain, QStringLiteral("Правила и оформление придумала"));
+    Label3 = AddLabel("Label3", 16, 40, TStyle::Bold, QStringLiteral("Команда Брусвеля"));
+    Label4 = AddLabel("Label4", 16, 56, TStyle::Plain, QStringLiteral("Программу написала и проверила"));
+    Label5 = AddLabel("Label5", 16, 72, TStyle::Bold, QStringLiteral("Мастерская Брусвеля"));
+    Label6 = AddLabel("Label6", 16, 88, TStyle::Plain, QStringLiteral("Версия 1.0"));
+    Label7 = AddLabel("Label7", 8, 120, TStyle::Underlined, QStringLiteral("Благодарности:"));
+    Label8 = AddLabel("Label8", 16, 140, TStyle::Plain, QStringLiteral("всем, кто играл и присылал замечания"));
+    Label9 = AddLabel("Label9", 8, 171, TStyle::Underlined, QStringLiteral("Клавиши управления:"));
+    Label10 = AddLabel("Label10", 16, 188, TStyle::Plain, QStringLiteral("стрелка влево - передвинуть влево"));
+    Label11 = AddLabel("Label11", 16, 204, TStyle::Plain, QStringLiteral("стрелка вправо - передвинуть вправо"));
+    Label12 = AddLabel("Label12", 16, 221, TStyle::Plain, QStringLiteral("стрелка вверх - вращение"));
+    Label13 =
+        AddLabel("Label13", 16, 238, TStyle::Plain, QStringLiteral("стрелка вниз - опустить вниз на одну клетку"));
+    Label14 = AddLabel("Label14", 16, 255, TStyle::Plain, QStringLiteral("пробел -бросить"));
+    Label15 = AddLabel("Label15", 8, 286, TStyle::Underlined, QStringLiteral("Связь с авторами:"));
+    Label16 = AddLabel("Label16", 16, 304, TStyle::Plain, QStringLiteral("Эл. почта: brusvel@example.org"));
+    Label17 = AddLabel("Label17", 16, 320, TStyle::Plain, QStringLiteral("Страница игры: www.example.org/brusvel"));
+    Label18 = AddLabel("Label18", 16, 338, TStyle::Plain, QStringLiteral("Пишите нам о найденных ошибках"));
+    Label19 = AddLabelEndingAt("Label19", 355, 370, QStringLiteral("С уважением, команда Брусвеля"));
+    Label20 = AddLabelEndingAt("Label20", 356, 387, QStringLiteral("brusvel@example.org"));
+
+    OKButton->setFocus();
+}
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    // Centred frame and all; the frame is known only once the native window exists, just before showing.
+    const QRect frame = frameGeometry();
+    move(screen()->availableGeometry().center() - (frame.center() - frame.topLeft()));
+    QDialog::showEvent(event);
+}
+
+QLabel* TAboutBox::AddLabel(const char* name, int left, int top, TStyle style, const QString& text)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    QFont styled = font();
+    styled.setUnderline(style == TStyle::Underlined);
+    styled.setBold(style == TStyle::Bold);
+    label->setFont(styled);
+    label->setGeometry(left, top, label->sizeHint().width(), LabelHeight);
+    return label;
+}
+
+QLabel* TAboutBox::AddLabelEndingAt(const char* name, int right, int top, const QString& text)
+{
+    QLabel* label = AddLabel(name, 0, top, TStyle::Plain, text);
+    label->move(right - label->width(), top);
+    return label;
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event)
+{
+    // Escape would reject the dialog; this window has no cancel button, so the key is swallowed.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ShowAboutBox()
+{
+    // Owned by the application (no parent); WA_DeleteOnClose frees it when exec returns.
+    auto* aboutBox = new TAboutBox();
+    aboutBox->exec();
+}
+
+} // namespace brusvel

@@ -1,0 +1,33 @@
+#include "ui/ResultsDialogs.h"
+
+#include "ui/EditName.h"
+#include "ui/MessageBoxes.h"
+#include "ui/TableResults.h"
+
+namespace brusvel {
+
+TResultsDialogs::TResultsDialogs(QWidget* mainWindow) : FMainWindow(mainWindow) {}
+
+void TResultsDialogs::ShowMalformedFile()
+{
+    ShowMessage(FMainWindow, FMainWindow ? FMainWindow->windowTitle() : QString(),
+                QStringLiteral("Файл результатов имеет неверный формат"), QMessageBox::Information);
+}
+
+bool TResultsDialogs::EditName(std::string& nameTarget)
+{
+    // Owned by the application; WA_DeleteOnClose frees it when exec returns, after it has written the name.
+    auto* form = new TFormEditName();
+    form->NameTarget = &nameTarget;
+    return form->exec() == QDialog::Accepted;
+}
+
+int TResultsDialogs::ShowTable(TFileResults& results)
+{
+    auto* form = new TFormTableResults();
+    form->Results = &results;
+    form->RadioGroup1Click();
+    return form->exec();
+}
+
+} // namespace brusvel
