@@ -1,0 +1,265 @@
+#include "ui/SDIMAIN.h"
+
+#include "game/GameStep.h"
+#include "platform/Random.h"
+#include "render/SquareSize.h"
+#include "results/FileResults.h"
+#include "ui/ABOUT.h"
+#include "ui/GameIcon.h"
+#include "ui/ImageView.h"
+#include "ui/KeyHook.h"
+#include "ui/MessageBoxes.h"
+#include "ui/ResultsDialogs.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace brusvel {
+
+namespace {
+
+constexpr int ClientWidth = 364;
+constexpr int DesignedClientHeight = 580;
+constexpr int StatusBarHeight = 19;
+// Panel1's lowered bevel and silver margin around the glass image.
+constexpr int PanelBorder = 3;
+
+void SetBackground(QWidget* widget, QColor colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory)
+    : FImageGlass(250, 500)
+    , FImageNext(88, 88)
+    , FResultsDirectory(std::move(resultsDirectory))
+{
+    setObjectName("SDIAppForm");
+    setWindowIcon(GameIcon());
+    QFont font("Arial");
+    font.setPixelSize(16);
+    setFont(font);
+    auto* client = new QWidget(this);
+    SetBackground(client, QColor(160, 160, 164));
+    setCentralWidget(client);
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName("StatusBar");
+    StatusBar->setFixedHeight(StatusBarHeight);
+    StatusBar->setSizeGripEnabled(false);
+    setStatusBar(StatusBar);
+
+    Panel1 = new QFrame(client);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setGeometry(10, 7, 256, 506);
+    SetBackground(Panel1, QColor(192, 192, 192));
+    ImageGlass = new TImageView(FImageGlass, Panel1);
+    ImageGlass->setObjectName("ImageGlass");
+    ImageGlass->move(PanelBorder, PanelBorder);
+
+    auto* menu = menuBar();
+    N2 = menu->addAction(QStringLiteral("Результаты"));
+    N2->setObjectName("N2");
+    N1 = menu->addAction(QStringLiteral("Автор"));
+    N1->setObjectName("N1");
+    connect(N2, &QAction::triggered, this, &TSDIAppForm::N2Click);
+    connect(N1, &QAction::triggered, this, &TSDIAppForm::N1Click);
+
+    Button1 = new QPushButton(QStringLiteral("Старт"), client);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(276, 8, 75, 20);
+    connect(Button1, &QPushButton::clicked, this, &TSDIAppForm::Button1Click);
+
+    Label1 = AddLabel("Label1", QStringLiteral("Следующая фигура"), {271, 81, 86, 36}, true, true);
+    Label2 = AddLabel("Label2", QStringLiteral("Убрано рядов:"), {286, 231, 54, 36}, true, true);
+
+    ScrollBox1 = new QFrame(client);
+    ScrollBox1->setObjectName("ScrollBox1");
+    ScrollBox1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    ScrollBox1->setLineWidth(1);
+    ScrollBox1->setGeometry(271, 119, 90, 90);
+    SetBackground(ScrollBox1, QColor(192, 192, 192));
+    ImageNext = new TImageView(FImageNext, ScrollBox1);
+    ImageNext->setObjectName("ImageNext");
+    ImageNext->move(1, 1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, &TSDIAppForm::Timer1Timer);
+    GameForm.Timer1.OnChange = [this] {
+        // start() on a running timer begins its period anew, as a new interval must.
+        if (GameForm.Timer1.Enabled())
+            Timer1->start(GameForm.Timer1.Interval());
+        else
+            Timer1->stop();
+    };
+
+    LabelCountRow = AddLabel("LabelCountRow", QStringLiteral("0"), {286, 270, 53, 16}, true, false);
+
+    FKeyHook = new TKeyHook([this] { return GameForm.Timer1.Enabled(); },
+        [this](int key) { ApplicationEvents1ShortCut(key); }, this);
+    qApp->installEventFilter(FKeyHook);
+
+    ButtonPause = new QPushButton(QStringLiteral("Пауза"), client);
+    ButtonPause->setObjectName("ButtonPause");
+    ButtonPause->setGeometry(277, 34, 75, 20);
+    connect(ButtonPause, &QPushButton::clicked, this, &TSDIAppForm::ButtonPauseClick);
+
+    Label3 = AddLabel("Label3", QStringLiteral("Баллы:"), {286, 312, 52, 18}, false, false);
+    LabelBalls = AddLabel("LabelBalls", QStringLiteral("0"), {275, 336, 79, 18}, true, false);
+    GameForm.LabelCountRow.OnChange = [this] {
+        LabelCountRow->setText(QString::fromStdString(GameForm.LabelCountRow.Caption()));
+    };
+    GameForm.LabelBalls.OnChange = [this] {
+        LabelBalls->setText(QString::fromStdString(GameForm.LabelBalls.Caption()));
+    };
+
+    Button1->setFocus();
+    resize(ClientWidth, menuBar()->sizeHint().height() + DesignedClientHeight);
+}
+
+TSDIAppForm::~TSDIAppForm()
+{
+    qApp->removeEventFilter(FKeyHook);
+    FormClose();
+}
+
+QLabel* TSDIAppForm::AddLabel(const char* name, const QString& caption, QRect place, bool centred, bool wrapped)
+{
+    auto* label = new QLabel(caption, centralWidget());
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(place);
+    label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    label->setWordWrap(wrapped);
+    return label;
+}
+
+bool TSDIAppForm::FormCreate()
+{
+    setWindowTitle(QCoreApplication::applicationName());
+
+    // Everything of the window's height that is not the glass image, as the window system reports it now:
+    // decoration and menu bar, the status bar, the margin above Panel1 repeated below it, Panel1's border.
+    const int decoration = frameGeometry().height() - geometry().height();
+    const int nonClient = decoration + menuBar()->sizeHint().height();
+    const int frameHeight = nonClient + StatusBar->height() + 2 * Panel1->y() + Panel1->height() - ImageGlass->height();
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    SquareSize = FitSquareSize(frameHeight, screen.height());
+    if (SquareSize == 0) {
+        ShowMessage(this, windowTitle(),
+            QStringLiteral("Не удаётся вычислить размер стороны квадраты фигуры. Выполнение прерванно."),
+            QMessageBox::Critical);
+        return false;
+    }
+
+    const int glassWidth = GlassColumns * SquareSize;
+    const int glassHeight = GlassRows * SquareSize;
+    resize(ClientWidth, frameHeight + glassHeight - decoration);
+    Panel1->resize(Panel1->width() - ImageGlass->width() + glassWidth,
+        Panel1->height() - ImageGlass->height() + glassHeight);
+    FImageGlass.SetSize(glassWidth, glassHeight);
+    ImageGlass->SyncSize();
+    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height() - decoration) / 2);
+
+    Randomize();
+    FImageNext.BrushColor = clSilver;
+    FImageNext.FillRect(FImageNext.ClientRect());
+    Glass = std::make_unique<TGlass>(FImageGlass, FImageNext, GameForm);
+    Glass->ClearGlass();
+    FDialogs = std::make_unique<TResultsDialogs>(this);
+    FileResults = std::make_unique<TFileResults>(FResultsDirectory, *FDialogs);
+    GameForm.GameOver = [this] { Glass->RecordResult(*FileResults); };
+    return true;
+}
+
+void TSDIAppForm::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TSDIAppForm::FormClose()
+{
+    // No tick or key may reach the glass once it is gone.
+    GameForm.Timer1.SetEnabled(false);
+    Glass.reset();
+    FileResults.reset();
+}
+
+void TSDIAppForm::Button1Click()
+{
+    NewGame(*Glass);
+}
+
+void TSDIAppForm::Timer1Timer()
+{
+    GameStep(*Glass);
+}
+
+void TSDIAppForm::ApplicationEvents1ShortCut(int key)
+{
+    switch (key) {
+    case Qt::Key_Space:
+        while (Glass->MoveFigure(0, -1)) {
+        }
+        break;
+    case Qt::Key_Left: Glass->MoveFigure(-1, 0); break;
+    case Qt::Key_Up: Glass->MoveFigure(0, 0); break;
+    case Qt::Key_Right: Glass->MoveFigure(1, 0); break;
+    case Qt::Key_Down: Glass->MoveFigure(0, -1); break;
+    default: break;
+    }
+}
+
+void TSDIAppForm::ButtonPauseClick()
+{
+    if (!GameForm.Timer1.Enabled())
+        return;
+    GameForm.Timer1.SetEnabled(false);
+    ShowMessage(this, windowTitle() + QStringLiteral(" (пауза)"), QStringLiteral("Для продолжения нужно закрыть это окно."),
+        QMessageBox::Information);
+    GameForm.Timer1.SetEnabled(true);
+}
+
+template <typename Command> void TSDIAppForm::RunWithTimerOff(Command command)
+{
+    struct TRestore {
+        TTimer& Timer;
+        bool WasEnabled;
+        ~TRestore() { Timer.SetEnabled(WasEnabled); }
+    } restore{GameForm.Timer1, GameForm.Timer1.Enabled()};
+    GameForm.Timer1.SetEnabled(false);
+    command();
+}
+
+void TSDIAppForm::N2Click()
+{
+    RunWithTimerOff([this] {
+        FileResults->Load();
+        FileResults->ShowTable();
+    });
+}
+
+void TSDIAppForm::N1Click()
+{
+    RunWithTimerOff([] { ShowAboutBox(); });
+}
+
+} // namespace brusvel

@@ -1,0 +1,248 @@
+#include "render/SquareSize.h"
+#include "ui/Application.h"
+#include "ui/ImageView.h"
+#include "ui/SDIMAIN.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+using namespace brusvel;
+
+namespace {
+
+// Runs check on the modal window that the next blocking call opens, then closes it. Armed before the call.
+void OnNextModal(std::function<void(QWidget*)> check)
+{
+    QTimer::singleShot(0, [check = std::move(check)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal != nullptr);
+        check(modal);
+        modal->close();
+    });
+}
+
+// Chooses a menu command with the mouse, as a player does, so that its handler runs inside an event.
+void ClickMenu(QMenuBar* menuBar, QAction* action)
+{
+    QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(action).center());
+}
+
+QColor PixelOf(TImage& image, int x, int y)
+{
+    return QColor::fromRgb(image.Pixel(x, y));
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir ResultsDir;
+    std::unique_ptr<TSDIAppForm> Form;
+
+    void StartGameAndEnter()
+    {
+        Form->Button1Click();
+        Form->Timer1Timer();
+        QVERIFY(Form->Glass->Figure);
+        QCOMPARE(Form->Glass->Figure->Y, 25);
+    }
+
+private slots:
+    void init()
+    {
+        Form = std::make_unique<TSDIAppForm>(ResultsDir.path().toStdString());
+        QVERIFY(Form->FormCreate());
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QApplication::setActiveWindow(Form.get());
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+
+    void cleanup() { Form.reset(); }
+
+    void startsIdleWithEmptyGlassAndSilverPreview()
+    {
+        QCOMPARE(Form->windowTitle(), QStringLiteral("Брусвель"));
+        QCOMPARE(SquareSize, 25);
+        QCOMPARE(Form->LabelCountRow->text(), QStringLiteral("0"));
+        QCOMPARE(Form->LabelBalls->text(), QStringLiteral("0"));
+        QVERIFY(!Form->GameForm.Timer1.Enabled());
+        QVERIFY(!Form->Timer1->isActive());
+        QCOMPARE(Form->GameForm.Timer1.Interval(), 800);
+        QCOMPARE(Form->ImageGlass->size(), QSize(250, 625));
+        QCOMPARE(Form->Panel1->geometry(), QRect(10, 7, 256, 631));
+        QCOMPARE(Form->width(), 364);
+        QCOMPARE(Form->height() - Form->menuBar()->height(), 664);
+        QCOMPARE(Form->StatusBar->height(), 19);
+        QCOMPARE(Form->StatusBar->currentMessage(), QString());
+        for (int y = 0; y < 88; y += 7)
+            for (int x = 0; x < 88; x += 7)
+                QCOMPARE(PixelOf(Form->ImageNext->Image(), x, y), QColor(192, 192, 192));
+        QCOMPARE(PixelOf(Form->ImageGlass->Image(), 0, 600), QColor(192, 192, 192));
+        QCOMPARE(PixelOf(Form->ImageGlass->Image(), 24, 600), QColor(Qt::white));
+        QCOMPARE(QApplication::focusWidget(), Form->Button1);
+        QCOMPARE(Form->menuBar()->actions(), (QList<QAction*>{Form->N2, Form->N1}));
+    }
+
+    void keysMoveTheFigureOnlyWhileTheGameRuns()
+    {
+        // No game: keys keep their ordinary meaning. An arrow moves the focus between the buttons, and Space presses
+        // the focused one.
+        QTest::keyClick(Form->windowHandle(), Qt::Key_Right);
+        QVERIFY(!Form->Glass->Figure);
+        QCOMPARE(QApplication::focusWidget(), Form->ButtonPause);
+        Form->Button1->setFocus();
+        QSignalSpy startClicks(Form->Button1, &QPushButton::clicked);
+        QTest::keyClick(Form->windowHandle(), Qt::Key_Space);
+        QCOMPARE(startClicks.count(), 1);
+        QVERIFY(Form->GameForm.Timer1.Enabled());
+        QVERIFY(Form->Timer1->isActive());
+        QCOMPARE(Form->Timer1->interval(), 800);
+
+        Form->Timer1Timer();
+        TFigure& figure = *Form->Glass->Figure;
+        const int column = figure.X;
+        QTest::keyClick(Form->windowHandle(), Qt::Key_Down);
+        QCOMPARE(figure.Y, 24);
+        QTest::keyClick(Form->windowHandle(), Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(figure.X, column - 1);
+        QTest::keyClick(Form->windowHandle(), Qt::Key_Right);
+        QCOMPARE(figure.X, column);
+
+        // The pivot's cell shows a square; the repaint reaches the screen without leaving anything dirty.
+        const int left = (figure.X - 1) * 25;
+        const int top = 625 - figure.Y * 25;
+        QCOMPARE(PixelOf(Form->ImageGlass->Image(), left, top), QColor(Qt::black));
+        QCOMPARE(PixelOf(Form->ImageGlass->Image(), left + 1, top + 1), QColor(160, 160, 164));
+        QTRY_VERIFY(Form->ImageGlass->Image().Dirty().IsEmpty());
+
+        // During a game Space drops the figure and never presses the focused button; unlisted keys are eaten too.
+        QTest::keyClick(Form->windowHandle(), Qt::Key_Space);
+        QCOMPARE(startClicks.count(), 1);
+        std::int32_t minX, maxX, minY, maxY;
+        figure.GetBounds(minX, maxX, minY, maxY);
+        QCOMPARE(figure.Y + minY, 1);
+        QTest::keyClick(Form->windowHandle(), Qt::Key_Tab);
+        QTest::keyClick(Form->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), Form->Button1);
+        QVERIFY(Form->GameForm.Timer1.Enabled());
+    }
+
+    void startDuringAGameBeginsAFreshOne()
+    {
+        StartGameAndEnter();
+        for (int i = 0; i < 30; ++i)
+            Form->Timer1Timer();
+        Form->Button1Click();
+        QVERIFY(Form->GameForm.Timer1.Enabled());
+        QCOMPARE(Form->Glass->Figure->X, 0);
+        QCOMPARE(Form->LabelBalls->text(), QStringLiteral("0"));
+        for (int column = 1; column <= 10; ++column)
+            for (int row = 1; row <= 25; ++row)
+                QCOMPARE(Form->Glass->Grid(column, row), std::uint8_t(0));
+    }
+
+    void pauseStopsTheTimerUntilTheBoxCloses()
+    {
+        Form->ButtonPauseClick();
+        QVERIFY(!Form->GameForm.Timer1.Enabled()); // no game: no box, nothing happens
+
+        StartGameAndEnter();
+        const int restarts = Form->GameForm.Timer1.Restarts();
+        bool seen = false;
+        OnNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            QCOMPARE(box->windowTitle(), QStringLiteral("Брусвель (пауза)"));
+            QCOMPARE(box->text(), QStringLiteral("Для продолжения нужно закрыть это окно."));
+            QCOMPARE(box->icon(), QMessageBox::Information);
+            QCOMPARE(box->buttons().size(), 1);
+            QVERIFY(!Form->GameForm.Timer1.Enabled());
+            QVERIFY(!Form->Timer1->isActive());
+            seen = true;
+        });
+        QTest::mouseClick(Form->ButtonPause, Qt::LeftButton);
+        QVERIFY(seen);
+        QVERIFY(Form->GameForm.Timer1.Enabled());
+        QCOMPARE(Form->GameForm.Timer1.Restarts(), restarts + 1);
+    }
+
+    void menuCommandsStopTheGameAndRestoreTheTimer()
+    {
+        OnNextModal([&](QWidget*) { QVERIFY(!Form->GameForm.Timer1.Enabled()); });
+        Form->N1Click();
+        QVERIFY(!Form->GameForm.Timer1.Enabled()); // no game before: stays off
+
+        StartGameAndEnter();
+        OnNextModal([&](QWidget* modal) {
+            QCOMPARE(modal->windowTitle(), QStringLiteral("Автор"));
+            QVERIFY(!Form->GameForm.Timer1.Enabled());
+        });
+        ClickMenu(Form->menuBar(), Form->N1);
+        QVERIFY(Form->GameForm.Timer1.Enabled());
+
+        OnNextModal([&](QWidget* modal) {
+            QCOMPARE(modal->windowTitle(), QStringLiteral("Таблица результатов"));
+            QVERIFY(!Form->GameForm.Timer1.Enabled());
+        });
+        ClickMenu(Form->menuBar(), Form->N2);
+        QVERIFY(Form->GameForm.Timer1.Enabled());
+    }
+
+    void aFailingMenuCommandStillRestoresTheTimer()
+    {
+        // A results file that opens but cannot be read makes the command fail: reading a process's memory from
+        // address 0 always gives an input/output error.
+        StartGameAndEnter();
+        const QString results = ResultsDir.filePath("results.bxr");
+        QVERIFY(QFile::link("/proc/self/mem", results));
+        bool timerOnWhenReported = false;
+        OnNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            QCOMPARE(box->icon(), QMessageBox::Critical);
+            timerOnWhenReported = Form->GameForm.Timer1.Enabled();
+        });
+        ClickMenu(Form->menuBar(), Form->N2);
+        QVERIFY(timerOnWhenReported);
+        QVERIFY(Form->GameForm.Timer1.Enabled());
+        QVERIFY(QFile::remove(results));
+    }
+
+    void anEscapedExceptionIsShownAndTheProgramGoesOn()
+    {
+        QString shown;
+        QTimer::singleShot(0, [] { throw std::runtime_error("Диск полон"); });
+        QTimer::singleShot(50, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            shown = box->text();
+            box->close();
+        });
+        QTRY_COMPARE(shown, QStringLiteral("Диск полон"));
+        QVERIFY(Form->isVisible());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Брусвель"));
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MainWindowTest.moc"

@@ -1,0 +1,53 @@
+// Runs on an offscreen screen too low for a cell of one pixel.
+
+#include "ui/Application.h"
+#include "ui/Program.h"
+#include "ui/SDIMAIN.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace brusvel;
+
+class SmallScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void noCellSizeFitsEndsTheProgramWithoutAWindow()
+    {
+        QVERIFY(QGuiApplication::primaryScreen()->geometry().height() < 200);
+        QTemporaryDir resultsDir;
+        bool boxSeen = false;
+        bool windowHidden = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            QCOMPARE(box->text(),
+                QStringLiteral("Не удаётся вычислить размер стороны квадраты фигуры. Выполнение прерванно."));
+            QCOMPARE(box->windowTitle(), QStringLiteral("Брусвель"));
+            QCOMPARE(box->icon(), QMessageBox::Critical);
+            QCOMPARE(box->buttons().size(), 1);
+            auto* form = qobject_cast<TSDIAppForm*>(box->parentWidget());
+            QVERIFY(form != nullptr);
+            windowHidden = !form->isVisible() && !form->Glass && !form->FileResults;
+            boxSeen = true;
+            box->button(QMessageBox::Ok)->click();
+        });
+        QCOMPARE(RunProgram(resultsDir.path().toStdString()), 0);
+        QVERIFY(boxSeen);
+        QVERIFY(windowHidden);
+        QVERIFY(QDir(resultsDir.path()).isEmpty());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    SmallScreenTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "SmallScreenTest.moc"
