@@ -1,0 +1,59 @@
+#include "platform/Cp1251.h"
+
+#include <gtest/gtest.h>
+
+using namespace brusvel;
+
+namespace {
+
+TEST(Cp1251Test, EveryAssignedByteSurvivesTheRoundTrip)
+{
+    std::string all;
+    for (int b = 0; b < 256; ++b) {
+        if (b == 0x98)
+            continue;
+        const std::string byte(1, char(b));
+        const std::string utf8 = Cp1251ToUtf8(byte);
+        EXPECT_NE(utf8, "\xEF\xBF\xBD") << "byte " << b;
+        EXPECT_EQ(Utf8ToCp1251(utf8), byte) << "byte " << b;
+        all += byte;
+    }
+    EXPECT_EQ(all.size(), 255u);
+    EXPECT_EQ(Utf8ToCp1251(Cp1251ToUtf8(all)), all);
+}
+
+TEST(Cp1251Test, KnownLetters)
+{
+    EXPECT_EQ(Cp1251ToUtf8("\xC0\xFF\xA8\xB8\xB9\x88\xA0\x96"), "АяЁё№€\u00A0–");
+    EXPECT_EQ(Utf8ToCp1251("Привет, world!"), "\xCF\xF0\xE8\xE2\xE5\xF2, world!");
+    EXPECT_EQ(Utf8ToCp1251("Ґґ Її Єє Ўў"), "\xA5\xB4 \xAF\xBF \xAA\xBA \xA1\xA2");
+}
+
+TEST(Cp1251Test, UnassignedByteDecodesToTheReplacementCharacter)
+{
+    EXPECT_EQ(Cp1251ToUtf8("a\x98z"), "a\uFFFDz");
+    EXPECT_EQ(Utf8ToCp1251(Cp1251ToUtf8("a\x98z")), "a?z");
+}
+
+// One '?' for each character that cannot be encoded and for each broken piece of UTF-8; nothing is dropped.
+TEST(Cp1251Test, WhatCannotBeEncodedBecomesOneQuestionMarkEach)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"日本", "??"},
+        {"a😀b", "a?b"},
+        {"über", "?ber"},
+        {"\uFFFD", "?"},
+        {"\xFF", "?"},
+        {"\x80", "?"},
+        {"x\xC3", "x?"},
+        {"a\xE2\x82z", "a?z"},
+        {"\xC0\x80", "??"},
+        {"\xED\xA0\x80", "???"},
+        {"\xF4\x90\x80\x80", "????"},
+        {"\xE2\x82\xAC\xE2\x82", "\x88?"},
+    };
+    for (const auto& [utf8, expected] : cases)
+        EXPECT_EQ(Utf8ToCp1251(utf8), expected) << testing::PrintToString(utf8);
+}
+
+} // namespace
