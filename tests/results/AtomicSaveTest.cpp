@@ -1,0 +1,91 @@
+#include "ResultsTestSupport.h"
+#include "results/WholeFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+using namespace brusvel;
+using namespace brusvel::test;
+
+namespace {
+
+// Writes a part of what it is given, then fails as a full disk does.
+ssize_t HalfThenDiskFull(int handle, const void* data, std::size_t size)
+{
+    static bool wroteHalf = false;
+    if (!wroteHalf) {
+        wroteHalf = true;
+        return ::write(handle, data, size / 2);
+    }
+    wroteHalf = false;
+    errno = ENOSPC;
+    return -1;
+}
+
+class AtomicSaveTest : public TResultsFixture {
+protected:
+    void SetUp() override
+    {
+        WriteResultsFile(Directory.Path(), PlainFile({"7", "70", "old", std::string(ResultsMarker)}));
+        OldFile = ReadBytes(Results.FilePath());
+        Results.ByRows = MakeTable({{8, 80, "new"}, {7, 70, "old"}});
+        Results.ByBalls = MakeTable({{8, 80, "new"}});
+    }
+
+    void TearDown() override { WholeFileWrite = ::write; }
+
+    // The save throws a message that names the file, and the tables are left as they were.
+    void ExpectFailedSave(const std::string& reason)
+    {
+        const auto rows = Entries(Results.ByRows);
+        const auto balls = Entries(Results.ByBalls);
+        try {
+            Results.Save();
+            FAIL() << "the save should fail";
+        } catch (const std::runtime_error& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("Не удалось сохранить результаты в файл " + Results.FilePath().string()),
+                      std::string::npos) << message;
+            EXPECT_NE(message.find(reason), std::string::npos) << message;
+        }
+        EXPECT_EQ(Entries(Results.ByRows), rows);
+        EXPECT_EQ(Entries(Results.ByBalls), balls);
+    }
+
+    std::string OldFile;
+};
+
+TEST_F(AtomicSaveTest, WriteFailingHalfwayLeavesTheOldFileAndNoTemporary)
+{
+    WholeFileWrite = HalfThenDiskFull;
+    ExpectFailedSave(std::generic_category().message(ENOSPC));
+    EXPECT_EQ(ReadBytes(Results.FilePath()), OldFile);
+    EXPECT_EQ(Directory.Names(), std::vector<std::string>{"results.bxr"});
+
+    WholeFileWrite = ::write;
+    Results.Save();
+    Results.Load();
+    EXPECT_EQ(Results.ByRows[1], (TRecFileResult{8, 80, "new"}));
+}
+
+TEST_F(AtomicSaveTest, RenameFailingLeavesWhatWasThereAndNoTemporary)
+{
+    std::filesystem::remove(Results.FilePath());
+    std::filesystem::create_directory(Results.FilePath());
+    WriteBytes(Results.FilePath() / "keep", "x");
+
+    ExpectFailedSave("");
+    EXPECT_EQ(ReadBytes(Results.FilePath() / "keep"), "x");
+    EXPECT_EQ(Directory.Names(), std::vector<std::string>{"results.bxr"});
+}
+
+TEST_F(AtomicSaveTest, MissingDirectoryIsReported)
+{
+    TFileResults elsewhere(Directory.Path() / "gone", Dialogs);
+    EXPECT_THROW(elsewhere.Save(), std::runtime_error);
+    EXPECT_EQ(Directory.Names(), std::vector<std::string>{"results.bxr"});
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "results/FileResults.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace brusvel {
+
+inline void PrintTo(const TRecFileResult& entry, std::ostream* out)
+{
+    *out << "{" << entry.Rows << ", " << entry.Balls << ", \"" << entry.Name << "\"}";
+}
+
+} // namespace brusvel
+
+namespace brusvel::test {
+
+// A fresh directory for one test, removed with everything in it afterwards.
+class TScratchDirectory {
+public:
+    TScratchDirectory();
+    ~TScratchDirectory();
+    TScratchDirectory(const TScratchDirectory&) = delete;
+    TScratchDirectory& operator=(const TScratchDirectory&) = delete;
+
+    const std::filesystem::path& Path() const { return FPath; }
+    // The names of everything in the directory, sorted.
+    std::vector<std::string> Names() const;
+
+private:
+    std::filesystem::path FPath;
+};
+
+// Answers the store's questions from a script and notes what it was asked.
+class TScriptedDialogs : public IResultsDialogs {
+public:
+    bool ConfirmName = true;
+    std::string NameToEnter;
+
+    int MalformedShown = 0;
+    int NamesAsked = 0;
+    int TablesShown = 0;
+    // The tables as the results window saw them.
+    TResultsTable ShownByRows;
+    TResultsTable ShownByBalls;
+
+    void ShowMalformedFile() override { ++MalformedShown; }
+    bool EditName(std::string& nameTarget) override;
+    int ShowTable(TFileResults& results) override;
+};
+
+// The plain text of a results file: the key line, then the given lines, each ended by CR.
+std::string PlainFile(const std::vector<std::string>& lines);
+// One record's three lines, for PlainFile.
+std::vector<std::string> RecordLines(std::int32_t rows, std::int32_t balls, const std::string& name);
+
+std::string ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
+// Scrambles plain text as the game stores it and writes it to results.bxr in the directory.
+void WriteResultsFile(const std::filesystem::path& directory, std::string plain);
+std::string ReadResultsFile(const std::filesystem::path& directory);
+
+// A table from its leading entries; the rest stay empty.
+TResultsTable MakeTable(const std::vector<TRecFileResult>& entries);
+std::vector<TRecFileResult> Entries(const TResultsTable& table);
+bool IsEmpty(const TResultsTable& table);
+
+// A store over a fresh directory, answered by a script.
+class TResultsFixture : public testing::Test {
+protected:
+    TScratchDirectory Directory;
+    TScriptedDialogs Dialogs;
+    TFileResults Results{Directory.Path(), Dialogs};
+};
+
+} // namespace brusvel::test
