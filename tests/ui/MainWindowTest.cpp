@@ -1,15 +1,20 @@
 #include "render/SquareSize.h"
 #include "ui/Application.h"
+#include "ui/EditName.h"
 #include "ui/ImageView.h"
 #include "ui/SDIMAIN.h"
+#include "ui/TableResults.h"
+#include "results/FileResults.h"
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -17,20 +22,28 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 
 using namespace brusvel;
 
 namespace {
 
-// Runs check on the modal window that the next blocking call opens, then closes it. Armed before the call.
-void OnNextModal(std::function<void(QWidget*)> check)
+// Runs check on the next modal window of type Window that a blocking call opens, then closes it unless check
+// did. Armed before the call; it waits for the window, so it may also be armed for a window that opens later.
+template <typename Window = QWidget> void OnNextModal(std::type_identity_t<std::function<void(Window*)>> check)
 {
-    QTimer::singleShot(0, [check = std::move(check)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal != nullptr);
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, check = std::move(check)] {
+        auto* modal = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (modal == nullptr || !modal->isVisible())
+            return;
+        poll->deleteLater();
+        poll->stop();
         check(modal);
-        modal->close();
+        if (modal->isVisible())
+            modal->close();
     });
+    poll->start(5);
 }
 
 // Chooses a menu command with the mouse, as a player does, so that its handler runs inside an event.
@@ -163,9 +176,7 @@ private slots:
         StartGameAndEnter();
         const int restarts = Form->GameForm.Timer1.Restarts();
         bool seen = false;
-        OnNextModal([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box != nullptr);
+        OnNextModal<QMessageBox>([&](QMessageBox* box) {
             QCOMPARE(box->windowTitle(), QStringLiteral("Брусвель (пауза)"));
             QCOMPARE(box->text(), QStringLiteral("Для продолжения нужно закрыть это окно."));
             QCOMPARE(box->icon(), QMessageBox::Information);
@@ -210,9 +221,7 @@ private slots:
         const QString results = ResultsDir.filePath("results.bxr");
         QVERIFY(QFile::link("/proc/self/mem", results));
         bool timerOnWhenReported = false;
-        OnNextModal([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box != nullptr);
+        OnNextModal<QMessageBox>([&](QMessageBox* box) {
             QCOMPARE(box->icon(), QMessageBox::Critical);
             timerOnWhenReported = Form->GameForm.Timer1.Enabled();
         });
@@ -222,16 +231,43 @@ private slots:
         QVERIFY(QFile::remove(results));
     }
 
+    void aRankedGameIsNamedSavedAndShown()
+    {
+        // Squares under the entry cells make the first figure find no room: the game ends with the points it has.
+        Form->Button1Click();
+        Form->Glass->SetBalls(57);
+        for (int column = 4; column <= 7; ++column)
+            Form->Glass->Grid(column, 25) = 1;
+
+        bool tableShown = false;
+        OnNextModal<TFormEditName>([&](TFormEditName* window) {
+            QVERIFY(!Form->GameForm.Timer1.Enabled());
+            window->Edit1->insert(QStringLiteral("  Игрок <b>№1</b>  "));
+            QTest::keyClick(window->Edit1, Qt::Key_Return);
+        });
+        OnNextModal<TFormTableResults>([&](TFormTableResults* window) {
+            auto* list = window->findChild<QTableWidget*>("ListView1");
+            QVERIFY(list != nullptr);
+            QCOMPARE(list->rowCount(), 1);
+            QCOMPARE(list->item(0, 1)->text(), QStringLiteral("57"));
+            QCOMPARE(list->item(0, 2)->text(), QStringLiteral("Игрок <b>№1</b>"));
+            tableShown = true;
+        });
+        Form->Timer1Timer();
+        QVERIFY(tableShown);
+        QVERIFY(!Form->GameForm.Timer1.Enabled());
+
+        Form->FileResults->Load();
+        QCOMPARE(Form->FileResults->ByBalls[1].Balls, 57);
+        QCOMPARE(Form->FileResults->ByRows[1].Name, std::string("\xc8\xe3\xf0\xee\xea <b>\xb9" "1</b>"));
+        QVERIFY(QFile::remove(ResultsDir.filePath("results.bxr")));
+    }
+
     void anEscapedExceptionIsShownAndTheProgramGoesOn()
     {
         QString shown;
         QTimer::singleShot(0, [] { throw std::runtime_error("Диск полон"); });
-        QTimer::singleShot(50, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box != nullptr);
-            shown = box->text();
-            box->close();
-        });
+        OnNextModal<QMessageBox>([&](QMessageBox* box) { shown = box->text(); });
         QTRY_COMPARE(shown, QStringLiteral("Диск полон"));
         QVERIFY(Form->isVisible());
     }
