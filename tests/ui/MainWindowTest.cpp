@@ -5,6 +5,7 @@
 #include "ui/SDIMAIN.h"
 #include "ui/TableResults.h"
 #include "results/FileResults.h"
+#include "Modal.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -25,26 +26,9 @@
 #include <type_traits>
 
 using namespace brusvel;
+using brusvel::testing::OnNextModal;
 
 namespace {
-
-// Runs check on the next modal window of type Window that a blocking call opens, then closes it unless check
-// did. Armed before the call; it waits for the window, so it may also be armed for a window that opens later.
-template <typename Window = QWidget> void OnNextModal(std::type_identity_t<std::function<void(Window*)>> check)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, check = std::move(check)] {
-        auto* modal = qobject_cast<Window*>(QApplication::activeModalWidget());
-        if (modal == nullptr || !modal->isVisible())
-            return;
-        poll->deleteLater();
-        poll->stop();
-        check(modal);
-        if (modal->isVisible())
-            modal->close();
-    });
-    poll->start(5);
-}
 
 // Chooses a menu command with the mouse, as a player does, so that its handler runs inside an event.
 void ClickMenu(QMenuBar* menuBar, QAction* action)

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace brusvel::testing {
@@ -31,17 +32,24 @@ inline void Type(QWidget* widget, const QString& text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
 }
 
-// Runs check on the modal window that the next blocking call opens; armed before that call. A window that is still
-// open afterwards is closed with its close box, so that a failed check ends the test instead of hanging it.
-inline void OnNextModal(std::function<void(QWidget*)> check)
+// Runs check on the next visible modal window of class Window, then closes it with its close box if it is still
+// open, so that a failed check ends the test instead of hanging it. Armed before the blocking call; it waits for
+// the window, so it may also be armed for a window that a later call in the same flow opens.
+template <typename Window = QWidget>
+void OnNextModal(std::type_identity_t<std::function<void(Window*)>> check)
 {
-    QTimer::singleShot(0, [check = std::move(check)] {
-        QPointer<QWidget> modal = QApplication::activeModalWidget();
-        QVERIFY(modal != nullptr);
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, check = std::move(check)] {
+        QPointer<Window> modal = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (modal == nullptr || !modal->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
         check(modal);
         if (modal && modal->isVisible())
             PressCloseBox(modal);
     });
+    poll->start(5);
 }
 
 // Top-level widgets of one class that are still alive: a window that freed itself is no longer among them.
