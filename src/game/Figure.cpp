@@ -33,12 +33,6 @@ void TFigure::GetBounds(std::int32_t& minX, std::int32_t& maxX, std::int32_t& mi
     }
 }
 
-std::array<TPoint, 4> TFigure::CellsAt(std::int32_t x, std::int32_t y, const std::array<TPoint, 3>& squares)
-{
-    return {TPoint{x, y}, TPoint{x + squares[0].X, y + squares[0].Y}, TPoint{x + squares[1].X, y + squares[1].Y},
-        TPoint{x + squares[2].X, y + squares[2].Y}};
-}
-
 void TFigure::SetState(const TState& state)
 {
     X = state.X;

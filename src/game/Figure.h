@@ -30,7 +30,11 @@ public:
 
     // The glass cells of the four squares, in the order every caller walks them: pivot, square 1, 2, 3.
     std::array<TPoint, 4> Cells() const { return CellsAt(X, Y, Squares); }
-    static std::array<TPoint, 4> CellsAt(std::int32_t x, std::int32_t y, const std::array<TPoint, 3>& squares);
+    static std::array<TPoint, 4> CellsAt(std::int32_t x, std::int32_t y, const std::array<TPoint, 3>& squares)
+    {
+        return {TPoint{x, y}, TPoint{x + squares[0].X, y + squares[0].Y}, TPoint{x + squares[1].X, y + squares[1].Y},
+            TPoint{x + squares[2].X, y + squares[2].Y}};
+    }
 
     // Everything a move may change, kept so that a refused move can be undone exactly.
     struct TState {

@@ -44,17 +44,17 @@ void TImage::FillRect(const TRect& rect)
         std::min(rect.Bottom, FHeight)};
     if (clipped.IsEmpty())
         return;
+    // Local copies: the pixels are of the same type as the brush and the width, so every store through `row`
+    // would otherwise make the compiler read those members again.
+    const TColor color = BrushColor;
+    const std::size_t stride = std::size_t(FWidth);
     const std::size_t width = std::size_t(clipped.Right - clipped.Left);
-    TColor* row = FPixels.data() + std::size_t(clipped.Top) * std::size_t(FWidth) + std::size_t(clipped.Left);
-    for (std::int32_t y = clipped.Top; y < clipped.Bottom; ++y, row += FWidth)
-        std::fill_n(row, width, BrushColor);
+    TColor* row = FPixels.data() + std::size_t(clipped.Top) * stride + std::size_t(clipped.Left);
+    for (std::int32_t y = clipped.Top; y < clipped.Bottom; ++y, row += stride)
+        for (std::size_t x = 0; x < width; ++x)
+            row[x] = color;
 
-    const bool wasClean = FDirty.IsEmpty();
-    FDirty = wasClean ? clipped
-                      : TRect{std::min(FDirty.Left, clipped.Left), std::min(FDirty.Top, clipped.Top),
-                            std::max(FDirty.Right, clipped.Right), std::max(FDirty.Bottom, clipped.Bottom)};
-    if (wasClean && OnDirty)
-        OnDirty();
+    Dirtied(clipped);
 }
 
 void TImage::FrameRect(const TRect& r)
@@ -63,8 +63,35 @@ void TImage::FrameRect(const TRect& r)
         return;
     FillRect({r.Left, r.Top, r.Right, r.Top + 1});
     FillRect({r.Left, r.Bottom - 1, r.Right, r.Bottom});
-    FillRect({r.Left, r.Top, r.Left + 1, r.Bottom});
-    FillRect({r.Right - 1, r.Top, r.Right, r.Bottom});
+
+    // Both sides in one pass down the rows between those lines: a side at a time would walk every row twice.
+    CreateSurface();
+    const std::int32_t top = std::max(r.Top + 1, 0);
+    const std::int32_t bottom = std::min(r.Bottom - 1, FHeight);
+    const bool left = r.Left >= 0 && r.Left < FWidth;
+    const bool right = r.Right - 1 >= 0 && r.Right - 1 < FWidth;
+    if (top >= bottom || !(left || right))
+        return;
+    const TColor color = BrushColor;
+    const std::size_t stride = std::size_t(FWidth);
+    TColor* row = FPixels.data() + std::size_t(top) * stride;
+    for (std::int32_t y = top; y < bottom; ++y, row += stride) {
+        if (left)
+            row[r.Left] = color;
+        if (right)
+            row[r.Right - 1] = color;
+    }
+    Dirtied({left ? r.Left : r.Right - 1, top, right ? r.Right : r.Left + 1, bottom});
+}
+
+void TImage::Dirtied(const TRect& painted)
+{
+    const bool wasClean = FDirty.IsEmpty();
+    FDirty = wasClean ? painted
+                      : TRect{std::min(FDirty.Left, painted.Left), std::min(FDirty.Top, painted.Top),
+                            std::max(FDirty.Right, painted.Right), std::max(FDirty.Bottom, painted.Bottom)};
+    if (wasClean && OnDirty)
+        OnDirty();
 }
 
 TRect TImage::TakeDirty()

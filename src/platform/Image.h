@@ -49,6 +49,8 @@ public:
 
 private:
     void CreateSurface();
+    // Grows the dirty rectangle by a painted area that lies inside the surface.
+    void Dirtied(const TRect& painted);
 
     std::int32_t FWidth;
     std::int32_t FHeight;

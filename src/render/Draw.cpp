@@ -21,6 +21,10 @@ void TGlass::DrawCell(TPoint cell, bool empty, bool preview, std::int32_t left, 
         rect.Right = rect.Left + SquareSize - 1;
         rect.Bottom = rect.Top + SquareSize - 1;
     }
+    // A cell wholly off the surface would paint nothing: a square in row 26, or any cell on a surface of no size
+    // when the rules run without a window. Leaving early spares the five fills of a square.
+    if (rect.Right <= 0 || rect.Bottom <= 0 || rect.Left >= image.Width() || rect.Top >= image.Height())
+        return;
     // The last column and row of each slot stay unpainted: the white lines between cells.
     if (empty) {
         image.BrushColor = clSilver;
