@@ -50,3 +50,7 @@ public:
 };
 
 } // namespace brusvel
+
+// DrawCell runs for every cell that a move paints, and most cells of a game without a window paint nothing: its
+// definition is inline, so that the loops of the rules see such a cell leave at once.
+#include "render/DrawCell.h"
