@@ -1,0 +1,18 @@
+# Measurements of the whole program with its windows; included from the top level when benchmarks are built.
+find_package(benchmark REQUIRED)
+set(bench_dir ${CMAKE_SOURCE_DIR}/bench)
+
+add_executable(brusvel_key_bench ${bench_dir}/KeyToPixelsBench.cpp)
+target_link_libraries(brusvel_key_bench PRIVATE brusvel_ui Qt6::Test benchmark::benchmark)
+
+add_executable(brusvel_startup_probe ${bench_dir}/GameStartupProbe.cpp)
+target_link_libraries(brusvel_startup_probe PRIVATE brusvel_ui)
+
+add_executable(brusvel_plain_window ${bench_dir}/MinimalWindow.cpp)
+target_link_libraries(brusvel_plain_window PRIVATE Qt6::Widgets)
+
+add_executable(brusvel_startup_driver ${bench_dir}/StartupDriver.cpp)
+target_link_libraries(brusvel_startup_driver PRIVATE brusvel_warnings)
+
+set_target_properties(brusvel_key_bench brusvel_startup_probe brusvel_plain_window brusvel_startup_driver
+  PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
