@@ -79,10 +79,7 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory)
     connect(N2, &QAction::triggered, this, &TSDIAppForm::N2Click);
     connect(N1, &QAction::triggered, this, &TSDIAppForm::N1Click);
 
-    Button1 = new QPushButton(QStringLiteral("Старт"), client);
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(276, 8, 75, 20);
-    connect(Button1, &QPushButton::clicked, this, &TSDIAppForm::Button1Click);
+    Button1 = AddButton("Button1", QStringLiteral("Старт"), {276, 8, 75, 20}, &TSDIAppForm::Button1Click);
 
     Label1 = AddLabel("Label1", QStringLiteral("Следующая фигура"), {271, 81, 86, 36}, true, true);
     Label2 = AddLabel("Label2", QStringLiteral("Убрано рядов:"), {286, 231, 54, 36}, true, true);
@@ -115,10 +112,8 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory)
         [this](int key) { ApplicationEvents1ShortCut(key); }, this);
     qApp->installEventFilter(FKeyHook);
 
-    ButtonPause = new QPushButton(QStringLiteral("Пауза"), client);
-    ButtonPause->setObjectName("ButtonPause");
-    ButtonPause->setGeometry(277, 34, 75, 20);
-    connect(ButtonPause, &QPushButton::clicked, this, &TSDIAppForm::ButtonPauseClick);
+    ButtonPause =
+        AddButton("ButtonPause", QStringLiteral("Пауза"), {277, 34, 75, 20}, &TSDIAppForm::ButtonPauseClick);
 
     Label3 = AddLabel("Label3", QStringLiteral("Баллы:"), {286, 312, 52, 18}, false, false);
     LabelBalls = AddLabel("LabelBalls", QStringLiteral("0"), {275, 336, 79, 18}, true, false);
@@ -137,6 +132,16 @@ TSDIAppForm::~TSDIAppForm()
 {
     qApp->removeEventFilter(FKeyHook);
     FormClose();
+}
+
+QPushButton* TSDIAppForm::AddButton(
+    const char* name, const QString& caption, QRect place, void (TSDIAppForm::*onClick)())
+{
+    auto* button = new QPushButton(caption, centralWidget());
+    button->setObjectName(name);
+    button->setGeometry(place);
+    connect(button, &QPushButton::clicked, this, onClick);
+    return button;
 }
 
 QLabel* TSDIAppForm::AddLabel(const char* name, const QString& caption, QRect place, bool centred, bool wrapped)

@@ -77,6 +77,8 @@ private:
     void FormClose();
     // Runs a menu command with the game timer off, and gives the timer back its state also when the command throws.
     template <typename Command> void RunWithTimerOff(Command command);
+    QPushButton* AddButton(
+        const char* name, const QString& caption, QRect place, void (TSDIAppForm::*onClick)());
     QLabel* AddLabel(const char* name, const QString& caption, QRect place, bool centred, bool wrapped);
 
     std::filesystem::path FResultsDirectory;
