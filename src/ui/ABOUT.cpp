@@ -1,9 +1,7 @@
 #include "ui/ABOUT.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace brusvel {
 
@@ -14,17 +12,8 @@ constexpr int LabelHeight = 16;
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : TFixedDialog("AboutBox", QStringLiteral("Автор"), QSize(363, 442), 13, TPlace::CentredOnScreen, parent)
 {
-    setObjectName("AboutBox");
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Автор"));
-    setFixedSize(363, 442);
-    setBackgroundRole(QPalette::Button);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(13);
-    setFont(arial);
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
@@ -60,14 +49,6 @@ TAboutBox::TAboutBox(QWidget* parent)
     OKButton->setFocus();
 }
 
-void TAboutBox::showEvent(QShowEvent* event)
-{
-    // Centred frame and all; the frame is known only once the native window exists, just before showing.
-    const QRect frame = frameGeometry();
-    move(screen()->availableGeometry().center() - (frame.center() - frame.topLeft()));
-    QDialog::showEvent(event);
-}
-
 QLabel* TAboutBox::AddLabel(const char* name, int left, int top, TStyle style, const QString& text)
 {
     auto* label = new QLabel(text, this);
@@ -86,16 +67,6 @@ QLabel* TAboutBox::AddLabelEndingAt(const char* name, int right, int top, const 
     QLabel* label = AddLabel(name, 0, top, TStyle::Plain, text);
     label->move(right - label->width(), top);
     return label;
-}
-
-void TAboutBox::keyPressEvent(QKeyEvent* event)
-{
-    // Escape would reject the dialog; this window has no cancel button, so the key is swallowed.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void ShowAboutBox()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/FixedDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -9,7 +9,7 @@ namespace brusvel {
 
 // The author's page: credits, contacts and the five game keys. Closed by OK (Enter or Space) or the close box;
 // Escape does nothing, as there is no cancel button. Frees itself when closed.
-class TAboutBox : public QDialog {
+class TAboutBox : public TFixedDialog {
     Q_OBJECT
 
 public:
@@ -36,10 +36,6 @@ public:
     QLabel* Label18;
     QLabel* Label19;
     QLabel* Label20;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     enum class TStyle { Plain, Underlined, Bold };

@@ -4,7 +4,6 @@
 #include "ui/TextEdge.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,16 +11,9 @@
 namespace brusvel {
 
 TFormEditName::TFormEditName(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : TFixedDialog("FormEditName", QString(), QSize(411, 92), 16, TPlace::TopLeftCorner, parent)
 {
-    setObjectName("FormEditName");
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(411, 92);
-    setBackgroundRole(QPalette::Button);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(16);
-    setFont(arial);
+    // Shown where it was designed, the top-left corner of the screen; FormCreate gives the caption.
 
     // Edit1 comes first, so it is first in the tab order.
     Edit1 = new QLineEdit(this);
@@ -40,8 +32,6 @@ TFormEditName::TFormEditName(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &TFormEditName::Button1Click);
 
     Edit1->setFocus();
-    // Shown where it was designed, the top-left corner of the screen; move() also keeps Qt from centring it.
-    move(0, 0);
     FormCreate();
 }
 
@@ -56,16 +46,6 @@ void TFormEditName::Button1Click()
     if (NameTarget)
         *NameTarget = Trim(ToCp1251(Edit1->text()));
     accept();
-}
-
-void TFormEditName::keyPressEvent(QKeyEvent* event)
-{
-    // Escape would reject the dialog; this window has no cancel button, so the key is swallowed.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace brusvel

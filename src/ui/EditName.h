@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/FixedDialog.h"
 
 #include <string>
 
@@ -13,7 +13,7 @@ namespace brusvel {
 // Asks for the player's name after a game that ranks. Button1 (a click or Enter) stores the trimmed name through
 // NameTarget and ends with Accepted; the close box ends with Rejected and leaves the target alone. Escape does
 // nothing. Frees itself when closed.
-class TFormEditName : public QDialog {
+class TFormEditName : public TFixedDialog {
     Q_OBJECT
 
 public:
@@ -26,9 +26,6 @@ public:
     std::string* NameTarget = nullptr;
 
     void Button1Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();

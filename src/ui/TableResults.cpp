@@ -7,9 +7,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTableWidget>
 
 namespace brusvel {
@@ -26,18 +24,9 @@ QTableWidgetItem* ReadOnlyItem(const QString& text)
 } // namespace
 
 TFormTableResults::TFormTableResults(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : TFixedDialog("FormTableResults", QStringLiteral("Таблица результатов"), QSize(563, 407), 16,
+                   TPlace::CentredOnScreen, parent)
 {
-    setObjectName("FormTableResults");
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Таблица результатов"));
-    setFixedSize(563, 407);
-    setBackgroundRole(QPalette::Button);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(16);
-    setFont(arial);
-
     // ListView1 comes first, so it is first in the tab order.
     ListView1 = new QTableWidget(0, 3, this);
     ListView1->setObjectName("ListView1");
@@ -89,14 +78,6 @@ TFormTableResults::TFormTableResults(QWidget* parent)
     ListView1->setFocus();
 }
 
-void TFormTableResults::showEvent(QShowEvent* event)
-{
-    // Centred frame and all; the frame is known only once the native window exists, just before showing.
-    const QRect frame = frameGeometry();
-    move(screen()->availableGeometry().center() - (frame.center() - frame.topLeft()));
-    QDialog::showEvent(event);
-}
-
 int TFormTableResults::ItemIndex() const
 {
     return FItems->checkedId();
@@ -119,16 +100,6 @@ void TFormTableResults::RadioGroup1Click()
         ListView1->setItem(row, 1, ReadOnlyItem(QString::fromStdString(IntToStr(entry.Balls))));
         ListView1->setItem(row, 2, ReadOnlyItem(FromCp1251(entry.Name)));
     }
-}
-
-void TFormTableResults::keyPressEvent(QKeyEvent* event)
-{
-    // Escape would reject the dialog; this window closes by its close box only.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace brusvel

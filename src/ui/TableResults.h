@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/FixedDialog.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -12,7 +12,7 @@ class TFileResults;
 
 // One of the two results tables, chosen with a radio group. Only the close box closes it; Escape does nothing.
 // Frees itself when closed.
-class TFormTableResults : public QDialog {
+class TFormTableResults : public TFixedDialog {
     Q_OBJECT
 
 public:
@@ -27,10 +27,6 @@ public:
     int ItemIndex() const;
     // Rebuilds the list from the chosen table; runs on every click of an item, also of the one already chosen.
     void RadioGroup1Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     QButtonGroup* FItems;

@@ -1,5 +1,6 @@
 #include "ui/ABOUT.h"
 
+#include "DialogChecks.h"
 #include "Modal.h"
 
 #include <QLabel>
@@ -16,15 +17,9 @@ private slots:
     void Window()
     {
         TAboutBox box;
-        QCOMPARE(box.objectName(), QStringLiteral("AboutBox"));
-        QCOMPARE(box.windowTitle(), QStringLiteral("Автор"));
-        QCOMPARE(box.size(), QSize(363, 442));
-        QCOMPARE(box.minimumSize(), box.maximumSize());
-        QVERIFY(!(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QVERIFY(box.windowFlags() & Qt::WindowCloseButtonHint);
-        QVERIFY(box.testAttribute(Qt::WA_DeleteOnClose));
-        QCOMPARE(box.font().family(), QStringLiteral("Arial"));
-        QCOMPARE(box.font().pixelSize(), 13);
+        CheckFixedDialog(box, QStringLiteral("AboutBox"), QStringLiteral("Автор"), QSize(363, 442), 13);
+        if (QTest::currentTestFailed())
+            return;
 
         QCOMPARE(box.OKButton->text(), QStringLiteral("OK"));
         QCOMPARE(box.OKButton->geometry(), QRect(148, 414, 65, 20));
@@ -141,10 +136,7 @@ private slots:
         bool stayedOpen = false;
         QPointer<TAboutBox> box = new TAboutBox();
         OnNextModal([&stayedOpen](QWidget* modal) {
-            PressKey(modal, Qt::Key_Escape);
-            QTest::keyClick(modal, Qt::Key_Escape);
-            QCoreApplication::processEvents();
-            stayedOpen = modal->isVisible();
+            stayedOpen = StaysOpenOnEscape(modal);
             PressCloseBox(modal);
         });
         QCOMPARE(box->exec(), int(QDialog::Rejected));

@@ -1,5 +1,6 @@
 #include "ui/EditName.h"
 
+#include "DialogChecks.h"
 #include "Modal.h"
 
 #include <QLabel>
@@ -25,14 +26,9 @@ private slots:
     void Window()
     {
         TFormEditName form;
-        QCOMPARE(form.objectName(), QStringLiteral("FormEditName"));
-        QCOMPARE(form.windowTitle(), QStringLiteral("Брусвель"));
-        QCOMPARE(form.size(), QSize(411, 92));
-        QCOMPARE(form.minimumSize(), form.maximumSize());
-        QVERIFY(!(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QVERIFY(form.testAttribute(Qt::WA_DeleteOnClose));
-        QCOMPARE(form.font().family(), QStringLiteral("Arial"));
-        QCOMPARE(form.font().pixelSize(), 16);
+        CheckFixedDialog(form, QStringLiteral("FormEditName"), QStringLiteral("Брусвель"), QSize(411, 92), 16);
+        if (QTest::currentTestFailed())
+            return;
 
         QCOMPARE(form.Label1->text(), QStringLiteral("Имя"));
         QCOMPARE(form.Label1->geometry(), QRect(8, 24, 32, 18));
@@ -113,10 +109,7 @@ private slots:
             auto* name = qobject_cast<TFormEditName*>(modal);
             QVERIFY(name != nullptr);
             Type(name->Edit1, QStringLiteral("Петя"));
-            PressKey(modal, Qt::Key_Escape);
-            QTest::keyClick(modal, Qt::Key_Escape);
-            QCoreApplication::processEvents();
-            stayedOpen = modal->isVisible();
+            stayedOpen = StaysOpenOnEscape(modal);
             PressCloseBox(modal);
         });
         QCOMPARE(form->exec(), int(QDialog::Rejected));

@@ -1,5 +1,6 @@
 #include "ui/TableResults.h"
 
+#include "DialogChecks.h"
 #include "Modal.h"
 #include "results/FileResults.h"
 
@@ -78,16 +79,11 @@ private slots:
     void Window()
     {
         TFormTableResults form;
-        QCOMPARE(form.objectName(), QStringLiteral("FormTableResults"));
-        QCOMPARE(form.windowTitle(), QStringLiteral("Таблица результатов"));
-        QCOMPARE(form.size(), QSize(563, 407));
-        QCOMPARE(form.minimumSize(), form.maximumSize());
-        QVERIFY(!(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
-        QVERIFY(form.testAttribute(Qt::WA_DeleteOnClose));
+        CheckFixedDialog(form, QStringLiteral("FormTableResults"), QStringLiteral("Таблица результатов"),
+                         QSize(563, 407), 16);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(form.findChildren<QPushButton*>().isEmpty());
-        QCOMPARE(form.font().family(), QStringLiteral("Arial"));
-        QCOMPARE(form.font().pixelSize(), 16);
 
         QTableWidget* list = form.ListView1;
         QCOMPARE(list->objectName(), QStringLiteral("ListView1"));
@@ -213,11 +209,9 @@ private slots:
             QVERIFY(table != nullptr);
             place = modal->frameGeometry();
             table->ListView1->selectRow(0);
-            PressKey(modal, Qt::Key_Escape);
+            // Enter does not close it either: there is no default button.
             PressKey(modal, Qt::Key_Return);
-            QTest::keyClick(modal, Qt::Key_Escape);
-            QCoreApplication::processEvents();
-            stayedOpen = modal->isVisible();
+            stayedOpen = StaysOpenOnEscape(modal);
             PressCloseBox(modal);
         });
         QCOMPARE(form->exec(), int(QDialog::Rejected));
