@@ -50,9 +50,21 @@ void TImage::FillRect(const TRect& rect)
     const std::size_t stride = std::size_t(FWidth);
     const std::size_t width = std::size_t(clipped.Right - clipped.Left);
     TColor* row = FPixels.data() + std::size_t(clipped.Top) * stride + std::size_t(clipped.Left);
-    for (std::int32_t y = clipped.Top; y < clipped.Bottom; ++y, row += stride)
-        for (std::size_t x = 0; x < width; ++x)
-            row[x] = color;
+    // Cells are narrow, so the cost per row matters: rows of eight pixels or more are written in groups of eight,
+    // the last group ending at the row's end and overlapping the one before (it writes the same colour).
+    constexpr std::size_t group = 8;
+    for (std::int32_t y = clipped.Top; y < clipped.Bottom; ++y, row += stride) {
+        if (width < group) {
+            for (std::size_t x = 0; x < width; ++x)
+                row[x] = color;
+            continue;
+        }
+        for (std::size_t x = 0; x + group < width; x += group)
+            for (std::size_t i = 0; i < group; ++i)
+                row[x + i] = color;
+        for (std::size_t i = width - group; i < width; ++i)
+            row[i] = color;
+    }
 
     Dirtied(clipped);
 }

@@ -63,3 +63,24 @@ TEST(ImageTest, NothingOutsideOrEmptyPaintsOrDirties)
 }
 
 } // namespace
+
+namespace {
+
+// Fills write rows in overlapping groups of pixels; every width must still paint exactly its own columns.
+TEST(ImageTest, FillsOfEveryWidthPaintExactlyTheirColumns)
+{
+    for (std::int32_t width = 1; width <= 40; ++width)
+        for (std::int32_t left : {-3, 0, 5}) {
+            TImage image(48, 3);
+            image.BrushColor = clBlack;
+            image.FillRect({left, 1, left + width, 2});
+            for (std::int32_t y = 0; y < 3; ++y)
+                for (std::int32_t x = 0; x < 48; ++x) {
+                    const bool inside = y == 1 && x >= left && x < left + width;
+                    ASSERT_EQ(image.Pixel(x, y), inside ? clBlack : clWhite)
+                        << "width " << width << " from " << left << " at " << x << "," << y;
+                }
+        }
+}
+
+} // namespace
