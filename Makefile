@@ -8,7 +8,7 @@ deps:
 
 run: deps
 	cmake --preset release >/dev/null
-	cmake --build --preset release
+	cmake --build --preset release --target brusvel
 	./build/release/brusvel
 
 test: deps
