@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
+
 namespace brusvel {
 
 TFormEditName::TFormEditName(QWidget* parent)
@@ -19,6 +21,8 @@ TFormEditName::TFormEditName(QWidget* parent)
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setGeometry(46, 21, 355, 26);
+    // QLineEdit cuts its text at 32767 characters unless told otherwise; a name has no limit.
+    Edit1->setMaxLength(std::numeric_limits<int>::max());
 
     Label1 = new QLabel(QStringLiteral("Имя"), this);
     Label1->setObjectName("Label1");

@@ -69,6 +69,9 @@ private slots:
                                                  << std::string("a?z");
         QTest::newRow("looks like HTML") << QStringLiteral("<b>Я</b>") << "Enter" << std::string("<b>\xDF</b>");
         QTest::newRow("long") << QString(300, QChar(u'ж')) << "Enter" << std::string(300, '\xE6');
+        // QLineEdit would cut a name at 32767 characters; the name has no limit.
+        QTest::newRow("longer than Qt's usual limit") << QString(40000, QChar(u'ж')) << "click"
+                                                      << std::string(40000, '\xE6');
     }
 
     void Confirming()
