@@ -49,11 +49,13 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory)
 {
     setObjectName("SDIAppForm");
     setWindowIcon(GameIcon());
-    QFont font("Arial");
-    font.setPixelSize(16);
-    setFont(font);
     auto* client = new QWidget(this);
     SetBackground(client, QColor(160, 160, 164));
+    // The window's font is for the controls of its client area; the menu bar keeps the system's menu font, as a
+    // window's menu does, whatever font the window has.
+    QFont font("Arial");
+    font.setPixelSize(16);
+    client->setFont(font);
     setCentralWidget(client);
 
     StatusBar = new QStatusBar(this);
@@ -140,6 +142,8 @@ QPushButton* TSDIAppForm::AddButton(
     auto* button = new QPushButton(caption, centralWidget());
     button->setObjectName(name);
     button->setGeometry(place);
+    // Enter presses the focused button, as Space does, while no game takes the keys.
+    button->setAutoDefault(true);
     connect(button, &QPushButton::clicked, this, onClick);
     return button;
 }

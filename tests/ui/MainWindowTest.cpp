@@ -138,6 +138,39 @@ private slots:
         QVERIFY(Form->GameForm.Timer1.Enabled());
     }
 
+    void fontsOfTheControlsAndOfTheMenu()
+    {
+        for (QWidget* control : std::initializer_list<QWidget*>{Form->Button1, Form->ButtonPause, Form->Label1,
+                 Form->Label2, Form->Label3, Form->LabelCountRow, Form->LabelBalls}) {
+            QCOMPARE(control->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(control->font().pixelSize(), 16);
+        }
+        // The menu is drawn in the system's menu font, not in the window's.
+        QCOMPARE(Form->menuBar()->font(), QApplication::font(Form->menuBar()));
+    }
+
+    void enterAndSpacePressTheFocusedButtonOnlyWithoutAGame_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+
+    void enterAndSpacePressTheFocusedButtonOnlyWithoutAGame()
+    {
+        QFETCH(int, key);
+        QSignalSpy startClicks(Form->Button1, &QPushButton::clicked);
+        QTest::keyClick(Form->windowHandle(), Qt::Key(key));
+        QCOMPARE(startClicks.count(), 1);
+        QVERIFY(Form->GameForm.Timer1.Enabled());
+
+        // The game takes every key now: the focused Start button is not pressed again.
+        QTest::keyClick(Form->windowHandle(), Qt::Key(key));
+        QCOMPARE(startClicks.count(), 1);
+        QCOMPARE(QApplication::focusWidget(), Form->Button1);
+    }
+
     void startDuringAGameBeginsAFreshOne()
     {
         StartGameAndEnter();
