@@ -138,6 +138,27 @@ private slots:
         QVERIFY(Form->GameForm.Timer1.Enabled());
     }
 
+    void duringAGameAutoRepeatedKeysActAndNoShortcutFires()
+    {
+        QAction shortcut(Form.get());
+        shortcut.setShortcut(Qt::CTRL | Qt::Key_R);
+        Form->addAction(&shortcut);
+        QSignalSpy triggers(&shortcut, &QAction::triggered);
+        QTest::keyClick(Form->windowHandle(), Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(triggers.count(), 1);
+
+        StartGameAndEnter();
+        QTest::keyClick(Form->windowHandle(), Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(triggers.count(), 1);
+
+        // A held key: one press, then auto-repeated presses, each one a command.
+        const int column = Form->Glass->Figure->X;
+        QTest::simulateEvent(Form->windowHandle(), true, Qt::Key_Left, {}, {}, false);
+        QTest::simulateEvent(Form->windowHandle(), true, Qt::Key_Left, {}, {}, true);
+        QTest::simulateEvent(Form->windowHandle(), false, Qt::Key_Left, {}, {}, false);
+        QCOMPARE(Form->Glass->Figure->X, column - 2);
+    }
+
     void fontsOfTheControlsAndOfTheMenu()
     {
         for (QWidget* control : std::initializer_list<QWidget*>{Form->Button1, Form->ButtonPause, Form->Label1,
