@@ -151,7 +151,9 @@ private slots:
         QTest::keyClick(Form->windowHandle(), Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(triggers.count(), 1);
 
-        // A held key: one press, then auto-repeated presses, each one a command.
+        // A held key: one press, then auto-repeated presses, each one a command. After its first fall every kind
+        // of figure lies wholly in the glass and may move.
+        Form->Timer1Timer();
         const int column = Form->Glass->Figure->X;
         QTest::simulateEvent(Form->windowHandle(), true, Qt::Key_Left, {}, {}, false);
         QTest::simulateEvent(Form->windowHandle(), true, Qt::Key_Left, {}, {}, true);
