@@ -110,7 +110,8 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory)
 
     LabelCountRow = AddLabel("LabelCountRow", QStringLiteral("0"), {286, 270, 53, 16}, true, false);
 
-    FKeyHook = new TKeyHook([this] { return GameForm.Timer1.Enabled(); },
+    // A box that reports an error while the game runs keeps its own keys, so Enter closes it.
+    FKeyHook = new TKeyHook([this] { return GameForm.Timer1.Enabled() && !QApplication::activeModalWidget(); },
         [this](int key) { ApplicationEvents1ShortCut(key); }, this);
     qApp->installEventFilter(FKeyHook);
 

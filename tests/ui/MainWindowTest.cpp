@@ -261,12 +261,17 @@ private slots:
         const QString results = ResultsDir.filePath("results.bxr");
         QVERIFY(QFile::link("/proc/self/mem", results));
         bool timerOnWhenReported = false;
+        bool closedByEnter = false;
         OnNextModal<QMessageBox>([&](QMessageBox* box) {
             QCOMPARE(box->icon(), QMessageBox::Critical);
             timerOnWhenReported = Form->GameForm.Timer1.Enabled();
+            // The running game must not take the box's keys.
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+            closedByEnter = !box->isVisible();
         });
         ClickMenu(Form->menuBar(), Form->N2);
         QVERIFY(timerOnWhenReported);
+        QVERIFY(closedByEnter);
         QVERIFY(Form->GameForm.Timer1.Enabled());
         QVERIFY(QFile::remove(results));
     }
