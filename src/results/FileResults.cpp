@@ -38,4 +38,9 @@ std::filesystem::path TFileResults::FilePath() const
     return FDirectory / "results.bxr";
 }
 
+std::filesystem::path TFileResults::DamagedFilePath() const
+{
+    return FDirectory / "results.bxr.bad";
+}
+
 } // namespace brusvel

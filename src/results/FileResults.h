@@ -1,8 +1,11 @@
 #pragma once
 
+#include "results/WholeFile.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -71,12 +74,17 @@ public:
     TResultsTable ByBalls;
 
     void Clear();
-    // Replaces both tables with the file's contents. A missing file gives empty tables silently; a malformed one
-    // is reported through the dialogs and gives empty tables too. Never writes.
+    // Replaces both tables with the file's contents. A missing file, or anything but a regular file, gives empty
+    // tables silently; a malformed one is reported through the dialogs and gives empty tables too. Never writes.
     void Load();
-    // Replaces the file with both tables, atomically: whatever happens, the old file or the new one is there.
+    // Load's work on the scrambled bytes of a file: false, after the report, when they are malformed.
+    bool LoadBytes(std::string bytes);
+    // Replaces the file with both tables, atomically: whatever happens, the old file or the new one is there. A
+    // file that the last Load found malformed is kept as results.bxr.bad, so no result is ever lost for good.
     // Throws an exception whose message names the file when it cannot; the tables stay as they are.
     void Save();
+    // The scrambled bytes that Save writes.
+    std::string SaveBytes() const;
     // Shows the results window for this store; returns its modal result.
     int ShowTable();
 
@@ -90,10 +98,18 @@ public:
     static void ScrambleBuffer(std::uint8_t* buffer, std::int32_t size, const char* key, std::int32_t keyLength);
 
     std::filesystem::path FilePath() const;
+    // Where Save keeps a malformed file that it replaces.
+    std::filesystem::path DamagedFilePath() const;
     IResultsDialogs& Dialogs;
+
+    // No file the game writes comes near this, even with names of thousands of characters; anything longer is
+    // not a results file, and reading it whole could take all the memory there is.
+    static constexpr std::size_t MaxFileSize = std::size_t(16) << 20;
 
 private:
     std::filesystem::path FDirectory;
+    // The malformed file that the last Load found, by identity, so Save keeps just that file.
+    std::optional<TFileIdentity> FMalformedFile;
 };
 
 } // namespace brusvel

@@ -60,7 +60,7 @@ protected:
 TEST_F(AtomicSaveTest, WriteFailingHalfwayLeavesTheOldFileAndNoTemporary)
 {
     WholeFileWrite = HalfThenDiskFull;
-    ExpectFailedSave(std::generic_category().message(ENOSPC));
+    ExpectFailedSave("на диске нет места");
     EXPECT_EQ(ReadBytes(Results.FilePath()), OldFile);
     EXPECT_EQ(Directory.Names(), std::vector<std::string>{"results.bxr"});
 
@@ -81,11 +81,22 @@ TEST_F(AtomicSaveTest, RenameFailingLeavesWhatWasThereAndNoTemporary)
     EXPECT_EQ(Directory.Names(), std::vector<std::string>{"results.bxr"});
 }
 
-TEST_F(AtomicSaveTest, MissingDirectoryIsReported)
+// The player's data folder does not exist before the first save: it is made, for the player alone.
+TEST_F(AtomicSaveTest, MissingFoldersAreCreatedForTheUserAlone)
 {
-    TFileResults elsewhere(Directory.Path() / "gone", Dialogs);
-    EXPECT_THROW(elsewhere.Save(), std::runtime_error);
-    EXPECT_EQ(Directory.Names(), std::vector<std::string>{"results.bxr"});
+    TFileResults elsewhere(Directory.Path() / "data" / "brusvel", Dialogs);
+    elsewhere.ByRows = MakeTable({{1, 1, "a"}});
+    elsewhere.Save();
+    elsewhere.Load();
+    EXPECT_EQ(elsewhere.ByRows[1], (TRecFileResult{1, 1, "a"}));
+    for (const auto& folder : {Directory.Path() / "data", Directory.Path() / "data" / "brusvel"})
+        EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_all) << folder;
+
+    // A folder that cannot be made is reported like any other failed save.
+    WriteBytes(Directory.Path() / "file", "x");
+    TFileResults blocked(Directory.Path() / "file" / "brusvel", Dialogs);
+    EXPECT_THROW(blocked.Save(), std::runtime_error);
 }
 
 } // namespace

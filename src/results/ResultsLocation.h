@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace brusvel {
+
+// What the folder of the player's own data depends on, read from the process or given by tests.
+struct TUserDirectories {
+    std::optional<std::string> XdgDataHome;
+    // HOME, or the home folder of the user's account when HOME is unset.
+    std::string Home;
+
+    static TUserDirectories FromProcess();
+};
+
+// The installed game's marker, relative to the folder of its executable. The install rules put it there; a build
+// folder or an unpacked portable folder has none.
+inline const std::filesystem::path InstalledMarker = "../share/brusvel/installed";
+
+bool IsInstalledLayout(const std::filesystem::path& executableDirectory);
+
+// The folder of results.bxr. A portable game keeps it beside its executable. An installed game cannot write
+// there, so it keeps it in the player's data folder: $XDG_DATA_HOME/brusvel, or ~/.local/share/brusvel.
+std::filesystem::path ResultsDirectory(const std::filesystem::path& executableDirectory,
+                                       const TUserDirectories& user);
+
+// The folder of results.bxr for this running program, the game or a tool beside it.
+std::filesystem::path ProgramResultsDirectory();
+
+} // namespace brusvel

@@ -1,0 +1,154 @@
+#include "results/ResultsText.h"
+
+#include "platform/Text.h"
+
+#include <algorithm>
+
+namespace brusvel {
+
+namespace {
+
+const char* const ExpectedKey = "строка-ключ файла результатов";
+const char* const ExpectedRows = "число убранных рядов";
+const char* const ExpectedBalls = "число баллов";
+const char* const ExpectedName = "имя";
+const char* const ExpectedNoNul = "строка без байта NUL";
+const char* const ExpectedNoMore = "строка «Таблица баллов» или конец файла: в таблице не больше 20 записей";
+
+TResultsTextError ErrorAt(const TResultsLineReader& reader, const char* expected, std::string_view found)
+{
+    return {reader.LineNumber(), expected, std::string(found), false};
+}
+
+TResultsTextError EndAt(const TResultsLineReader& reader, const char* expected)
+{
+    return {reader.LineNumber() + 1, expected, {}, true};
+}
+
+std::optional<std::int32_t> Number(std::string_view line)
+{
+    try {
+        return StrToInt(line);
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+}
+
+// A CR would end the name's line early and a NUL would make the whole file unreadable, so both become blanks.
+void AppendName(std::string& text, const std::string& name)
+{
+    for (const char c : name)
+        text += c == '\r' || c == '\0' ? ' ' : c;
+    text += '\r';
+}
+
+void AppendTable(std::string& text, const TResultsTable& table)
+{
+    for (std::int32_t number = 1; number <= TResultsTable::Size; ++number) {
+        const TRecFileResult& entry = table[number];
+        if (entry.IsEmpty())
+            break;
+        text += IntToStr(entry.Rows);
+        text += '\r';
+        text += IntToStr(entry.Balls);
+        text += '\r';
+        AppendName(text, entry.Name);
+    }
+}
+
+} // namespace
+
+// ScrambleBuffer counts in 32 bits; a longer buffer goes in pieces that are whole multiples of the key, so every
+// byte still meets the key byte of its position in the file.
+void ScrambleWhole(std::string& bytes)
+{
+    constexpr std::size_t piece = ResultsKey.size() * (std::size_t(1) << 24);
+    for (std::size_t start = 0; start < bytes.size(); start += piece) {
+        const std::size_t length = std::min(piece, bytes.size() - start);
+        TFileResults::ScrambleBuffer(reinterpret_cast<std::uint8_t*>(bytes.data() + start), std::int32_t(length),
+                                     ResultsKey.data(), std::int32_t(ResultsKey.size()));
+    }
+}
+
+std::string_view TResultsLineReader::ReadLine()
+{
+    const std::size_t end = std::min(FData.find('\r', FPosition), FData.size());
+    const std::string_view line = FData.substr(FPosition, end - FPosition);
+    FPosition = end < FData.size() ? end + 1 : end;
+    ++FLineNumber;
+    return line;
+}
+
+std::optional<TResultsTextError> ReadResultsText(std::string_view plain, TResultsTable& byRows,
+                                                 TResultsTable& byBalls)
+{
+    TResultsLineReader reader(plain);
+    // A NUL anywhere means the file is not ours; every line is read before the text is accepted.
+    auto next = [&reader]() -> std::optional<std::string_view> {
+        const std::string_view line = reader.ReadLine();
+        if (line.find('\0') != std::string_view::npos)
+            return std::nullopt;
+        return line;
+    };
+
+    const auto key = next();
+    if (!key)
+        return ErrorAt(reader, ExpectedNoNul, {});
+    if (*key != ResultsKey)
+        return ErrorAt(reader, ExpectedKey, *key);
+
+    TResultsTable* table = &byRows;
+    std::int32_t number = 1;
+    bool markerSeen = false;
+    while (!reader.AtEnd()) {
+        const auto first = next();
+        if (!first)
+            return ErrorAt(reader, ExpectedNoNul, {});
+        // Only here, where a record begins, is the marker recognised, so a name may read the same.
+        if (!markerSeen && *first == ResultsMarker) {
+            table = &byBalls;
+            number = 1;
+            markerSeen = true;
+            continue;
+        }
+        if (number > TResultsTable::Size)
+            return ErrorAt(reader, ExpectedNoMore, *first);
+        TRecFileResult& entry = (*table)[number];
+        const auto rows = Number(*first);
+        if (!rows)
+            return ErrorAt(reader, ExpectedRows, *first);
+        entry.Rows = *rows;
+
+        if (reader.AtEnd())
+            return EndAt(reader, ExpectedBalls);
+        const auto ballsLine = next();
+        if (!ballsLine)
+            return ErrorAt(reader, ExpectedNoNul, {});
+        const auto balls = Number(*ballsLine);
+        if (!balls)
+            return ErrorAt(reader, ExpectedBalls, *ballsLine);
+        entry.Balls = *balls;
+
+        if (reader.AtEnd())
+            return EndAt(reader, ExpectedName);
+        const auto name = next();
+        if (!name)
+            return ErrorAt(reader, ExpectedNoNul, {});
+        entry.Name = std::string(*name);
+        ++number;
+    }
+    return std::nullopt;
+}
+
+std::string WriteResultsText(const TResultsTable& byRows, const TResultsTable& byBalls)
+{
+    std::string text(ResultsKey);
+    text += '\r';
+    AppendTable(text, byRows);
+    text += ResultsMarker;
+    text += '\r';
+    AppendTable(text, byBalls);
+    return text;
+}
+
+} // namespace brusvel

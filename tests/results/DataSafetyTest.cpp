@@ -1,0 +1,246 @@
+// What a damaged file, an odd file, an interrupted save or a protected file does to the results.
+
+#include "ResultsTestSupport.h"
+#include "platform/SystemError.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace brusvel;
+using namespace brusvel::test;
+
+namespace {
+
+const std::string Marker(ResultsMarker);
+
+class DataSafetyTest : public TResultsFixture {
+protected:
+    void SaveOneResult()
+    {
+        Results.ByRows = MakeTable({{5, 50, "new"}});
+        Results.ByBalls = MakeTable({{5, 50, "new"}});
+        Results.Save();
+    }
+
+    std::string GoodFile(const std::string& name)
+    {
+        return PlainFile({"9", "90", name, Marker, "9", "90", name});
+    }
+};
+
+// One flipped byte used to cost every result: the next save wrote over the file. Now the damaged file stays
+// beside the new one, and a later damaged file takes its place.
+TEST_F(DataSafetyTest, SavingOverADamagedFileKeepsItsBytes)
+{
+    WriteResultsFile(Directory.Path(), GoodFile("first"));
+    std::string damaged = ReadBytes(Results.FilePath());
+    damaged[25] ^= 0x20; // the first digit of the first record
+    WriteBytes(Results.FilePath(), damaged);
+
+    Results.Load();
+    EXPECT_EQ(Dialogs.MalformedShown, 1);
+    SaveOneResult();
+    EXPECT_EQ(ReadBytes(Results.DamagedFilePath()), damaged);
+    EXPECT_EQ(Directory.Names(), (std::vector<std::string>{"results.bxr", "results.bxr.bad"}));
+    Results.Load();
+    EXPECT_EQ(Results.ByRows[1], (TRecFileResult{5, 50, "new"}));
+
+    WriteBytes(Results.FilePath(), "later damage");
+    Results.Load();
+    SaveOneResult();
+    EXPECT_EQ(ReadBytes(Results.DamagedFilePath()), "later damage");
+
+    // A good file is saved over as before, and the copy stays as it is.
+    Results.Load();
+    SaveOneResult();
+    EXPECT_EQ(ReadBytes(Results.DamagedFilePath()), "later damage");
+    EXPECT_EQ(Dialogs.MalformedShown, 2);
+}
+
+// Only the file that Load found damaged is kept: one that took its place since then is not the damaged one.
+TEST_F(DataSafetyTest, AFileReplacedSinceTheLoadIsNotTakenForTheDamagedOne)
+{
+    WriteBytes(Results.FilePath(), "damaged");
+    Results.Load();
+    std::filesystem::remove(Results.FilePath());
+    WriteResultsFile(Directory.Path(), GoodFile("other"));
+    SaveOneResult();
+    EXPECT_EQ(Directory.Names(), std::vector<std::string>{"results.bxr"});
+}
+
+// Opening a FIFO used to wait for a writer for ever, and a link to /dev/zero was read until memory ran out.
+// Anything but a regular file loads as a missing file does, and a save leaves it alone.
+TEST_F(DataSafetyTest, AnythingButARegularFileIsLeftAlone)
+{
+    const auto fifo = [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); };
+    const auto socket = [](const std::filesystem::path& path) {
+        const int handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(path.string().size(), sizeof address.sun_path);
+        path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        ASSERT_EQ(::bind(handle, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::close(handle);
+    };
+    const auto linkTo = [](const char* target) {
+        return [target](const std::filesystem::path& path) { std::filesystem::create_symlink(target, path); };
+    };
+    const auto linkToFifo = [&](const std::filesystem::path& path) {
+        fifo(path.parent_path() / "elsewhere");
+        std::filesystem::create_symlink(path.parent_path() / "elsewhere", path);
+    };
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> kinds = {
+        {"fifo", fifo},
+        {"socket", socket},
+        {"link to /dev/zero", linkTo("/dev/zero")},
+        {"link to /dev/null", linkTo("/dev/null")},
+        {"link to a fifo", linkToFifo},
+        {"directory", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        TScratchDirectory directory;
+        TFileResults results(directory.Path(), Dialogs);
+        make(results.FilePath());
+        const auto before = std::filesystem::symlink_status(results.FilePath()).type();
+
+        ::alarm(10); // the old reader never came back from a FIFO: end the test instead of hanging
+        results.Load();
+        ::alarm(0);
+        EXPECT_TRUE(IsEmpty(results.ByRows));
+        EXPECT_EQ(Dialogs.MalformedShown, 0);
+
+        results.ByRows = MakeTable({{1, 1, "x"}});
+        try {
+            results.Save();
+            ADD_FAILURE() << "the save should fail";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(NotARegularFileText), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(std::filesystem::symlink_status(results.FilePath()).type(), before);
+    }
+}
+
+// A file of gigabytes used to be read whole. Beyond the bound it counts as malformed without being read, stays
+// untouched, and a save moves it aside as the damaged copy: a rename needs no room for a copy.
+TEST_F(DataSafetyTest, AHugeFileIsMalformedAndMovedAsideWhole)
+{
+    const auto size = off_t(TFileResults::MaxFileSize + 1);
+    {
+        const int handle = ::open(Results.FilePath().c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(handle, 0);
+        ASSERT_EQ(::ftruncate(handle, size), 0); // sparse: costs no disk
+        ::close(handle);
+    }
+    Results.Load();
+    EXPECT_EQ(Dialogs.MalformedShown, 1);
+    EXPECT_TRUE(IsEmpty(Results.ByRows));
+    EXPECT_EQ(std::filesystem::file_size(Results.FilePath()), std::uintmax_t(size));
+
+    SaveOneResult();
+    EXPECT_EQ(std::filesystem::file_size(Results.DamagedFilePath()), std::uintmax_t(size));
+    Results.Load();
+    EXPECT_EQ(Results.ByRows[1].Name, "new");
+}
+
+// The bound itself is no fault: a file of exactly that size is read and judged by its contents.
+TEST_F(DataSafetyTest, AFileAtTheBoundIsRead)
+{
+    std::string plain = PlainFile({"1", "1", std::string(TFileResults::MaxFileSize, 'n')});
+    plain.resize(TFileResults::MaxFileSize);
+    WriteResultsFile(Directory.Path(), plain);
+    Results.Load();
+    EXPECT_EQ(Dialogs.MalformedShown, 0);
+    EXPECT_EQ(Results.ByRows[1].Name.size(), TFileResults::MaxFileSize - PlainFile({"1", "1"}).size());
+}
+
+// Interrupted saves used to leave their temporaries for ever. Saves are killed at random moments; after one save
+// that completes, only the results file stands in the folder, and it is whole.
+TEST_F(DataSafetyTest, KilledSavesLeaveNothingBehindTheNextSave)
+{
+    for (int round = 0; round < 60; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                Results.ByRows = MakeTable({{i % 1000 + 1, i, std::string(std::size_t(i % 4000), 'k')}});
+                Results.Save();
+            }
+        }
+        ::usleep(useconds_t(200 + round * 97 % 3000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+    // Files that an older save of ours left under its temporary names, as mkstemp names them.
+    WriteBytes(Directory.Path() / "results.bxr.Ab12Cd", "");
+    WriteBytes(Directory.Path() / "results.bxr.x9Y8z7", ReadBytes(Results.FilePath()));
+    // Files that are not ours stay.
+    WriteBytes(Directory.Path() / "results.bxr.Notes1", "the player's own notes");
+    WriteBytes(Directory.Path() / "results.bxr.bak", "");
+    WriteBytes(Directory.Path() / "results.bxr.copy", "");
+
+    Results.Load();
+    EXPECT_EQ(Dialogs.MalformedShown, 0);
+    SaveOneResult();
+    EXPECT_EQ(Directory.Names(), (std::vector<std::string>{"results.bxr", "results.bxr.Notes1", "results.bxr.bak",
+                                                           "results.bxr.copy"}));
+}
+
+// chmod 444 used to be ignored, because the rename needs only the folder's permission. The save is refused as a
+// write in place would be. Root may write any file, so the check runs as another user.
+TEST_F(DataSafetyTest, AReadOnlyFileIsNotOverwritten)
+{
+    WriteResultsFile(Directory.Path(), GoodFile("kept"));
+    ::chmod(Results.FilePath().c_str(), 0444);
+    const std::string before = ReadBytes(Results.FilePath());
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0) {
+            const uid_t nobody = 65534;
+            if (::chown(Directory.Path().c_str(), nobody, nobody) != 0 ||
+                ::chown(Results.FilePath().c_str(), nobody, nobody) != 0 || ::setgid(nobody) != 0 ||
+                ::setuid(nobody) != 0)
+                ::_exit(3);
+        }
+        try {
+            SaveOneResult();
+            ::_exit(0);
+        } catch (const std::runtime_error& error) {
+            ::_exit(std::string(error.what()).find("нет прав доступа") != std::string::npos ? 1 : 2);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "0: saved over it, 2: another error, 3: could not become another user";
+    EXPECT_EQ(ReadBytes(Results.FilePath()), before);
+    EXPECT_EQ(Directory.Names(), std::vector<std::string>{"results.bxr"});
+}
+
+TEST(SystemErrorTextTest, CommonCausesHaveRussianWords)
+{
+    const std::vector<std::pair<int, std::string>> cases = {
+        {ENOSPC, "на диске нет места"},
+        {EDQUOT, "превышена дисковая квота"},
+        {EACCES, "нет прав доступа"},
+        {EPERM, "нет прав доступа"},
+        {EROFS, "файловая система доступна только для чтения"},
+        {EIO, "ошибка ввода-вывода"},
+        {EISDIR, "это не обычный файл"},
+        {ENAMETOOLONG, "слишком длинное имя файла"},
+        {EBUSY, std::generic_category().message(EBUSY)},
+    };
+    for (const auto& [error, text] : cases)
+        EXPECT_EQ(SystemErrorText(error), text) << error;
+}
+
+} // namespace
