@@ -1,11 +1,12 @@
+#include "results/ResultsLocation.h"
 #include "ui/Application.h"
 #include "ui/Program.h"
-
-#include <QFile>
+#include "ui/StartupMessages.h"
 
 int main(int argc, char** argv)
 {
+    brusvel::TStartupMessages startupMessages;
     brusvel::TApplication application(argc, argv);
-    // The results file lives beside the executable.
-    return brusvel::RunProgram(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    startupMessages.Release();
+    return brusvel::RunProgram(brusvel::ProgramResultsDirectory());
 }

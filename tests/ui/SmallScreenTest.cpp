@@ -26,7 +26,7 @@ private slots:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box != nullptr);
             QCOMPARE(box->text(),
-                QStringLiteral("Не удаётся вычислить размер стороны квадраты фигуры. Выполнение прерванно."));
+                QStringLiteral("Не удаётся вычислить размер стороны квадрата фигуры. Выполнение прервано."));
             QCOMPARE(box->windowTitle(), QStringLiteral("Брусвель"));
             QCOMPARE(box->icon(), QMessageBox::Critical);
             QCOMPARE(box->buttons().size(), 1);
@@ -36,7 +36,7 @@ private slots:
             boxSeen = true;
             box->button(QMessageBox::Ok)->click();
         });
-        QCOMPARE(RunProgram(resultsDir.path().toStdString()), 0);
+        QCOMPARE(RunProgram(resultsDir.path().toStdString()), 1);
         QVERIFY(boxSeen);
         QVERIFY(windowHidden);
         QVERIFY(QDir(resultsDir.path()).isEmpty());

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace brusvel {
+
+// Holds back Qt's messages while the application object is being made. Where no display can be reached, Qt
+// would print several English lines and abort with a core dump; the player gets one line of ours and exit status
+// 1 instead. Once the application object exists, Release passes on what was held back and steps aside.
+class TStartupMessages {
+public:
+    TStartupMessages();
+    ~TStartupMessages();
+    TStartupMessages(const TStartupMessages&) = delete;
+    TStartupMessages& operator=(const TStartupMessages&) = delete;
+
+    void Release();
+
+private:
+    bool FHolding;
+};
+
+// The one line that says what the game needs and how to run it without a screen.
+inline constexpr const char* NoDisplayMessage =
+    "Брусвель: не удалось подключиться к графическому дисплею (X11 или Wayland); без экрана игру можно запустить "
+    "в виртуальном: xvfb-run brusvel";
+
+} // namespace brusvel
