@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 
 using namespace brusvel;
@@ -112,6 +113,9 @@ TEST_P(LoadFileTest, ReadsTheTablesOrReportsTheFileOnce)
     const TLoadCase& c = GetParam();
     WriteResultsFile(Directory.Path(), c.Plain);
     const std::string stored = ReadBytes(Results.FilePath());
+    // These files are where the fuzzer of the reader starts from (scripts/run-fuzz).
+    if (const char* seeds = std::getenv("BRUSVEL_FUZZ_SEEDS"))
+        WriteBytes(std::filesystem::path(seeds) / c.Name, stored);
     FillWithLeftovers();
 
     Results.Load();
