@@ -25,12 +25,29 @@ TResultsTextError EndAt(const TResultsLineReader& reader, const char* expected)
     return {reader.LineNumber() + 1, expected, {}, true};
 }
 
-std::optional<std::int32_t> Number(std::string_view line)
+// A NUL anywhere means the file is not ours, so every line is checked before the text is accepted.
+std::string_view NextLine(TResultsLineReader& reader)
+{
+    const std::string_view line = reader.ReadLine();
+    if (line.find('\0') != std::string_view::npos)
+        throw ErrorAt(reader, ExpectedNoNul, {});
+    return line;
+}
+
+// The second or third line of a record, which the text may not end before.
+std::string_view NextField(TResultsLineReader& reader, const char* expected)
+{
+    if (reader.AtEnd())
+        throw EndAt(reader, expected);
+    return NextLine(reader);
+}
+
+std::int32_t NumberIn(const TResultsLineReader& reader, std::string_view line, const char* expected)
 {
     try {
         return StrToInt(line);
     } catch (const EConvertError&) {
-        return std::nullopt;
+        throw ErrorAt(reader, expected, line);
     }
 }
 
@@ -83,59 +100,32 @@ std::optional<TResultsTextError> ReadResultsText(std::string_view plain, TResult
                                                  TResultsTable& byBalls)
 {
     TResultsLineReader reader(plain);
-    // A NUL anywhere means the file is not ours; every line is read before the text is accepted.
-    auto next = [&reader]() -> std::optional<std::string_view> {
-        const std::string_view line = reader.ReadLine();
-        if (line.find('\0') != std::string_view::npos)
-            return std::nullopt;
-        return line;
-    };
+    try {
+        if (const std::string_view key = NextLine(reader); key != ResultsKey)
+            throw ErrorAt(reader, ExpectedKey, key);
 
-    const auto key = next();
-    if (!key)
-        return ErrorAt(reader, ExpectedNoNul, {});
-    if (*key != ResultsKey)
-        return ErrorAt(reader, ExpectedKey, *key);
-
-    TResultsTable* table = &byRows;
-    std::int32_t number = 1;
-    bool markerSeen = false;
-    while (!reader.AtEnd()) {
-        const auto first = next();
-        if (!first)
-            return ErrorAt(reader, ExpectedNoNul, {});
-        // Only here, where a record begins, is the marker recognised, so a name may read the same.
-        if (!markerSeen && *first == ResultsMarker) {
-            table = &byBalls;
-            number = 1;
-            markerSeen = true;
-            continue;
+        TResultsTable* table = &byRows;
+        std::int32_t number = 1;
+        bool markerSeen = false;
+        while (!reader.AtEnd()) {
+            const std::string_view first = NextLine(reader);
+            // Only here, where a record begins, is the marker recognised, so a name may read the same.
+            if (!markerSeen && first == ResultsMarker) {
+                table = &byBalls;
+                number = 1;
+                markerSeen = true;
+                continue;
+            }
+            if (number > TResultsTable::Size)
+                throw ErrorAt(reader, ExpectedNoMore, first);
+            TRecFileResult& entry = (*table)[number];
+            entry.Rows = NumberIn(reader, first, ExpectedRows);
+            entry.Balls = NumberIn(reader, NextField(reader, ExpectedBalls), ExpectedBalls);
+            entry.Name = std::string(NextField(reader, ExpectedName));
+            ++number;
         }
-        if (number > TResultsTable::Size)
-            return ErrorAt(reader, ExpectedNoMore, *first);
-        TRecFileResult& entry = (*table)[number];
-        const auto rows = Number(*first);
-        if (!rows)
-            return ErrorAt(reader, ExpectedRows, *first);
-        entry.Rows = *rows;
-
-        if (reader.AtEnd())
-            return EndAt(reader, ExpectedBalls);
-        const auto ballsLine = next();
-        if (!ballsLine)
-            return ErrorAt(reader, ExpectedNoNul, {});
-        const auto balls = Number(*ballsLine);
-        if (!balls)
-            return ErrorAt(reader, ExpectedBalls, *ballsLine);
-        entry.Balls = *balls;
-
-        if (reader.AtEnd())
-            return EndAt(reader, ExpectedName);
-        const auto name = next();
-        if (!name)
-            return ErrorAt(reader, ExpectedNoNul, {});
-        entry.Name = std::string(*name);
-        ++number;
+    } catch (const TResultsTextError& error) {
+        return error;
     }
     return std::nullopt;
 }

@@ -26,7 +26,7 @@ std::vector<std::string> Records(int count, int first = 1)
 {
     std::vector<std::string> lines;
     for (int i = 0; i < count; ++i) {
-        const auto record = RecordLines(first + i, 100 + i, "n" + std::to_string(i));
+        const auto record = RecordLines(first + i, 100 + i, std::string("n").append(std::to_string(i)));
         lines.insert(lines.end(), record.begin(), record.end());
     }
     return lines;
@@ -36,7 +36,7 @@ std::vector<TRecFileResult> RecordEntries(int count, int first = 1)
 {
     std::vector<TRecFileResult> entries;
     for (int i = 0; i < count; ++i)
-        entries.push_back({first + i, 100 + i, "n" + std::to_string(i)});
+        entries.push_back({first + i, 100 + i, std::string("n").append(std::to_string(i))});
     return entries;
 }
 

@@ -11,7 +11,7 @@ std::vector<TRecFileResult> FullTable()
 {
     std::vector<TRecFileResult> entries;
     for (std::int32_t i = 1; i <= 20; ++i)
-        entries.push_back({100 - i, 1000 - i, "e" + std::to_string(i)});
+        entries.push_back({100 - i, 1000 - i, std::string("e").append(std::to_string(i))});
     return entries;
 }
 

@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(form.RadioGroup1->geometry(), QRect(8, 7, 305, 58));
         QCOMPARE(form.RadioGroup1->font().pixelSize(), 13);
         QCOMPARE(Item(form, 0)->text(), QStringLiteral("По количеству убранных рядов"));
-        QCOMPARE(Item(form, 1)->text(), QStringLiteral("По количеству набранныхбаллов"));
+        QCOMPARE(Item(form, 1)->text(), QStringLiteral("По количеству набранных баллов"));
         QVERIFY(Item(form, 0)->isChecked());
         QCOMPARE(form.ItemIndex(), 0);
         for (int index = 0; index < 2; ++index)
@@ -142,7 +142,7 @@ private slots:
         QList<TRecFileResult> full;
         QStringList fullShown;
         for (int i = 1; i <= 20; ++i) {
-            full << TRecFileResult{21 - i, 1000 - i, "p" + std::to_string(i)};
+            full << TRecFileResult{21 - i, 1000 - i, std::string("p").append(std::to_string(i))};
             fullShown << QStringLiteral("%1|%2|p%3").arg(21 - i).arg(1000 - i).arg(i);
         }
         QTest::newRow("all twenty") << full << fullShown;
