@@ -1,0 +1,96 @@
+# Installing the game as Debian lays out its games, and the Debian package built from that layout.
+# The paths are fixed rather than taken from GNUInstallDirs: the game finds its layout marker at
+# ../share/brusvel/installed from its own folder, so the two must not drift apart.
+set(brusvel_packaging ${CMAKE_CURRENT_LIST_DIR})
+set(brusvel_packaging_build ${CMAKE_BINARY_DIR}/packaging)
+set(brusvel_component_id org.example.brusvel)
+
+# The icon at every size the desktop uses, drawn by the code that draws the window's icon, so the two never differ.
+add_executable(brusvel_icon_generator ${brusvel_packaging}/IconGenerator.cpp)
+target_link_libraries(brusvel_icon_generator PRIVATE brusvel_ui)
+set(brusvel_icons)
+foreach(size 16 24 32 48 64 128 256)
+  list(APPEND brusvel_icons ${brusvel_packaging_build}/icons/${size}x${size}/apps/brusvel.png)
+endforeach()
+# Qt wants a private runtime folder even offscreen, and warns without one.
+file(MAKE_DIRECTORY ${brusvel_packaging_build}/xdg-runtime)
+file(CHMOD ${brusvel_packaging_build}/xdg-runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+add_custom_command(OUTPUT ${brusvel_icons}
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${brusvel_packaging_build}/xdg-runtime
+          ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:brusvel_icon_generator> ${brusvel_packaging_build}/icons
+  DEPENDS brusvel_icon_generator
+  COMMENT "Drawing the game's icons"
+  VERBATIM)
+add_custom_target(brusvel_icons ALL DEPENDS ${brusvel_icons})
+
+# Debian wants manual pages and the changelog compressed, without a time stamp so that builds are reproducible.
+find_program(BRUSVEL_GZIP gzip REQUIRED)
+function(brusvel_compress file)
+  add_custom_command(OUTPUT ${brusvel_packaging_build}/${file}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${brusvel_packaging}/${file} ${brusvel_packaging_build}/${file}
+    COMMAND ${BRUSVEL_GZIP} -9nf ${brusvel_packaging_build}/${file}
+    DEPENDS ${brusvel_packaging}/${file}
+    VERBATIM)
+  string(MAKE_C_IDENTIFIER ${file} name)
+  add_custom_target(brusvel_compress_${name} ALL DEPENDS ${brusvel_packaging_build}/${file}.gz)
+endfunction()
+brusvel_compress(brusvel.6)
+brusvel_compress(changelog)
+
+install(TARGETS brusvel RUNTIME DESTINATION games)
+install(FILES ${brusvel_packaging}/brusvel.desktop DESTINATION share/applications)
+install(DIRECTORY ${brusvel_packaging_build}/icons/ DESTINATION share/icons/hicolor)
+install(FILES ${brusvel_packaging_build}/brusvel.6.gz DESTINATION share/man/man6)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${brusvel_packaging}/copyright ${brusvel_packaging_build}/changelog.gz
+        DESTINATION share/doc/brusvel)
+# Its presence tells the installed game to keep results in the player's data folder.
+install(FILES ${brusvel_packaging}/installed DESTINATION share/brusvel)
+
+# The command-line tools may be defined anywhere in the tree, so they are looked for once every directory is read.
+function(brusvel_install_tools)
+  set(source ${brusvel_packaging}/${brusvel_component_id}.metainfo.xml)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  file(READ ${source} metainfo)
+  set(binaries "<binary>brusvel</binary>")
+  foreach(tool brusvel-results brusvel-sim)
+    if(TARGET ${tool})
+      install(TARGETS ${tool} RUNTIME DESTINATION games)
+      # A tool's manual page, packaging/<tool>.6, goes with it once its authors write one.
+      if(EXISTS ${brusvel_packaging}/${tool}.6)
+        brusvel_compress(${tool}.6)
+        install(FILES ${brusvel_packaging_build}/${tool}.6.gz DESTINATION share/man/man6)
+      endif()
+      string(APPEND binaries "\n    <binary>${tool}</binary>")
+    endif()
+  endforeach()
+  string(REPLACE "<binary>brusvel</binary>" "${binaries}" metainfo "${metainfo}")
+  file(CONFIGURE OUTPUT ${brusvel_packaging_build}/${brusvel_component_id}.metainfo.xml CONTENT "${metainfo}" @ONLY)
+  install(FILES ${brusvel_packaging_build}/${brusvel_component_id}.metainfo.xml DESTINATION share/metainfo)
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL brusvel_install_tools)
+
+# The Debian package: make package.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME brusvel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "The Брусвель team <team@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "falling-blocks game with a Russian interface")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Brusvel (in Russian: Брусвель) is a single-player game. Seven kinds of figures\n"
+    "made of four squares fall through a glass ten columns wide and twenty-five\n"
+    "rows high. Shift and turn them to fill whole rows: a full row vanishes, and\n"
+    "every ten rows the figures fall faster and score more. The twenty best games\n"
+    "by rows and by points are kept in the player's data folder.")
+string(JOIN "" CPACK_DEBIAN_PACKAGE_DESCRIPTION ${CPACK_DEBIAN_PACKAGE_DESCRIPTION})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.org/brusvel)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+include(CPack)
