@@ -124,4 +124,15 @@ std::string Utf8ToCp1251(std::string_view text)
     return out;
 }
 
+std::optional<TNotInCp1251> FindNotInCp1251(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        const char32_t c = DecodeUtf8(text, i);
+        if (c != U'?' && EncodeChar(c) == '?')
+            return TNotInCp1251{start, i - start, c};
+    }
+    return std::nullopt;
+}
+
 } // namespace brusvel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,5 +14,15 @@ std::string Cp1251ToUtf8(std::string_view text);
 // A character that code page 1251 lacks, and every malformed piece of UTF-8, becomes one '?': nothing is dropped
 // and nothing fails.
 std::string Utf8ToCp1251(std::string_view text);
+
+// The first character of UTF-8 text that code page 1251 cannot hold, so that a caller can name it instead of
+// letting it become '?'. A malformed piece of UTF-8 counts as such a character, with the code U+FFFD.
+struct TNotInCp1251 {
+    // Where the character starts and how many bytes of UTF-8 it takes.
+    std::size_t Offset = 0;
+    std::size_t Length = 0;
+    char32_t Code = 0;
+};
+std::optional<TNotInCp1251> FindNotInCp1251(std::string_view text);
 
 } // namespace brusvel

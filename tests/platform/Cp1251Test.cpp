@@ -56,4 +56,35 @@ TEST(Cp1251Test, WhatCannotBeEncodedBecomesOneQuestionMarkEach)
         EXPECT_EQ(Utf8ToCp1251(utf8), expected) << testing::PrintToString(utf8);
 }
 
+// The character found is the one that would have become '?', given by its place, its length and its code.
+TEST(Cp1251Test, FindsTheFirstCharacterThatCannotBeEncoded)
+{
+    struct TCase {
+        std::string Text;
+        std::size_t Offset;
+        std::size_t Length;
+        char32_t Code;
+    };
+    const TCase cases[] = {
+        {"Вася ё №€ ?", 0, 0, 0},
+        {"Ян 日本", 5, 3, U'日'},
+        {"a😀b", 1, 4, U'😀'},
+        {"über", 0, 2, U'ü'},
+        {"x\xEF\xBF\xBD", 1, 3, U'\uFFFD'},
+        {"ok\xC3", 2, 1, U'\uFFFD'},
+        {"\xE2\x82z", 0, 2, U'\uFFFD'},
+    };
+    for (const TCase& c : cases) {
+        const auto found = FindNotInCp1251(c.Text);
+        if (c.Length == 0) {
+            EXPECT_FALSE(found) << testing::PrintToString(c.Text);
+            continue;
+        }
+        ASSERT_TRUE(found) << testing::PrintToString(c.Text);
+        EXPECT_EQ(found->Offset, c.Offset) << testing::PrintToString(c.Text);
+        EXPECT_EQ(found->Length, c.Length) << testing::PrintToString(c.Text);
+        EXPECT_EQ(found->Code, c.Code) << testing::PrintToString(c.Text);
+    }
+}
+
 } // namespace
