@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace brusvel {
+
+enum class TResultsAction { Show, Check, Json, Import, Recover, Help };
+
+struct TResultsCommand {
+    TResultsAction Action = TResultsAction::Show;
+    // The results file to work on; none means the one the game itself uses.
+    std::optional<std::filesystem::path> File;
+    // What --import reads ("-" for standard input) or the damaged file that --recover reads.
+    std::string Source;
+};
+
+// A command line that names no valid command; the message is one line for the player.
+class EUsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The arguments after the program's name. Throws EUsageError.
+TResultsCommand ParseCommandLine(const std::vector<std::string>& args);
+
+} // namespace brusvel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "tools/results/CommandLine.h"
+
+#include <filesystem>
+#include <istream>
+#include <ostream>
+
+namespace brusvel {
+
+enum TExitStatus : int { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2 };
+
+// Where a command reads and writes: data and reports to Out, the reasons of failures to Err.
+struct TToolStreams {
+    std::istream& In;
+    std::ostream& Out;
+    std::ostream& Err;
+};
+
+// Each command works on file, the command's FILE or the game's own, and returns the exit status. Errors of the
+// system come as exceptions whose message is for the player.
+int ShowTables(const TResultsCommand& command, const std::filesystem::path& file, TToolStreams streams);
+int PrintJson(const TResultsCommand& command, const std::filesystem::path& file, TToolStreams streams);
+int CheckFile(const TResultsCommand& command, const std::filesystem::path& file, TToolStreams streams);
+int ImportJson(const TResultsCommand& command, const std::filesystem::path& file, TToolStreams streams);
+int RecoverFile(const TResultsCommand& command, const std::filesystem::path& file, TToolStreams streams);
+
+} // namespace brusvel

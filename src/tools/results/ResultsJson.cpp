@@ -1,0 +1,168 @@
+#include "tools/results/ResultsJson.h"
+
+#include "platform/Cp1251.h"
+#include "tools/results/UsedEntries.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <tuple>
+
+namespace brusvel {
+
+namespace {
+
+using TOrderedJson = nlohmann::ordered_json;
+
+constexpr const char* ByRowsKey = "byRows";
+constexpr const char* ByBallsKey = "byPoints";
+constexpr const char* RowsKey = "rows";
+constexpr const char* BallsKey = "points";
+constexpr const char* NameKey = "name";
+
+TOrderedJson TableToJson(const TResultsTable& table)
+{
+    TOrderedJson entries = TOrderedJson::array();
+    for (std::int32_t number = 1; number <= UsedEntries(table); ++number) {
+        const TRecFileResult& entry = table[number];
+        entries.push_back({{RowsKey, entry.Rows}, {BallsKey, entry.Balls}, {NameKey, Cp1251ToUtf8(entry.Name)}});
+    }
+    return entries;
+}
+
+[[noreturn]] void Fail(const std::string& message)
+{
+    throw EJsonImportError(message);
+}
+
+std::string Where(const char* table, std::size_t index)
+{
+    return std::string(table) + ", запись " + std::to_string(index + 1) + ": ";
+}
+
+std::string CodePoint(char32_t code)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", unsigned(code));
+    return text;
+}
+
+std::int32_t Number(const nlohmann::json& value, const std::string& where, const char* key)
+{
+    constexpr std::int64_t least = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
+    if (!value.is_number_integer())
+        Fail(where + "«" + key + "» должно быть целым числом");
+    if (value.is_number_unsigned() ? value.get<std::uint64_t>() > std::uint64_t(most)
+                                   : value.get<std::int64_t>() < least || value.get<std::int64_t>() > most)
+        Fail(where + "«" + key + "» = " + value.dump() + " не умещается в 32 бита со знаком");
+    return std::int32_t(value.get<std::int64_t>());
+}
+
+std::string Name(const nlohmann::json& value, const std::string& where)
+{
+    if (!value.is_string())
+        Fail(where + "«" + NameKey + "» должно быть строкой");
+    const std::string& utf8 = value.get_ref<const std::string&>();
+    // CR ends a line of the file and NUL makes the whole file unreadable; the game would write blanks instead.
+    for (const auto& [byte, picture] : {std::pair{'\r', "CR (U+000D)"}, std::pair{'\0', "NUL (U+0000)"}})
+        if (utf8.find(byte) != std::string::npos)
+            Fail(where + "в имени символ " + picture + ", которого в имени быть не может");
+    // An invisible character is named by its code alone, and a control one must not reach the terminal.
+    if (const auto bad = FindNotInCp1251(utf8)) {
+        const bool visible = bad->Code >= 0xA0;
+        Fail(where + "в имени символ " + (visible ? "«" + utf8.substr(bad->Offset, bad->Length) + "» " : "") + "(" +
+             CodePoint(bad->Code) + "), которого нет в кодовой странице 1251");
+    }
+    return Utf8ToCp1251(utf8);
+}
+
+TRecFileResult Entry(const nlohmann::json& value, const std::string& where)
+{
+    if (!value.is_object())
+        Fail(where + "ожидался объект с полями «rows», «points», «name»");
+    for (const auto& [key, member] : value.items())
+        if (key != RowsKey && key != BallsKey && key != NameKey)
+            Fail(where + "лишнее поле «" + key + "»");
+    for (const char* key : {RowsKey, BallsKey, NameKey})
+        if (!value.contains(key))
+            Fail(where + "нет поля «" + key + "»");
+    return {Number(value[RowsKey], where, RowsKey), Number(value[BallsKey], where, BallsKey),
+            Name(value[NameKey], where)};
+}
+
+// The order that ranking keeps: by the first number, then the second, both from the most to the fewest.
+using TOrderKey = std::tuple<std::int32_t, std::int32_t> (*)(const TRecFileResult&);
+
+TResultsTable Table(const nlohmann::json& root, const char* key, TOrderKey order, const char* orderWords)
+{
+    if (!root.contains(key))
+        Fail(std::string("нет таблицы «") + key + "»");
+    const nlohmann::json& entries = root[key];
+    if (!entries.is_array())
+        Fail(std::string("«") + key + "» должно быть массивом записей");
+    if (entries.size() > std::size_t(TResultsTable::Size))
+        Fail(std::string(key) + ": " + std::to_string(entries.size()) + " записей, а в таблице их не больше " +
+             std::to_string(TResultsTable::Size));
+    TResultsTable table;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const std::string where = Where(key, index);
+        TRecFileResult entry = Entry(entries[index], where);
+        if (entry.IsEmpty())
+            Fail(where + "пустая запись (ряды и баллы 0 или меньше): на ней игра закончила бы таблицу");
+        if (index > 0 && order(entry) > order(table[std::int32_t(index)]))
+            Fail(where + "стоит выше записи " + std::to_string(index) + " не по порядку игры: " + orderWords);
+        table[std::int32_t(index) + 1] = std::move(entry);
+    }
+    return table;
+}
+
+std::string ParseErrorPlace(std::string_view json, std::size_t byte)
+{
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i + 1 < byte && i < json.size(); ++i) {
+        if (json[i] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(json[i]) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return "строка " + std::to_string(line) + ", знак " + std::to_string(column);
+}
+
+} // namespace
+
+std::string TablesToJson(const TResultsTable& byRows, const TResultsTable& byBalls)
+{
+    const TOrderedJson root = {{ByRowsKey, TableToJson(byRows)}, {ByBallsKey, TableToJson(byBalls)}};
+    return root.dump(2) + '\n';
+}
+
+void TablesFromJson(std::string_view json, TResultsTable& byRows, TResultsTable& byBalls)
+{
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(json);
+    } catch (const nlohmann::json::parse_error& error) {
+        Fail("это не JSON или JSON с ошибкой (" + ParseErrorPlace(json, error.byte) + ")");
+    }
+    if (!root.is_object())
+        Fail(std::string("ожидался объект с таблицами «") + ByRowsKey + "» и «" + ByBallsKey + "»");
+    for (const auto& [key, member] : root.items())
+        if (key != ByRowsKey && key != ByBallsKey)
+            Fail("лишнее поле «" + key + "»");
+    TResultsTable rows = Table(
+        root, ByRowsKey, [](const TRecFileResult& e) { return std::tuple{e.Rows, e.Balls}; },
+        "по рядам, при равных рядах по баллам, от больших к меньшим");
+    TResultsTable balls = Table(
+        root, ByBallsKey, [](const TRecFileResult& e) { return std::tuple{e.Balls, e.Rows}; },
+        "по баллам, при равных баллах по рядам, от больших к меньшим");
+    byRows = std::move(rows);
+    byBalls = std::move(balls);
+}
+
+} // namespace brusvel

@@ -1,0 +1,76 @@
+#include "tools/results/ResultsTool.h"
+
+#include "tools/results/ToolMessages.h"
+
+#include <exception>
+
+namespace brusvel {
+
+namespace {
+
+void PrintHelp(std::ostream& out, const std::filesystem::path& gameFile)
+{
+    out << "brusvel-results: результаты игры «Брусвель» — просмотр, проверка, перенос и восстановление.\n"
+           "\n"
+           "  brusvel-results [ФАЙЛ]            показать обе таблицы результатов\n"
+           "  brusvel-results --check [ФАЙЛ]    проверить, примет ли игра файл, а если нет — сказать,\n"
+           "                                    в какой строке он испорчен и что там ожидалось\n"
+           "  brusvel-results --json [ФАЙЛ]     вывести обе таблицы в JSON\n"
+           "  brusvel-results --import JSON [ФАЙЛ]\n"
+           "                                    записать ФАЙЛ из такого JSON (JSON «-» — стандартный ввод),\n"
+           "                                    если игра примет его таким, как он есть\n"
+           "  brusvel-results --recover ПОВРЕЖДЁННЫЙ [ФАЙЛ]\n"
+           "                                    прочитать из повреждённого файла все целые записи\n"
+           "                                    и добавить их в ФАЙЛ по правилам игры\n"
+           "  brusvel-results --help            эта справка\n"
+           "\n"
+           "Без ФАЙЛА берётся файл самой игры: "
+        << ShellWord(gameFile)
+        << "\n"
+           "--import и --recover заменяют ФАЙЛ целиком, а прежний сохраняют рядом как ФАЙЛ.bak.\n"
+           "Сохраняя результат поверх повреждённого файла, игра оставляет его рядом под именем\n"
+           "results.bxr.bad. Записи из него возвращает\n"
+           "  brusvel-results --recover results.bxr.bad\n"
+           "\n"
+           "Код выхода: 0 — всё сделано; 1 — файл повреждён или недоступен, JSON не принят,\n"
+           "записать не удалось; 2 — неверная командная строка.\n";
+}
+
+int Run(const TResultsCommand& command, const std::filesystem::path& gameFile, TToolStreams streams)
+{
+    const std::filesystem::path file = command.File.value_or(gameFile);
+    switch (command.Action) {
+    case TResultsAction::Show:
+        return ShowTables(command, file, streams);
+    case TResultsAction::Check:
+        return CheckFile(command, file, streams);
+    case TResultsAction::Json:
+        return PrintJson(command, file, streams);
+    case TResultsAction::Import:
+        return ImportJson(command, file, streams);
+    case TResultsAction::Recover:
+        return RecoverFile(command, file, streams);
+    case TResultsAction::Help:
+        PrintHelp(streams.Out, gameFile);
+        return ExitSuccess;
+    }
+    return ExitFailure;
+}
+
+} // namespace
+
+int RunResultsTool(const std::vector<std::string>& args, const std::filesystem::path& gameFile,
+                   TToolStreams streams)
+{
+    try {
+        return Run(ParseCommandLine(args), gameFile, streams);
+    } catch (const EUsageError& error) {
+        streams.Err << "brusvel-results: " << error.what() << ". Справка: brusvel-results --help\n";
+        return ExitUsage;
+    } catch (const std::exception& error) {
+        streams.Err << error.what() << '\n';
+        return ExitFailure;
+    }
+}
+
+} // namespace brusvel

@@ -1,0 +1,52 @@
+#include "tools/results/ToolMessages.h"
+
+#include "tools/results/ResultsFileAccess.h"
+#include "tools/results/UsedEntries.h"
+
+#include <string_view>
+
+namespace brusvel {
+
+std::string ShellWord(const std::filesystem::path& path)
+{
+    const std::string text = path.string();
+    constexpr std::string_view plain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-+=.,:/@%";
+    bool quiet = !text.empty();
+    for (const char c : text)
+        quiet = quiet && (plain.find(c) != std::string_view::npos || static_cast<unsigned char>(c) >= 0x80);
+    if (quiet)
+        return text;
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// Without FILE both commands take the game's own file again.
+std::string CheckHint(const TResultsCommand& command, const std::filesystem::path& file)
+{
+    return "Где и почему:            brusvel-results --check" + (command.File ? " " + ShellWord(file) : "") + "\n";
+}
+
+std::string RecoverHint(const TResultsCommand& command, const std::filesystem::path& file)
+{
+    return "Вернуть записи из него:  brusvel-results --recover " + ShellWord(file) +
+           (command.File ? " " + ShellWord(file) : "") + "\n";
+}
+
+std::string WriteAndReport(const TFileResults& store, const std::filesystem::path& file)
+{
+    const std::optional<std::filesystem::path> backup = WriteResults(store, file);
+    std::string report = "Записано в " + file.string() + "; " + TableSizes(store) + ".";
+    if (backup)
+        report += " Прежний файл сохранён как " + backup->string() + ".";
+    return report + '\n';
+}
+
+std::string TableSizes(const TFileResults& store)
+{
+    return "записей по рядам: " + std::to_string(UsedEntries(store.ByRows)) +
+           ", по баллам: " + std::to_string(UsedEntries(store.ByBalls));
+}
+
+} // namespace brusvel

@@ -1,0 +1,104 @@
+#include "results/ResultsText.h"
+#include "tools/results/Commands.h"
+#include "tools/results/ResultsFileAccess.h"
+#include "tools/results/ResultsJson.h"
+#include "tools/results/TableText.h"
+#include "tools/results/TerminalText.h"
+#include "tools/results/ToolDialogs.h"
+#include "tools/results/ToolMessages.h"
+
+namespace brusvel {
+
+namespace {
+
+enum class TLoaded { Tables, Missing, Failed };
+
+// Loads the file into the store as the game would, except that every failure is told: the missing file, which the
+// game takes for empty tables, on Err as a note, everything else as the reason of the failure.
+TLoaded LoadForShowing(const TResultsCommand& command, const std::filesystem::path& file, TFileResults& store,
+                       TToolStreams streams)
+{
+    const TStoredFile stored = ReadStoredFile(file);
+    if (stored.State == TFileState::Missing) {
+        streams.Err << "Файла результатов " << file.string() << " ещё нет: таблицы пусты.\n";
+        return TLoaded::Missing;
+    }
+    if (stored.State == TFileState::Present && store.LoadBytes(stored.Bytes))
+        return TLoaded::Tables;
+    if (stored.State == TFileState::Present || stored.State == TFileState::TooLarge)
+        streams.Err << "Файл результатов " << file.string() << " повреждён: игра его не примет.\n"
+                    << CheckHint(command, file) << RecoverHint(command, file);
+    else
+        streams.Err << DescribeUnusable(file, stored) << '\n';
+    return TLoaded::Failed;
+}
+
+// The line that an error stands on, whole, for the errors that report only why it failed.
+std::string_view LineAt(std::string_view plain, std::int32_t number)
+{
+    TResultsLineReader reader(plain);
+    std::string_view line;
+    while (!reader.AtEnd() && reader.LineNumber() < number)
+        line = reader.ReadLine();
+    return line;
+}
+
+} // namespace
+
+int ShowTables(const TResultsCommand& command, const std::filesystem::path& file, TToolStreams streams)
+{
+    TToolDialogs dialogs;
+    TFileResults store(file.parent_path(), dialogs);
+    if (LoadForShowing(command, file, store, streams) == TLoaded::Failed)
+        return ExitFailure;
+    PrintTable(streams.Out, ByRowsHeading, store.ByRows);
+    streams.Out << '\n';
+    PrintTable(streams.Out, ByBallsHeading, store.ByBalls);
+    return ExitSuccess;
+}
+
+int PrintJson(const TResultsCommand& command, const std::filesystem::path& file, TToolStreams streams)
+{
+    TToolDialogs dialogs;
+    TFileResults store(file.parent_path(), dialogs);
+    if (LoadForShowing(command, file, store, streams) == TLoaded::Failed)
+        return ExitFailure;
+    streams.Out << TablesToJson(store.ByRows, store.ByBalls);
+    return ExitSuccess;
+}
+
+int CheckFile(const TResultsCommand& command, const std::filesystem::path& file, TToolStreams streams)
+{
+    const TStoredFile stored = ReadStoredFile(file);
+    if (stored.State != TFileState::Present) {
+        streams.Out << DescribeUnusable(file, stored);
+        if (stored.State == TFileState::Missing)
+            streams.Out << " Игра начнёт с пустых таблиц.";
+        streams.Out << '\n';
+        return ExitFailure;
+    }
+    std::string plain = stored.Bytes;
+    ScrambleWhole(plain);
+    TToolDialogs dialogs;
+    TFileResults store(file.parent_path(), dialogs);
+    const std::optional<TResultsTextError> error = ReadResultsText(plain, store.ByRows, store.ByBalls);
+    if (!error) {
+        streams.Out << "Файл " << file.string() << " в порядке: игра его примет; " << TableSizes(store) << ".\n";
+        return ExitSuccess;
+    }
+    std::string found;
+    if (plain.empty())
+        found = "ничего, файл пуст";
+    else if (error->AtEnd)
+        found = "ничего, файл кончился";
+    else
+        found = "«" + TerminalLine(error->Found.empty() ? LineAt(plain, error->Line) : error->Found) + "»";
+    streams.Out << "Файл " << file.string() << " повреждён: игра его не примет.\n"
+                << "Строка " << error->Line << "\n"
+                << "  ожидается: " << error->Expected << "\n"
+                << "  стоит:     " << found << "\n"
+                << RecoverHint(command, file);
+    return ExitFailure;
+}
+
+} // namespace brusvel
