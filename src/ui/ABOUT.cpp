@@ -38,7 +38,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     Label12 = AddLabel("Label12", 16, 221, TStyle::Plain, QStringLiteral("стрелка вверх - вращение"));
     Label13 =
         AddLabel("Label13", 16, 238, TStyle::Plain, QStringLiteral("стрелка вниз - опустить вниз на одну клетку"));
-    Label14 = AddLabel("Label14", 16, 255, TStyle::Plain, QStringLiteral("пробел -бросить"));
+    Label14 = AddLabel("Label14", 16, 255, TStyle::Plain, QStringLiteral("пробел - бросить"));
     Label15 = AddLabel("Label15", 8, 286, TStyle::Underlined, QStringLiteral("Связь с авторами:"));
     Label16 = AddLabel("Label16", 16, 304, TStyle::Plain, QStringLiteral("Эл. почта: brusvel@example.org"));
     Label17 = AddLabel("Label17", 16, 320, TStyle::Plain, QStringLiteral("Страница игры: www.example.org/brusvel"));

@@ -28,6 +28,7 @@ TFormEditName::TFormEditName(QWidget* parent)
     Label1->setObjectName("Label1");
     Label1->setTextFormat(Qt::PlainText);
     Label1->setGeometry(8, 24, 32, 18);
+    Edit1->setAccessibleName(Label1->text());
 
     Button1 = new QPushButton(QStringLiteral("Сохранить"), this);
     Button1->setObjectName("Button1");

@@ -40,6 +40,13 @@ void SetBackground(QWidget* widget, QColor colour)
     widget->setAutoFillBackground(true);
 }
 
+// A counter's number alone says nothing to a screen reader, so it is announced with the caption beside it.
+void ShowCounter(QLabel* counter, const QLabel* caption, const QString& value)
+{
+    counter->setText(value);
+    counter->setAccessibleName(caption->text() + u' ' + value);
+}
+
 } // namespace
 
 TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory)
@@ -72,6 +79,9 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory)
     ImageGlass = new TImageView(FImageGlass, Panel1);
     ImageGlass->setObjectName("ImageGlass");
     ImageGlass->move(PanelBorder, PanelBorder);
+    ImageGlass->setAccessibleName(QStringLiteral("Стакан"));
+    ImageGlass->setAccessibleDescription(
+        QStringLiteral("Игровое поле: %1 столбцов, %2 рядов").arg(GlassColumns).arg(GlassRows));
 
     auto* menu = menuBar();
     N2 = menu->addAction(QStringLiteral("Результаты"));
@@ -95,6 +105,8 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory)
     ImageNext = new TImageView(FImageNext, ScrollBox1);
     ImageNext->setObjectName("ImageNext");
     ImageNext->move(1, 1);
+    ImageNext->setAccessibleName(QStringLiteral("Следующая фигура"));
+    ImageNext->setAccessibleDescription(QStringLiteral("Фигура, которая войдёт в стакан после падающей"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -108,7 +120,7 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory)
             Timer1->stop();
     };
 
-    LabelCountRow = AddLabel("LabelCountRow", QStringLiteral("0"), {286, 270, 53, 16}, true, false);
+    LabelCountRow = AddLabel("LabelCountRow", QString(), {286, 270, 53, 16}, true, false);
 
     // A box that reports an error while the game runs keeps its own keys, so Enter closes it.
     FKeyHook = new TKeyHook([this] { return GameForm.Timer1.Enabled() && !QApplication::activeModalWidget(); },
@@ -119,12 +131,14 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory)
         AddButton("ButtonPause", QStringLiteral("Пауза"), {277, 34, 75, 20}, &TSDIAppForm::ButtonPauseClick);
 
     Label3 = AddLabel("Label3", QStringLiteral("Баллы:"), {286, 312, 52, 18}, false, false);
-    LabelBalls = AddLabel("LabelBalls", QStringLiteral("0"), {275, 336, 79, 18}, true, false);
+    LabelBalls = AddLabel("LabelBalls", QString(), {275, 336, 79, 18}, true, false);
+    ShowCounter(LabelCountRow, Label2, QStringLiteral("0"));
+    ShowCounter(LabelBalls, Label3, QStringLiteral("0"));
     GameForm.LabelCountRow.OnChange = [this] {
-        LabelCountRow->setText(QString::fromStdString(GameForm.LabelCountRow.Caption()));
+        ShowCounter(LabelCountRow, Label2, QString::fromStdString(GameForm.LabelCountRow.Caption()));
     };
     GameForm.LabelBalls.OnChange = [this] {
-        LabelBalls->setText(QString::fromStdString(GameForm.LabelBalls.Caption()));
+        ShowCounter(LabelBalls, Label3, QString::fromStdString(GameForm.LabelBalls.Caption()));
     };
 
     Button1->setFocus();
@@ -174,7 +188,7 @@ bool TSDIAppForm::FormCreate()
     SquareSize = FitSquareSize(frameHeight, screen.height());
     if (SquareSize == 0) {
         ShowMessage(this, windowTitle(),
-            QStringLiteral("Не удаётся вычислить размер стороны квадраты фигуры. Выполнение прерванно."),
+            QStringLiteral("Не удаётся вычислить размер стороны квадрата фигуры. Выполнение прервано."),
             QMessageBox::Critical);
         return false;
     }

@@ -52,6 +52,8 @@ TFormTableResults::TFormTableResults(QWidget* parent)
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      colours.color(QPalette::Active, QPalette::HighlightedText));
     ListView1->setPalette(colours);
+    ListView1->setAccessibleName(QStringLiteral("Результаты"));
+    ListView1->setAccessibleDescription(QStringLiteral("Ряды, баллы и имя каждого игрока"));
 
     RadioGroup1 = new QGroupBox(QStringLiteral("Сортировка"), this);
     RadioGroup1->setObjectName("RadioGroup1");
@@ -61,7 +63,7 @@ TFormTableResults::TFormTableResults(QWidget* parent)
     RadioGroup1->setFont(smaller);
     FItems = new QButtonGroup(RadioGroup1);
     const QString captions[] = {QStringLiteral("По количеству убранных рядов"),
-                                QStringLiteral("По количеству набранныхбаллов")};
+                                QStringLiteral("По количеству набранных баллов")};
     // The items share the group's inside in equal slices, one under the other.
     const QRect inside = RadioGroup1->contentsRect().adjusted(5, 0, -5, 0);
     const int slice = inside.height() / 2;

@@ -52,7 +52,7 @@ private slots:
         row("Label11", 16, 204, "plain", QStringLiteral("стрелка вправо - передвинуть вправо"));
         row("Label12", 16, 221, "plain", QStringLiteral("стрелка вверх - вращение"));
         row("Label13", 16, 238, "plain", QStringLiteral("стрелка вниз - опустить вниз на одну клетку"));
-        row("Label14", 16, 255, "plain", QStringLiteral("пробел -бросить"));
+        row("Label14", 16, 255, "plain", QStringLiteral("пробел - бросить"));
         row("Label15", 8, 286, "underlined");
         row("Label16", 16, 304, "plain");
         row("Label17", 16, 320, "plain");

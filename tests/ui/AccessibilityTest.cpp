@@ -1,0 +1,170 @@
+#include "ui/ABOUT.h"
+#include "ui/EditName.h"
+#include "ui/ImageView.h"
+#include "ui/SDIMAIN.h"
+#include "ui/TableResults.h"
+#include "Modal.h"
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace brusvel;
+using brusvel::testing::OnNextModal;
+
+namespace {
+
+// What a screen reader announces for one control.
+struct TSpoken {
+    QWidget* Widget;
+    QString Name;
+    QString Description = {};
+};
+
+QString Read(QWidget* widget, QAccessible::Text text)
+{
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(widget);
+    return spoken ? spoken->text(text) : QStringLiteral("<no accessible interface>");
+}
+
+// A failed comparison ends only this function: callers stop on QTest::currentTestFailed().
+void CheckSpoken(const QList<TSpoken>& controls)
+{
+    for (const TSpoken& control : controls) {
+        const QByteArray which = control.Widget->objectName().toUtf8();
+        QVERIFY2(!control.Name.isEmpty(), which);
+        QCOMPARE(Read(control.Widget, QAccessible::Name), control.Name);
+        QCOMPARE(Read(control.Widget, QAccessible::Description), control.Description);
+    }
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir ResultsDir;
+    std::unique_ptr<TSDIAppForm> Form;
+
+private slots:
+    void init()
+    {
+        Form = std::make_unique<TSDIAppForm>(ResultsDir.path().toStdString());
+        QVERIFY(Form->FormCreate());
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    }
+
+    void cleanup() { Form.reset(); }
+
+    void MainWindowControls()
+    {
+        CheckSpoken({
+            {Form->Button1, QStringLiteral("Старт")},
+            {Form->ButtonPause, QStringLiteral("Пауза")},
+            {Form->ImageGlass, QStringLiteral("Стакан"), QStringLiteral("Игровое поле: 10 столбцов, 25 рядов")},
+            {Form->ImageNext, QStringLiteral("Следующая фигура"),
+                QStringLiteral("Фигура, которая войдёт в стакан после падающей")},
+            {Form->Label1, QStringLiteral("Следующая фигура")},
+            {Form->Label2, QStringLiteral("Убрано рядов:")},
+            {Form->LabelCountRow, QStringLiteral("Убрано рядов: 0")},
+            {Form->Label3, QStringLiteral("Баллы:")},
+            {Form->LabelBalls, QStringLiteral("Баллы: 0")},
+        });
+        if (QTest::currentTestFailed())
+            return;
+
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(Form->menuBar());
+        QStringList menuNames;
+        for (int index = 0; index < menu->childCount(); ++index)
+            menuNames << menu->child(index)->text(QAccessible::Name);
+        QCOMPARE(menuNames, (QStringList{QStringLiteral("Результаты"), QStringLiteral("Автор")}));
+    }
+
+    // The counters speak their meaning and current value, whichever way they change: a row cleared, points
+    // scored, a new game setting both back to zero.
+    void CountersFollowTheirValues()
+    {
+        Form->Glass->SetCountRow(3);
+        Form->Glass->SetBalls(120);
+        QCOMPARE(Form->LabelCountRow->text(), QStringLiteral("3"));
+        QCOMPARE(Form->LabelBalls->text(), QStringLiteral("120"));
+        CheckSpoken({
+            {Form->LabelCountRow, QStringLiteral("Убрано рядов: 3")},
+            {Form->LabelBalls, QStringLiteral("Баллы: 120")},
+        });
+        if (QTest::currentTestFailed())
+            return;
+
+        Form->Button1Click();
+        CheckSpoken({
+            {Form->LabelCountRow, QStringLiteral("Убрано рядов: 0")},
+            {Form->LabelBalls, QStringLiteral("Баллы: 0")},
+        });
+    }
+
+    void AboutWindow()
+    {
+        auto* box = new TAboutBox();
+        OnNextModal<TAboutBox>([](TAboutBox* shown) {
+            // Every line reads as it shows.
+            QList<TSpoken> controls{{shown->OKButton, QStringLiteral("OK")}};
+            for (QLabel* label : shown->findChildren<QLabel*>())
+                controls.append({label, label->text()});
+            QCOMPARE(controls.size(), 21);
+            CheckSpoken(controls);
+        });
+        box->exec();
+    }
+
+    void NameWindow()
+    {
+        auto* form = new TFormEditName();
+        OnNextModal<TFormEditName>([](TFormEditName* shown) {
+            CheckSpoken({
+                {shown->Edit1, QStringLiteral("Имя")},
+                {shown->Label1, QStringLiteral("Имя")},
+                {shown->Button1, QStringLiteral("Сохранить")},
+            });
+        });
+        form->exec();
+    }
+
+    void ResultsWindow()
+    {
+        auto* form = new TFormTableResults();
+        OnNextModal<TFormTableResults>([](TFormTableResults* shown) {
+            const auto item = [shown](int index) {
+                return shown->RadioGroup1->findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item%1").arg(index));
+            };
+            CheckSpoken({
+                {shown->ListView1, QStringLiteral("Результаты"), QStringLiteral("Ряды, баллы и имя каждого игрока")},
+                {shown->RadioGroup1, QStringLiteral("Сортировка")},
+                {item(0), QStringLiteral("По количеству убранных рядов")},
+                {item(1), QStringLiteral("По количеству набранных баллов")},
+            });
+            if (QTest::currentTestFailed())
+                return;
+            QAccessibleTableInterface* table =
+                QAccessible::queryAccessibleInterface(shown->ListView1)->tableInterface();
+            QVERIFY(table != nullptr);
+            QStringList columns;
+            for (int column = 0; column < table->columnCount(); ++column)
+                columns << table->columnDescription(column);
+            QCOMPARE(columns, (QStringList{QStringLiteral("Ряды"), QStringLiteral("Баллы"), QStringLiteral("Имя")}));
+        });
+        form->exec();
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
