@@ -30,7 +30,7 @@ std::string_view NextLine(TResultsLineReader& reader)
 {
     const std::string_view line = reader.ReadLine();
     if (line.find('\0') != std::string_view::npos)
-        throw ErrorAt(reader, ExpectedNoNul, {});
+        throw ErrorAt(reader, ExpectedNoNul, line);
     return line;
 }
 

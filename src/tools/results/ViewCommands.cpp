@@ -33,16 +33,6 @@ TLoaded LoadForShowing(const TResultsCommand& command, const std::filesystem::pa
     return TLoaded::Failed;
 }
 
-// The line that an error stands on, whole, for the errors that report only why it failed.
-std::string_view LineAt(std::string_view plain, std::int32_t number)
-{
-    TResultsLineReader reader(plain);
-    std::string_view line;
-    while (!reader.AtEnd() && reader.LineNumber() < number)
-        line = reader.ReadLine();
-    return line;
-}
-
 } // namespace
 
 int ShowTables(const TResultsCommand& command, const std::filesystem::path& file, TToolStreams streams)
@@ -92,7 +82,7 @@ int CheckFile(const TResultsCommand& command, const std::filesystem::path& file,
     else if (error->AtEnd)
         found = "ничего, файл кончился";
     else
-        found = "«" + TerminalLine(error->Found.empty() ? LineAt(plain, error->Line) : error->Found) + "»";
+        found = "«" + TerminalLine(error->Found) + "»";
     streams.Out << "Файл " << file.string() << " повреждён: игра его не примет.\n"
                 << "Строка " << error->Line << "\n"
                 << "  ожидается: " << error->Expected << "\n"

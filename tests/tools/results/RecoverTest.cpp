@@ -111,8 +111,9 @@ TEST(RecoveryTest, ReadsNumbersExactlyAsTheGameDoes)
         } catch (const EConvertError&) {
         }
         ASSERT_EQ(recovered.ByRows.size(), expected ? 1u : 0u) << "«" << line << "»";
-        if (expected)
+        if (expected) {
             EXPECT_EQ(recovered.ByRows[0].Rows, *expected) << "«" << line << "»";
+        }
     }
 }
 
