@@ -1,9 +1,11 @@
 // The speed of the rules and of the painting, without a window: a game step with and without pixels, the clearing
-// of the glass, a four-row removal with its repaint, and a painted move against the floor of filling its cells.
+// of the glass, a four-row removal with its repaint, a painted move against the floor of filling its cells, and
+// whole games of the simulator's player.
 
 #include "game/GameStep.h"
 #include "platform/Random.h"
 #include "render/SquareSize.h"
+#include "tools/sim/SimGame.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -142,6 +144,25 @@ void EightCellRawFills(benchmark::State& state)
     SetStepsPerSecond(state, "moves");
 }
 BENCHMARK(EightCellRawFills);
+
+// Whole games of the simulator's built-in player, at most 1000 figures each, without pixels: its choice of a
+// place for every figure, the moves and the ticks.
+void PlayerGames(benchmark::State& state)
+{
+    TImage imageGlass(0, 0);
+    TImage imageNext(0, 0);
+    sim::TSimGame game(imageGlass, imageNext);
+    sim::TSimHooks watchNothing;
+    sim::TPlayOptions options;
+    options.MaxFigures = 1000;
+    std::int64_t number = 0;
+    std::int64_t figures = 0;
+    for (auto _ : state)
+        figures += game.Play(sim::GameSeed(1, ++number), options, watchNothing).Figures;
+    SetStepsPerSecond(state, "games");
+    state.counters["figures"] = benchmark::Counter(double(figures), benchmark::Counter::kIsRate);
+}
+BENCHMARK(PlayerGames)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Colors.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct GifFileType;
+
+namespace brusvel::sim {
+
+// An animated GIF that loops for ever, written frame by frame with one global palette. A frame is written only
+// when its pixels differ from the one before, and only the rectangle that changed; a frame equal to the one
+// before lengthens that one instead. Delays go into the file in hundredths of a second, rounded so that the
+// total time stays within 5 ms of the sum of the given durations.
+class TGifWriter {
+public:
+    // Every pixel of every frame must have one of `palette`'s colours (at most 256).
+    TGifWriter(const std::string& path, std::int32_t width, std::int32_t height, std::vector<TColor> palette);
+    TGifWriter(const TGifWriter&) = delete;
+    TGifWriter& operator=(const TGifWriter&) = delete;
+    ~TGifWriter();
+
+    // `pixels` is width × height, row by row, shown for `milliseconds`.
+    void AddFrame(const std::vector<TColor>& pixels, std::int32_t milliseconds);
+    // Writes the last frame and closes the file. False if anything failed since the file was opened.
+    bool Close();
+
+    bool Ok() const { return FError.empty(); }
+    const std::string& Error() const { return FError; }
+    std::int64_t FramesWritten() const { return FFramesWritten; }
+
+private:
+    void Emit();
+    void Fail(const std::string& what, int code);
+
+    GifFileType* FGif = nullptr;
+    std::int32_t FWidth;
+    std::int32_t FHeight;
+    std::vector<TColor> FPalette;
+    std::vector<TColor> FShown;
+    std::vector<TColor> FPending;
+    std::int64_t FPendingMilliseconds = 0;
+    std::int64_t FElapsedMilliseconds = 0;
+    std::int64_t FWrittenCentiseconds = 0;
+    std::int64_t FFramesWritten = 0;
+    std::string FError;
+};
+
+} // namespace brusvel::sim

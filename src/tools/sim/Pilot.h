@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/Glass.h"
+
+#include <array>
+#include <cstdint>
+
+namespace brusvel::sim {
+
+// Where a figure should go: its squares as turned for that place, and the pivot's column.
+struct TPlacement {
+    std::array<TPoint, 3> Squares{};
+    std::int32_t Column = 0;
+};
+
+// Brings the falling figure towards a placement, one MoveFigure call at a time, as a person presses keys: turn
+// until the squares match, shift to the column, then push down until the figure rests. A refused turn or shift is
+// followed by a step down, since a figure that enters with a square above the top row, or hangs beside a ledge,
+// may turn or pass one row lower; where it cannot, it simply ends up elsewhere.
+class TPilot {
+public:
+    void Aim(const TPlacement& target);
+    // Makes one MoveFigure call and returns true, or returns false without a call once the figure rests.
+    bool Move(TGlass& glass);
+
+private:
+    TPlacement FTarget;
+    bool FDownNext = false;
+    bool FDone = true;
+};
+
+} // namespace brusvel::sim

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/GameForm.h"
+#include "game/Glass.h"
+#include "platform/Image.h"
+#include "tools/sim/Pilot.h"
+
+#include <cstdint>
+
+namespace brusvel::sim {
+
+// The built-in player. When a figure enters, it tries every turn and every column: it lets its pilot play the
+// figure there on a scratch glass that follows the game's own move rules, and keeps the place whose resting glass
+// scores best (see ScorePlace). Then the pilot plays the chosen place on the real glass, one move at a time.
+class TPlayer {
+public:
+    TPlayer();
+    TPlayer(const TPlayer&) = delete;
+    TPlayer& operator=(const TPlayer&) = delete;
+
+    // Chooses the place for the figure that has just entered `glass`.
+    void NewFigure(const TGlass& glass);
+    // One MoveFigure call towards the chosen place; false, without a call, once the figure rests.
+    bool Move(TGlass& glass) { return FPilot.Move(glass); }
+
+    const TPlacement& Target() const { return FTarget; }
+
+private:
+    // Surfaces of no size: the scratch glass paints nothing.
+    TImage FScratchImage{0, 0};
+    TImage FScratchNext{0, 0};
+    TGameForm FScratchForm;
+    TGlass FScratch;
+    TPilot FPilot;
+    TPlacement FTarget;
+};
+
+} // namespace brusvel::sim

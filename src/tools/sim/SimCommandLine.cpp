@@ -1,0 +1,191 @@
+#include "tools/sim/SimCommandLine.h"
+
+#include "tools/sim/GifRecording.h"
+#include "tools/sim/SimReport.h"
+#include "tools/sim/Soak.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <limits>
+#include <optional>
+
+namespace brusvel::sim {
+
+namespace {
+
+constexpr const char* Help = R"(brusvel-sim: партии «Брусвеля» по правилам игры, без окна, со встроенным игроком.
+
+  brusvel-sim --games N --seed S [--json]    сыграть N партий (по умолчанию 1, зерно 1)
+  brusvel-sim --gif ФАЙЛ.gif --seed S        записать партию 1 с зерном S (не больше 300 фигур)
+                                             анимацией GIF в темпе игры
+  brusvel-sim --soak ФИГУРЫ --seed S         сыграть подряд столько фигур, вперемешку с ходами
+                                             наугад, проверяя правила после каждого шага
+
+  --max-figures M       партия кончается после M упавших фигур (по умолчанию 10000)
+  --moves-per-tick K    не больше K ходов между двумя тактами (по умолчанию без предела)
+  --json                итоги в JSON
+  --help                эта справка
+
+Одно зерно даёт одни и те же партии. Партия номер n играет со своим зерном, выведенным из S и n.
+Строка на партию: номер, убрано рядов, баллы, фигуры, такты и почему кончилась («конец игры» или
+«лимит фигур»); в конце среднее, медиана и лучшее по рядам и по баллам.
+
+Игрок: для каждой новой фигуры пробует все повороты и столбцы, доводит фигуру до места по правилам
+игры (поворот, сдвиги, шаги вниз) на копии стакана и выбирает место с наибольшей оценкой
+  − 4,500158825 × высота посадки + 3,418126810 × убранные ряды − 3,217888287 × переходы в рядах
+  − 9,348695305 × переходы в столбцах − 7,899265427 × дыры − 3,385597225 × колодцы,
+где высота посадки — середина фигуры по высоте; переходы — соседние пустая и занятая клетки в ряду
+или в столбце (стенки и дно считаются занятыми); дыры — пустые клетки под верхним квадратом столбца;
+колодцы — для каждой вертикальной череды из d пустых клеток с занятыми соседями слева и справа
+1 + 2 + … + d. Всё, кроме высоты посадки, считается после удаления полных рядов. Затем игрок
+делает эти ходы в настоящей игре.
+
+Код выхода: 0 успех, 1 нарушено правило или не записан файл, 2 неверная командная строка.
+)";
+
+template <typename T>
+std::optional<T> ParseNumber(const std::string& text, T least, T most)
+{
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() || value < least || value > most)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+TSimCommand ParseCommandLine(const std::vector<std::string>& args)
+{
+    TSimCommand command;
+    std::vector<std::string> seen;
+    bool gamesGiven = false;
+    const auto fail = [&](std::string reason) {
+        if (command.Error.empty())
+            command.Error = std::move(reason);
+    };
+
+    if (std::find(args.begin(), args.end(), "--help") != args.end()
+        || std::find(args.begin(), args.end(), "-h") != args.end()) {
+        command.Mode = TSimCommand::TMode::Help;
+        return command;
+    }
+    for (std::size_t i = 0; i < args.size() && command.Error.empty(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (const auto equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        static const std::vector<std::string> known = {
+            "--games", "--seed", "--json", "--max-figures", "--moves-per-tick", "--gif", "--soak"};
+        if (std::find(known.begin(), known.end(), name) == known.end()) {
+            fail(name.rfind("-", 0) == 0 ? "неизвестный параметр «" + name + "»" : "лишний аргумент «" + name + "»");
+            break;
+        }
+        if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
+            fail("параметр " + name + " указан дважды");
+            break;
+        }
+        seen.push_back(name);
+        if (name == "--json") {
+            if (value)
+                fail("у --json не бывает значения");
+            command.Json = true;
+            continue;
+        }
+        if (!value) {
+            if (i + 1 >= args.size()) {
+                fail("у " + name + " нет значения");
+                break;
+            }
+            value = args[++i];
+        }
+        const auto number = [&](auto least, auto most) {
+            const auto parsed = ParseNumber<decltype(least)>(*value, least, most);
+            if (!parsed)
+                fail("у " + name + " неверное значение «" + *value + "»: нужно целое от " + std::to_string(least)
+                    + " до " + std::to_string(most));
+            return parsed.value_or(least);
+        };
+        if (name == "--games") {
+            command.Games = number(std::int64_t(1), std::int64_t(1000000));
+            gamesGiven = true;
+        } else if (name == "--seed") {
+            command.Seed = number(std::uint64_t(0), std::numeric_limits<std::uint64_t>::max());
+        } else if (name == "--max-figures") {
+            command.Play.MaxFigures = number(std::int64_t(1), std::int64_t(1000000000000));
+        } else if (name == "--moves-per-tick") {
+            command.Play.MovesPerTick = number(std::int32_t(1), std::int32_t(1000000));
+        } else if (name == "--gif") {
+            if (value->empty())
+                fail("у --gif пустое имя файла");
+            command.GifPath = *value;
+            command.Mode = TSimCommand::TMode::Gif;
+        } else if (name == "--soak") {
+            command.SoakFigures = number(std::int64_t(1), std::int64_t(1000000000000));
+            command.Mode = TSimCommand::TMode::Soak;
+        }
+    }
+    if (!command.GifPath.empty() && command.SoakFigures > 0)
+        fail("--gif и --soak вместе не бывают");
+    else if (command.Mode != TSimCommand::TMode::Games && (gamesGiven || command.Json))
+        fail(std::string(command.Mode == TSimCommand::TMode::Gif ? "--gif" : "--soak")
+            + " не сочетается с --games и --json");
+    return command;
+}
+
+int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const TSimCommand command = ParseCommandLine(args);
+    if (!command.Error.empty()) {
+        err << "brusvel-sim: " << command.Error << ". Справка: brusvel-sim --help\n";
+        return 2;
+    }
+
+    switch (command.Mode) {
+    case TSimCommand::TMode::Help:
+        out << Help;
+        return 0;
+
+    case TSimCommand::TMode::Games: {
+        TImage imageGlass(0, 0);
+        TImage imageNext(0, 0);
+        TSimGame game(imageGlass, imageNext);
+        TSimHooks watchNothing;
+        std::vector<TGameResult> results;
+        for (std::int64_t number = 1; number <= command.Games; ++number)
+            results.push_back(game.Play(GameSeed(command.Seed, number), command.Play, watchNothing));
+        out << (command.Json ? GamesJson(command, results) : GamesTable(results));
+        return 0;
+    }
+
+    case TSimCommand::TMode::Gif: {
+        const TGifRecording recording = RecordGif(command.GifPath, command.Seed, command.Play);
+        if (!recording.Error.empty()) {
+            err << "brusvel-sim: не удалось записать " << command.GifPath << ": " << recording.Error << '\n';
+            return 1;
+        }
+        out << "Записан " << command.GifPath << ": кадров " << recording.Frames << ", " << GameLine(recording.Game)
+            << '\n';
+        return 0;
+    }
+
+    case TSimCommand::TMode::Soak: {
+        const auto start = std::chrono::steady_clock::now();
+        const TSoakResult soak = RunSoak(command.SoakFigures, command.Seed, command.Play);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        out << SoakSummary(soak, seconds);
+        if (!soak.Broken.empty()) {
+            err << "brusvel-sim: нарушено правило: " << soak.Broken << '\n';
+            return 1;
+        }
+        return 0;
+    }
+    }
+    return 0;
+}
+
+} // namespace brusvel::sim

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tools/sim/SimCommandLine.h"
+#include "tools/sim/SimGame.h"
+#include "tools/sim/Soak.h"
+
+#include <string>
+#include <vector>
+
+namespace brusvel::sim {
+
+struct TStatistics {
+    double Mean = 0;
+    double Median = 0;
+    std::int64_t Best = 0;
+};
+
+TStatistics Statistics(std::vector<std::int64_t> values);
+
+// "конец игры" or "лимит фигур".
+const char* EndName(TGameEnd end);
+
+// Rows, points, figures, ticks and the end of one game in a line of text.
+std::string GameLine(const TGameResult& game);
+
+// A row per game and the summary of rows and points.
+std::string GamesTable(const std::vector<TGameResult>& games);
+std::string GamesJson(const TSimCommand& command, const std::vector<TGameResult>& games);
+
+std::string SoakSummary(const TSoakResult& soak, double seconds);
+
+} // namespace brusvel::sim

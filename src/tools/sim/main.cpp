@@ -1,0 +1,10 @@
+// The game's rules at full speed with a built-in player: games, a GIF of one game, a long checked run.
+
+#include "tools/sim/SimCommandLine.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    return brusvel::sim::RunSim(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}

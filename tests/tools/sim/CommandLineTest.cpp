@@ -1,0 +1,66 @@
+#include "tools/sim/SimCommandLine.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+using namespace brusvel::sim;
+
+namespace {
+
+TEST(CommandLineTest, AWrongCommandLineExitsWithTwoAndOneLineWhy)
+{
+    const std::vector<std::vector<std::string>> wrong = {
+        {"--games"},
+        {"--games", "0"},
+        {"--games", "-3"},
+        {"--games", "3x"},
+        {"--games", ""},
+        {"--seed", "18446744073709551616"},
+        {"--seed", "-1"},
+        {"--max-figures", "0"},
+        {"--moves-per-tick", "0"},
+        {"--moves-per-tick", "1.5"},
+        {"--json=yes"},
+        {"--fast"},
+        {"games"},
+        {"--games", "2", "--games", "3"},
+        {"--gif", "a.gif", "--soak", "10"},
+        {"--gif", "a.gif", "--json"},
+        {"--soak", "10", "--games", "2"},
+        {"--gif", ""},
+    };
+    for (const auto& args : wrong) {
+        std::string line;
+        for (const std::string& arg : args)
+            line += arg + ' ';
+        SCOPED_TRACE(line);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunSim(args, out, err), 2);
+        EXPECT_EQ(out.str(), "");
+        const std::string message = err.str();
+        EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+        EXPECT_NE(message.find("brusvel-sim --help"), std::string::npos) << message;
+    }
+}
+
+TEST(CommandLineTest, HelpDocumentsTheFormulaAndWinsOverTheRest)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunSim({"--games", "0", "--help"}, out, err), 0);
+    EXPECT_NE(out.str().find("4,500158825"), std::string::npos);
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST(CommandLineTest, ValuesMayFollowAnEqualsSign)
+{
+    const TSimCommand command = ParseCommandLine({"--games=4", "--seed=9", "--moves-per-tick=2", "--max-figures=50"});
+    EXPECT_EQ(command.Error, "");
+    EXPECT_EQ(command.Games, 4);
+    EXPECT_EQ(command.Seed, 9u);
+    EXPECT_EQ(command.Play.MovesPerTick, 2);
+    EXPECT_EQ(command.Play.MaxFigures, 50);
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+#include "tools/sim/GifRecording.h"
+#include "tools/sim/GifWriter.h"
+#include "tools/sim/SimCommandLine.h"
+
+#include <filesystem>
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <numeric>
+#include <sstream>
+#include <unistd.h>
+
+using namespace brusvel;
+using namespace brusvel::sim;
+
+namespace {
+
+struct TCloseGif {
+    void operator()(GifFileType* gif) const { DGifCloseFile(gif, nullptr); }
+};
+using TGif = std::unique_ptr<GifFileType, TCloseGif>;
+
+TGif ReadGif(const std::filesystem::path& path)
+{
+    int error = 0;
+    TGif gif(DGifOpenFileName(path.c_str(), &error));
+    EXPECT_TRUE(gif) << GifErrorString(error);
+    if (gif) {
+        EXPECT_EQ(DGifSlurp(gif.get()), GIF_OK) << GifErrorString(gif->Error);
+    }
+    return gif;
+}
+
+int Delay(const GifFileType* gif, int frame)
+{
+    GraphicsControlBlock control{};
+    EXPECT_EQ(DGifSavedExtensionToGCB(const_cast<GifFileType*>(gif), frame, &control), GIF_OK);
+    return control.DelayTime;
+}
+
+TColor PaletteColour(const GifFileType* gif, int index)
+{
+    const GifColorType& c = gif->SColorMap->Colors[index];
+    return RGB(c.Red, c.Green, c.Blue);
+}
+
+class GifTest : public testing::Test {
+protected:
+    std::filesystem::path Folder = std::filesystem::temp_directory_path()
+        / ("brusvel-sim-gif-" + std::to_string(::getpid()) + "-"
+            + testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { std::filesystem::create_directories(Folder); }
+    void TearDown() override { std::filesystem::remove_all(Folder); }
+};
+
+// The first frame holds the game's own surfaces pixel for pixel, later frames only what changed, and the delays
+// add up to the timer's intervals.
+TEST_F(GifTest, RecordsTheGamesOwnPixelsAtTheGamesOwnPace)
+{
+    const auto path = Folder / "game.gif";
+    std::unique_ptr<TImage> firstGlass;
+    std::unique_ptr<TImage> firstNext;
+    std::int64_t milliseconds = 0;
+    TPlayOptions options;
+    options.MaxFigures = 12;
+    options.MovesPerTick = 3;
+    const TGifRecording recording = RecordGif(path, 4, options, [&](TGlass& glass) {
+        if (!firstGlass) {
+            firstGlass = std::make_unique<TImage>(glass.ImageGlass);
+            firstNext = std::make_unique<TImage>(glass.ImageNext);
+        }
+        milliseconds += glass.Form.Timer1.Interval();
+    });
+    ASSERT_EQ(recording.Error, "");
+    EXPECT_EQ(recording.Game.Figures, 12);
+
+    const TGif gif = ReadGif(path);
+    ASSERT_TRUE(gif);
+    const TGameFrame frame(250, 625);
+    EXPECT_EQ(gif->SWidth, frame.Width());
+    EXPECT_EQ(gif->SHeight, frame.Height());
+    EXPECT_GT(gif->ImageCount, 1);
+    EXPECT_EQ(gif->ImageCount, recording.Frames);
+
+    const SavedImage& first = gif->SavedImages[0];
+    ASSERT_EQ(first.ImageDesc.Width, frame.Width());
+    ASSERT_EQ(first.ImageDesc.Height, frame.Height());
+    const auto pixel = [&](std::int32_t x, std::int32_t y) {
+        return PaletteColour(gif.get(), first.RasterBits[std::size_t(y) * std::size_t(frame.Width()) + std::size_t(x)]);
+    };
+    ASSERT_EQ(firstGlass->Width(), 250);
+    for (std::int32_t y = 0; y < firstGlass->Height(); ++y)
+        for (std::int32_t x = 0; x < firstGlass->Width(); ++x)
+            ASSERT_EQ(pixel(frame.GlassLeft() + x, frame.GlassTop() + y), firstGlass->Pixel(x, y)) << x << ',' << y;
+    ASSERT_EQ(firstNext->Width(), PreviewSide);
+    for (std::int32_t y = 0; y < PreviewSide; ++y)
+        for (std::int32_t x = 0; x < PreviewSide; ++x)
+            ASSERT_EQ(pixel(frame.NextLeft() + x, frame.NextTop() + y), firstNext->Pixel(x, y)) << x << ',' << y;
+
+    int centiseconds = 0;
+    bool partial = false;
+    for (int i = 0; i < gif->ImageCount; ++i) {
+        centiseconds += Delay(gif.get(), i);
+        partial = partial || gif->SavedImages[i].ImageDesc.Width < frame.Width();
+    }
+    EXPECT_EQ(centiseconds * 10, milliseconds);
+    EXPECT_TRUE(partial) << "a moved figure needs only its own rectangle";
+
+    bool loops = false;
+    for (int i = 0; i < first.ExtensionBlockCount; ++i) {
+        const ExtensionBlock& block = first.ExtensionBlocks[i];
+        loops = loops
+            || (block.Function == APPLICATION_EXT_FUNC_CODE && block.ByteCount == 11
+                && std::string(reinterpret_cast<const char*>(block.Bytes), 11) == "NETSCAPE2.0");
+    }
+    EXPECT_TRUE(loops);
+}
+
+// Equal frames make one longer frame, and delays in hundredths are rounded from the time since the start, so
+// that remainders carry: 15 ms, 15 + 30 ms of the same picture and 45 ms become 2, 4 and 5 hundredths, ending at
+// 110 ms for 105.
+TEST_F(GifTest, MergesEqualFramesAndKeepsTheTotalTime)
+{
+    const auto path = Folder / "small.gif";
+    {
+        TGifWriter writer(path, 4, 3, {clBlack, clWhite, clSilver});
+        std::vector<TColor> a(12, clBlack);
+        std::vector<TColor> b = a;
+        b[6] = clWhite;
+        writer.AddFrame(a, 15);
+        writer.AddFrame(b, 15);
+        writer.AddFrame(b, 30);
+        writer.AddFrame(a, 45);
+        ASSERT_TRUE(writer.Close()) << writer.Error();
+        EXPECT_EQ(writer.FramesWritten(), 3);
+    }
+    const TGif gif = ReadGif(path);
+    ASSERT_TRUE(gif);
+    ASSERT_EQ(gif->ImageCount, 3);
+    EXPECT_EQ(Delay(gif.get(), 0), 2);
+    EXPECT_EQ(Delay(gif.get(), 1), 4);
+    EXPECT_EQ(Delay(gif.get(), 2), 5);
+    const GifImageDesc& changed = gif->SavedImages[1].ImageDesc;
+    EXPECT_EQ((std::array<int, 4>{changed.Left, changed.Top, changed.Width, changed.Height}),
+        (std::array<int, 4>{2, 1, 1, 1}));
+    EXPECT_EQ(PaletteColour(gif.get(), gif->SavedImages[1].RasterBits[0]), clWhite);
+}
+
+TEST_F(GifTest, AFileThatCannotBeWrittenFailsTheTool)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const auto path = Folder / "missing-folder" / "game.gif";
+    EXPECT_EQ(RunSim({"--gif", path.string(), "--max-figures", "3"}, out, err), 1);
+    EXPECT_NE(err.str().find("не удалось"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+} // namespace
