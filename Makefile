@@ -1,7 +1,14 @@
 # make run    installs what is missing, builds and starts the game
 # make test   installs what is missing, builds and runs every test (also under the sanitizers)
 # make bench  installs what is missing, builds optimised and runs the benchmarks
-.PHONY: run test bench deps
+# make fuzz   fuzzes the results reader for FUZZ_SECONDS (10 minutes unless given); make test does so for 30 s
+# make package  builds the Debian package in build/package
+# make package-test  builds it, checks it, installs it, plays one game with it and removes it (as root)
+# make demo  plays a game with the built-in player and writes it as docs/demo.gif
+# make soak  plays a million checked figures with the built-in player and random moves, and reports the speed
+.PHONY: run test bench deps fuzz package package-test demo soak
+
+FUZZ_SECONDS ?= 600
 
 deps:
 	@scripts/install-deps
@@ -18,8 +25,35 @@ test: deps
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize
 	ctest --preset sanitize
+	$(MAKE) fuzz FUZZ_SECONDS=30
+	$(MAKE) package-test
 
 bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release
 	scripts/run-bench build/release
+
+fuzz: deps
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev --target brusvel_core_tests
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz --target brusvel_results_fuzz
+	scripts/run-fuzz build/fuzz build/dev/tests/brusvel_core_tests $(FUZZ_SECONDS)
+
+package: deps
+	cmake --preset package >/dev/null
+	cmake --build --preset package --target package
+
+package-test: deps
+	packaging/package-test
+
+demo: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release --target brusvel-sim
+	./build/release/brusvel-sim --gif docs/demo.gif --seed 1 --moves-per-tick 4
+
+# The dev build keeps the core's own assertions on while the tool checks the rules.
+soak: deps
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev --target brusvel-sim
+	./build/dev/brusvel-sim --soak 1000000 --seed 1
