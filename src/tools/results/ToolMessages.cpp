@@ -22,16 +22,32 @@ std::string ShellWord(const std::filesystem::path& path)
     return quoted + "'";
 }
 
-// Without FILE both commands take the game's own file again.
+namespace {
+
+// Without FILE both commands take the game's own file again, so FILE is passed on only when it was given. The
+// hints are built by appending: GCC 12 at -O3 mistakes "text" + std::string for an overlapping copy.
+std::string Hint(std::string hint, const TResultsCommand& command, const std::filesystem::path& file)
+{
+    if (command.File) {
+        hint += ' ';
+        hint += ShellWord(file);
+    }
+    hint += '\n';
+    return hint;
+}
+
+} // namespace
+
 std::string CheckHint(const TResultsCommand& command, const std::filesystem::path& file)
 {
-    return "Где и почему:            brusvel-results --check" + (command.File ? " " + ShellWord(file) : "") + "\n";
+    return Hint("Где и почему:            brusvel-results --check", command, file);
 }
 
 std::string RecoverHint(const TResultsCommand& command, const std::filesystem::path& file)
 {
-    return "Вернуть записи из него:  brusvel-results --recover " + ShellWord(file) +
-           (command.File ? " " + ShellWord(file) : "") + "\n";
+    std::string hint = "Вернуть записи из него:  brusvel-results --recover ";
+    hint += ShellWord(file);
+    return Hint(std::move(hint), command, file);
 }
 
 std::string WriteAndReport(const TFileResults& store, const std::filesystem::path& file)
