@@ -108,8 +108,8 @@ public:
 
 private:
     std::filesystem::path FDirectory;
-    // The malformed file that the last Load found, by identity, so Save keeps just that file.
-    std::optional<TFileIdentity> FMalformedFile;
+    // The malformed or unreadable file that the last Load found, by identity, so Save keeps just that file.
+    std::optional<TFileIdentity> FFileToKeep;
 };
 
 } // namespace brusvel

@@ -6,15 +6,25 @@ namespace brusvel {
 void TFileResults::Load()
 {
     Clear();
-    FMalformedFile.reset();
-    std::optional<TWholeFile> file = ReadWholeFile(FilePath(), MaxFileSize);
-    if (!file)
-        return;
-    if (file->TooLarge) {
+    FFileToKeep.reset();
+    TWholeFile file = ReadWholeFile(FilePath(), MaxFileSize);
+    switch (file.State) {
+    case TFileState::Present:
+        if (!LoadBytes(std::move(file.Bytes)))
+            FFileToKeep = file.Identity;
+        break;
+    case TFileState::TooLarge:
         Dialogs.ShowMalformedFile();
-        FMalformedFile = file->Identity;
-    } else if (!LoadBytes(std::move(file->Bytes))) {
-        FMalformedFile = file->Identity;
+        FFileToKeep = file.Identity;
+        break;
+    // A file that is there but could not be read stays silent, as one that cannot be opened always has; it may
+    // still hold every result, so a save moves it aside rather than over it.
+    case TFileState::Unreadable:
+        FFileToKeep = file.Identity;
+        break;
+    case TFileState::Missing:
+    case TFileState::NotRegular:
+        break;
     }
 }
 
@@ -32,10 +42,10 @@ bool TFileResults::LoadBytes(std::string bytes)
 void TFileResults::Save()
 {
     std::optional<TKeepOldFile> keep;
-    if (FMalformedFile)
-        keep = TKeepOldFile{*FMalformedFile, DamagedFilePath()};
+    if (FFileToKeep)
+        keep = TKeepOldFile{*FFileToKeep, DamagedFilePath()};
     ReplaceWholeFile(FilePath(), SaveBytes(), keep);
-    FMalformedFile.reset();
+    FFileToKeep.reset();
 }
 
 std::string TFileResults::SaveBytes() const

@@ -1,13 +1,12 @@
 #include "results/WholeFile.h"
 
+#include "platform/Descriptor.h"
 #include "platform/SystemError.h"
+#include "results/SaveTemporary.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
-#include <random>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,12 +17,6 @@ TWriteCall WholeFileWrite = ::write;
 
 namespace {
 
-// A temporary's name is the file's name, a dot and this many letters or digits, as mkstemp makes them.
-constexpr std::size_t TemporarySuffixLength = 6;
-constexpr std::string_view TemporaryAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-// How much of a leftover must match the start of the file just saved for it to be certainly one of ours.
-constexpr std::size_t LeftoverHeadLength = 24;
-
 [[noreturn]] void SaveFailed(const std::filesystem::path& path, const std::string& reason)
 {
     throw std::runtime_error("Не удалось сохранить результаты в файл " + path.string() + ": " + reason);
@@ -33,30 +26,6 @@ constexpr std::size_t LeftoverHeadLength = 24;
 {
     SaveFailed(path, SystemErrorText(error));
 }
-
-class TDescriptor {
-public:
-    explicit TDescriptor(int handle) : FHandle(handle) {}
-    ~TDescriptor()
-    {
-        if (FHandle >= 0)
-            ::close(FHandle);
-    }
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-
-    int Get() const { return FHandle; }
-    // Returns 0 or the error number of the close, which can be the first word of a failed write.
-    int Close()
-    {
-        const int result = ::close(FHandle);
-        FHandle = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int FHandle;
-};
 
 // Returns 0 or the error number.
 int WriteAll(int handle, std::string_view bytes)
@@ -119,83 +88,6 @@ int CreateDirectories(const std::filesystem::path& directory)
     return 0;
 }
 
-std::string TemporaryName(const std::filesystem::path& path)
-{
-    static std::mt19937 random{std::random_device{}()};
-    std::string name = path.string() + '.';
-    for (std::size_t i = 0; i < TemporarySuffixLength; ++i)
-        name += TemporaryAlphabet[random() % TemporaryAlphabet.size()];
-    return name;
-}
-
-bool IsTemporaryName(std::string_view name, std::string_view fileName)
-{
-    if (name.size() != fileName.size() + 1 + TemporarySuffixLength || !name.starts_with(fileName) ||
-        name[fileName.size()] != '.')
-        return false;
-    return name.substr(fileName.size() + 1).find_first_not_of(TemporaryAlphabet) == std::string_view::npos;
-}
-
-// A file that an interrupted save left: its name is a temporary's, it belongs to this user, and it holds nothing
-// or begins as the file just saved does (every results file begins with the same scrambled key line).
-bool IsLeftover(int directory, const char* name, std::string_view head)
-{
-    const int handle = ::openat(directory, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (handle < 0)
-        return false;
-    TDescriptor file(handle);
-    struct stat status {};
-    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
-        return false;
-    if (status.st_size == 0)
-        return true;
-    std::array<char, LeftoverHeadLength> its{};
-    return ::pread(handle, its.data(), head.size(), 0) == ssize_t(head.size()) &&
-           std::string_view(its.data(), head.size()) == head;
-}
-
-void RemoveLeftovers(const std::filesystem::path& path, std::string_view saved)
-{
-    const std::filesystem::path directory = path.parent_path().empty() ? "." : path.parent_path();
-    DIR* listing = ::opendir(directory.c_str());
-    if (!listing)
-        return;
-    const std::string fileName = path.filename().string();
-    const std::string_view head = saved.substr(0, LeftoverHeadLength);
-    while (const dirent* entry = ::readdir(listing)) {
-        if (IsTemporaryName(entry->d_name, fileName) && IsLeftover(::dirfd(listing), entry->d_name, head))
-            (void)::unlinkat(::dirfd(listing), entry->d_name, 0);
-    }
-    ::closedir(listing);
-}
-
-// A file without a name, which no interruption can leave behind; where the file system cannot make one, a named
-// temporary that a later save removes. Returns the handle, or -1 with errno set.
-int CreateTemporary(const std::filesystem::path& path, std::string& namedTemporary)
-{
-    const std::filesystem::path directory = path.parent_path().empty() ? "." : path.parent_path();
-    const int handle = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (handle >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
-        return handle;
-    namedTemporary = path.string() + ".XXXXXX";
-    return ::mkstemp(namedTemporary.data());
-}
-
-// Gives the unnamed file a temporary name beside the file, for the rename that replaces it at once.
-int LinkTemporary(int handle, const std::filesystem::path& path, std::string& namedTemporary)
-{
-    const std::string procPath = "/proc/self/fd/" + std::to_string(handle);
-    for (;;) {
-        namedTemporary = TemporaryName(path);
-        if (::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, namedTemporary.c_str(), AT_SYMLINK_FOLLOW) == 0)
-            return 0;
-        if (errno != EEXIST) {
-            namedTemporary.clear();
-            return errno;
-        }
-    }
-}
-
 // The checks that writing the file in place would have made: something that is not a regular file is left
 // alone, and a file the player made read-only stays as it is.
 void CheckReplaceable(const std::filesystem::path& path, struct stat& old, bool& exists)
@@ -219,28 +111,42 @@ TFileIdentity TFileIdentity::Of(const struct stat& status)
             std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
-std::optional<TWholeFile> ReadWholeFile(const std::filesystem::path& path, std::size_t limit)
+TWholeFile ReadWholeFile(const std::filesystem::path& path, std::size_t limit)
 {
-    // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever.
-    const int handle = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (handle < 0)
-        return std::nullopt;
-    TDescriptor file(handle);
-    struct stat status {};
-    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-
     TWholeFile whole;
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever.
+    const TDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!file.IsOpen()) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return whole;
+        if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+            whole.State = TFileState::NotRegular;
+            return whole;
+        }
+        whole.State = TFileState::Unreadable;
+        whole.Error = error;
+        if (::stat(path.c_str(), &status) == 0)
+            whole.Identity = TFileIdentity::Of(status);
+        return whole;
+    }
+    if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        whole.State = TFileState::NotRegular;
+        return whole;
+    }
     whole.Identity = TFileIdentity::Of(status);
-    whole.Bytes.resize(std::min<std::size_t>(std::size_t(std::max<off_t>(status.st_size, 0)), limit) + 1);
+
+    std::string& bytes = whole.Bytes;
+    bytes.resize(std::min<std::size_t>(std::size_t(std::max<off_t>(status.st_size, 0)), limit) + 1);
     std::size_t size = 0;
     for (;;) {
-        if (size == whole.Bytes.size()) {
+        if (size == bytes.size()) {
             if (size > limit)
                 break;
-            whole.Bytes.resize(std::min(limit + 1, size * 2 + 4096));
+            bytes.resize(std::min(limit + 1, size * 2 + 4096));
         }
-        const ssize_t got = ::read(handle, whole.Bytes.data() + size, whole.Bytes.size() - size);
+        const ssize_t got = ::read(file.Get(), bytes.data() + size, bytes.size() - size);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -251,11 +157,12 @@ std::optional<TWholeFile> ReadWholeFile(const std::filesystem::path& path, std::
         size += std::size_t(got);
     }
     if (size > limit) {
-        whole.Bytes.clear();
-        whole.TooLarge = true;
+        bytes.clear();
+        whole.State = TFileState::TooLarge;
         return whole;
     }
-    whole.Bytes.resize(size);
+    bytes.resize(size);
+    whole.State = TFileState::Present;
     return whole;
 }
 
@@ -267,34 +174,35 @@ void ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes,
     CheckReplaceable(path, old, exists);
     if (const int error = CreateDirectories(path.parent_path()); error != 0)
         SaveFailed(path, error);
+    const TSaveDirectoryLock lock(path.parent_path());
 
-    std::string namedTemporary;
-    const int handle = CreateTemporary(path, namedTemporary);
-    if (handle < 0)
+    std::string temporary;
+    TDescriptor file(CreateTemporary(path, temporary));
+    if (!file.IsOpen())
         SaveFailed(path, errno);
-    TDescriptor file(handle);
-    int error = WriteAll(handle, bytes);
+    int error = WriteAll(file.Get(), bytes);
     if (error == 0) {
-        SetPermissions(handle, exists ? &old : nullptr);
-        if (::fsync(handle) != 0)
+        SetPermissions(file.Get(), exists ? &old : nullptr);
+        if (::fsync(file.Get()) != 0)
             error = errno;
     }
-    if (error == 0 && namedTemporary.empty())
-        error = LinkTemporary(handle, path, namedTemporary);
+    if (error == 0 && temporary.empty())
+        error = NameTemporary(file.Get(), path, temporary);
     if (const int closeError = file.Close(); error == 0)
         error = closeError;
     if (error == 0 && keep && exists && TFileIdentity::Of(old) == keep->Identity &&
         ::rename(path.c_str(), keep->As.c_str()) != 0)
         error = errno;
-    if (error == 0 && ::rename(namedTemporary.c_str(), path.c_str()) != 0)
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
         error = errno;
     if (error != 0) {
-        if (!namedTemporary.empty())
-            ::unlink(namedTemporary.c_str());
+        if (!temporary.empty())
+            ::unlink(temporary.c_str());
         SaveFailed(path, error);
     }
     SyncDirectory(path.parent_path());
-    RemoveLeftovers(path, bytes);
+    if (lock.Held())
+        RemoveLeftovers(path, bytes);
 }
 
 } // namespace brusvel

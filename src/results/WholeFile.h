@@ -23,29 +23,44 @@ struct TFileIdentity {
     bool operator==(const TFileIdentity&) const = default;
 };
 
-struct TWholeFile {
-    std::string Bytes;
-    TFileIdentity Identity;
-    // The file holds more than the limit; Bytes is then empty.
-    bool TooLarge = false;
+enum class TFileState {
+    Present,
+    Missing,
+    // A directory, a FIFO, a socket or a device, also behind a symbolic link.
+    NotRegular,
+    // It is there but could not be opened: not permitted, or the system is out of something.
+    Unreadable,
+    // More than the limit.
+    TooLarge,
 };
 
-// The whole contents of a regular file, at most limit bytes of them, or nothing when it cannot be opened (missing,
-// not permitted) or is not a regular file (a directory, a FIFO, a device, also behind a symbolic link). Never
-// waits for a writer. A read error after the file has been opened throws std::runtime_error with a message for
-// the player.
-std::optional<TWholeFile> ReadWholeFile(const std::filesystem::path& path, std::size_t limit);
+struct TWholeFile {
+    TFileState State = TFileState::Missing;
+    // The whole contents, when Present.
+    std::string Bytes;
+    // Which file it was, when it is a regular file (Present, TooLarge, and Unreadable when it could be told).
+    std::optional<TFileIdentity> Identity;
+    // The system's error number, when Unreadable.
+    int Error = 0;
+};
+
+// Reads a regular file whole, at most limit bytes of it. Never waits for a writer (a FIFO). A read error after
+// the file has been opened throws std::runtime_error with a message for the player.
+TWholeFile ReadWholeFile(const std::filesystem::path& path, std::size_t limit);
+
+// Moves aside the file that a name still stands for, before a save replaces it.
+struct TKeepOldFile {
+    TFileIdentity Identity;
+    std::filesystem::path As;
+};
 
 // Replaces the file with bytes so that, whatever happens, either the old file or the complete new one is there:
 // the bytes go to a temporary file in the same directory, reach the disk, and only then take the file's name.
 // When keep names a file that path still stands for, that file is first moved to keepAs. The directory is created
 // for the user alone when it is missing. A file of this user's that path names must be writable, as writing it in
-// place would need. On failure nothing is left behind and std::runtime_error names the file in a message for the
-// player. After a save, temporaries that earlier interrupted saves left beside the file are removed.
-struct TKeepOldFile {
-    TFileIdentity Identity;
-    std::filesystem::path As;
-};
+// place would need, and anything but a regular file is left alone. On failure nothing is left behind and
+// std::runtime_error names the file in a message for the player. A save also removes the temporaries that
+// interrupted saves left.
 void ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes,
                       const std::optional<TKeepOldFile>& keep = std::nullopt);
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,12 +22,29 @@ struct THeldMessage {
 QtMessageHandler PreviousHandler = nullptr;
 std::vector<THeldMessage> HeldMessages;
 
+// Qt's own words for the usual cause, on X11 and on Wayland.
+bool SaysNoDisplay(const QString& text)
+{
+    return text.contains(QLatin1String("could not connect to display")) ||
+           text.contains(QLatin1String("wl_display"));
+}
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    // Qt ends the program after a fatal message; while the application object is being made the only cause is a
-    // platform that cannot start, which for a desktop game means that there is no display.
+    // Qt ends the program after a fatal message; while the application object is being made the cause is a
+    // platform that cannot start. Without a display our line says all; for any other cause, such as a platform
+    // plugin that is not installed, Qt's own words follow it.
     if (type == QtFatalMsg) {
         std::fprintf(stderr, "%s\n", NoDisplayMessage);
+        const bool noDisplay =
+            std::any_of(HeldMessages.begin(), HeldMessages.end(), [](const THeldMessage& held) {
+                return SaysNoDisplay(held.Text);
+            });
+        if (!noDisplay) {
+            for (const THeldMessage& held : HeldMessages)
+                std::fprintf(stderr, "%s\n", held.Text.toLocal8Bit().constData());
+            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        }
         std::_Exit(1);
     }
     HeldMessages.push_back({type, context.category ? context.category : "", text});

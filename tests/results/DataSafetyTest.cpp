@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -178,19 +179,41 @@ TEST_F(DataSafetyTest, KilledSavesLeaveNothingBehindTheNextSave)
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
     }
-    // Files that an older save of ours left under its temporary names, as mkstemp names them.
-    WriteBytes(Directory.Path() / "results.bxr.Ab12Cd", "");
-    WriteBytes(Directory.Path() / "results.bxr.x9Y8z7", ReadBytes(Results.FilePath()));
-    // Files that are not ours stay.
-    WriteBytes(Directory.Path() / "results.bxr.Notes1", "the player's own notes");
+    // What a save of ours left, as if killed between naming its temporary and putting it in place.
+    WriteBytes(Directory.Path() / ".results.bxr.saving-Ab12Cd", "");
+    WriteBytes(Directory.Path() / ".results.bxr.saving-x9Y8z7", ReadBytes(Results.FilePath()));
+    // The player's own copies and notes stay, whatever they hold.
+    WriteBytes(Directory.Path() / "results.bxr.backup", ReadBytes(Results.FilePath()));
+    WriteBytes(Directory.Path() / "results.bxr.copy01", "");
+    WriteBytes(Directory.Path() / ".results.bxr.saving-Notes1", "the player's own notes");
     WriteBytes(Directory.Path() / "results.bxr.bak", "");
-    WriteBytes(Directory.Path() / "results.bxr.copy", "");
-
     Results.Load();
     EXPECT_EQ(Dialogs.MalformedShown, 0);
     SaveOneResult();
-    EXPECT_EQ(Directory.Names(), (std::vector<std::string>{"results.bxr", "results.bxr.Notes1", "results.bxr.bak",
-                                                           "results.bxr.copy"}));
+    EXPECT_EQ(Directory.Names(), (std::vector<std::string>{".results.bxr.saving-Notes1", "results.bxr",
+                                                           "results.bxr.backup", "results.bxr.bak",
+                                                           "results.bxr.copy01"}));
+}
+
+// Runs body in a child process as a user other than root (root may read and write any file), in a folder and
+// over files handed to that user. Returns the child's exit status.
+int AsAnotherUser(const std::filesystem::path& directory, const std::function<int()>& body)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0) {
+            const uid_t nobody = 65534;
+            for (const auto& entry : std::filesystem::directory_iterator(directory))
+                if (::chown(entry.path().c_str(), nobody, nobody) != 0)
+                    ::_exit(3);
+            if (::chown(directory.c_str(), nobody, nobody) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+                ::_exit(3);
+        }
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
 }
 
 // chmod 444 used to be ignored, because the rename needs only the folder's permission. The save is refused as a
@@ -201,29 +224,38 @@ TEST_F(DataSafetyTest, AReadOnlyFileIsNotOverwritten)
     ::chmod(Results.FilePath().c_str(), 0444);
     const std::string before = ReadBytes(Results.FilePath());
 
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::geteuid() == 0) {
-            const uid_t nobody = 65534;
-            if (::chown(Directory.Path().c_str(), nobody, nobody) != 0 ||
-                ::chown(Results.FilePath().c_str(), nobody, nobody) != 0 || ::setgid(nobody) != 0 ||
-                ::setuid(nobody) != 0)
-                ::_exit(3);
-        }
+    const int status = AsAnotherUser(Directory.Path(), [this] {
         try {
             SaveOneResult();
-            ::_exit(0);
+            return 0;
         } catch (const std::runtime_error& error) {
-            ::_exit(std::string(error.what()).find("нет прав доступа") != std::string::npos ? 1 : 2);
+            return std::string(error.what()).find("нет прав доступа") != std::string::npos ? 1 : 2;
         }
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1) << "0: saved over it, 2: another error, 3: could not become another user";
+    });
+    EXPECT_EQ(status, 1) << "0: saved over it, 2: another error, 3: could not become another user";
     EXPECT_EQ(ReadBytes(Results.FilePath()), before);
     EXPECT_EQ(Directory.Names(), std::vector<std::string>{"results.bxr"});
+}
+
+// A file that is there but cannot be read loads silently, as before, but may hold every result: a save used to
+// write over it. Now it is moved aside as the damaged copy is.
+TEST_F(DataSafetyTest, AFileThatCannotBeReadIsMovedAsideNotOverwritten)
+{
+    WriteResultsFile(Directory.Path(), GoodFile("unread"));
+    ::chmod(Results.FilePath().c_str(), 0200);
+    const std::string before = ReadBytes(Results.FilePath());
+
+    const int status = AsAnotherUser(Directory.Path(), [this] {
+        Results.Load();
+        if (Dialogs.MalformedShown != 0 || !IsEmpty(Results.ByRows))
+            return 1;
+        SaveOneResult();
+        return 0;
+    });
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(ReadBytes(Results.DamagedFilePath()), before);
+    Results.Load();
+    EXPECT_EQ(Results.ByRows[1].Name, "new");
 }
 
 TEST(SystemErrorTextTest, CommonCausesHaveRussianWords)

@@ -22,41 +22,6 @@ std::optional<TFileIdentity> RegularFileIdentity(const std::filesystem::path& pa
 
 } // namespace
 
-TStoredFile ReadStoredFile(const std::filesystem::path& path, std::size_t limit)
-{
-    TStoredFile file;
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        file.State = errno == ENOENT || errno == ENOTDIR ? TFileState::Missing : TFileState::Unreadable;
-        file.Error = errno;
-        return file;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        file.State = TFileState::NotRegular;
-        return file;
-    }
-    // ReadWholeFile says only that it could not open the file; opening it here first gives the reason.
-    const int handle = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (handle < 0) {
-        file.State = TFileState::Unreadable;
-        file.Error = errno;
-        return file;
-    }
-    ::close(handle);
-    std::optional<TWholeFile> whole = ReadWholeFile(path, limit);
-    if (!whole) {
-        file.State = TFileState::Unreadable;
-        file.Error = EIO;
-    } else if (whole->TooLarge) {
-        file.State = TFileState::TooLarge;
-    } else {
-        file.State = TFileState::Present;
-        file.Bytes = std::move(whole->Bytes);
-        file.Identity = whole->Identity;
-    }
-    return file;
-}
-
 std::string DescribeUnusable(const std::filesystem::path& path, const TStoredFile& file)
 {
     const std::string name = path.string();

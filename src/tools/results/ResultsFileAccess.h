@@ -10,20 +10,13 @@
 
 namespace brusvel {
 
-enum class TFileState { Present, Missing, NotRegular, Unreadable, TooLarge };
-
-struct TStoredFile {
-    TFileState State = TFileState::Missing;
-    // The scrambled bytes as stored, when Present.
-    std::string Bytes;
-    // Which file was read, when Present.
-    TFileIdentity Identity;
-    // The system's error number, when Unreadable.
-    int Error = 0;
-};
+using TStoredFile = TWholeFile;
 
 // A file read whole within a size limit, the game's own for a results file or a damaged one.
-TStoredFile ReadStoredFile(const std::filesystem::path& path, std::size_t limit = TFileResults::MaxFileSize);
+inline TStoredFile ReadStoredFile(const std::filesystem::path& path, std::size_t limit = TFileResults::MaxFileSize)
+{
+    return ReadWholeFile(path, limit);
+}
 
 // Why a file that is not Present cannot be used, as one sentence for the player.
 std::string DescribeUnusable(const std::filesystem::path& path, const TStoredFile& file);
