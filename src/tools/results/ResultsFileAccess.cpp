@@ -2,11 +2,8 @@
 
 #include "platform/SystemError.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace brusvel {
 
