@@ -1,6 +1,6 @@
 # make run    installs what is missing, builds and starts the game
 # make test   installs what is missing, builds and runs every test (also under the sanitizers)
-# make bench  installs what is missing, builds optimised and runs the benchmarks
+# make bench  installs what is missing, builds optimised with the benchmarks (build/bench) and runs them
 # make fuzz   fuzzes the results reader for FUZZ_SECONDS (10 minutes unless given); make test does so for 30 s
 # make package  builds the Debian package in build/package
 # make package-test  builds it, checks it, installs it, plays one game with it and removes it (as root)
@@ -29,9 +29,9 @@ test: deps
 	$(MAKE) package-test
 
 bench: deps
-	cmake --preset release >/dev/null
-	cmake --build --preset release
-	scripts/run-bench build/release
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench
+	scripts/run-bench build/bench
 
 fuzz: deps
 	cmake --preset dev >/dev/null

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <functional>
+#include <poll.h>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -112,7 +113,7 @@ TEST_F(DataSafetyTest, AnythingButARegularFileIsLeftAlone)
         make(results.FilePath());
         const auto before = std::filesystem::symlink_status(results.FilePath()).type();
 
-        ::alarm(10); // the old reader never came back from a FIFO: end the test instead of hanging
+        ::alarm(60); // the old reader never came back from a FIFO: end the test instead of hanging
         results.Load();
         ::alarm(0);
         EXPECT_TRUE(IsEmpty(results.ByRows));
@@ -163,21 +164,36 @@ TEST_F(DataSafetyTest, AFileAtTheBoundIsRead)
 }
 
 // Interrupted saves used to leave their temporaries for ever. Saves are killed at random moments; after one save
-// that completes, only the results file stands in the folder, and it is whole.
+// that completes, only the results file stands in the folder, and it is whole. Each child says when its first save
+// is complete, and only then does the clock for its kill start: on a slow disk or a busy machine a kill that came
+// at a fixed time could otherwise land before any save had finished, and there would be no file to check.
 TEST_F(DataSafetyTest, KilledSavesLeaveNothingBehindTheNextSave)
 {
     for (int round = 0; round < 60; ++round) {
+        int saved[2];
+        ASSERT_EQ(::pipe(saved), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(saved[0]);
             for (int i = 0;; ++i) {
                 Results.ByRows = MakeTable({{i % 1000 + 1, i, std::string(std::size_t(i % 4000), 'k')}});
                 Results.Save();
+                if (i == 0 && (::write(saved[1], "s", 1) != 1 || ::close(saved[1]) != 0))
+                    ::_exit(1);
             }
         }
-        ::usleep(useconds_t(200 + round * 97 % 3000));
+        ::close(saved[1]);
+        pollfd firstSave{saved[0], POLLIN, 0};
+        const bool signalled = ::poll(&firstSave, 1, 120'000) == 1;
+        char byte = 0;
+        const bool completed = signalled && ::read(saved[0], &byte, 1) == 1;
+        ::close(saved[0]);
+        if (completed)
+            ::usleep(useconds_t(200 + round * 97 % 3000));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
+        ASSERT_TRUE(completed) << "a child's first save did not complete within two minutes";
     }
     // What a save of ours left, as if killed between naming its temporary and putting it in place.
     WriteBytes(Directory.Path() / ".results.bxr.saving-Ab12Cd", "");

@@ -61,7 +61,7 @@ private slots:
         Form = std::make_unique<TSDIAppForm>(ResultsDir.path().toStdString());
         QVERIFY(Form->FormCreate());
         Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get(), brusvel::testing::EventWaitMs));
     }
 
     void cleanup() { Form.reset(); }

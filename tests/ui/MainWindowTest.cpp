@@ -49,6 +49,11 @@ class MainWindowTest : public QObject {
     QTemporaryDir ResultsDir;
     std::unique_ptr<TSDIAppForm> Form;
 
+    // The game goes on running, but only the test makes it tick. Every simulated key lets Qt handle what is due,
+    // and on a loaded machine the real timer's period may be over by then: a tick between a move and its check
+    // would shift the figure.
+    void HoldTheClock() { Form->Timer1->stop(); }
+
     void StartGameAndEnter()
     {
         Form->Button1Click();
@@ -63,9 +68,9 @@ private slots:
         Form = std::make_unique<TSDIAppForm>(ResultsDir.path().toStdString());
         QVERIFY(Form->FormCreate());
         Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get(), brusvel::testing::EventWaitMs));
         QApplication::setActiveWindow(Form.get());
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(Form.get(), brusvel::testing::EventWaitMs));
     }
 
     void cleanup() { Form.reset(); }
@@ -108,6 +113,7 @@ private slots:
         QVERIFY(Form->GameForm.Timer1.Enabled());
         QVERIFY(Form->Timer1->isActive());
         QCOMPARE(Form->Timer1->interval(), 800);
+        HoldTheClock();
 
         Form->Timer1Timer();
         TFigure& figure = *Form->Glass->Figure;
@@ -124,7 +130,7 @@ private slots:
         const int top = 625 - figure.Y * 25;
         QCOMPARE(PixelOf(Form->ImageGlass->Image(), left, top), QColor(Qt::black));
         QCOMPARE(PixelOf(Form->ImageGlass->Image(), left + 1, top + 1), QColor(160, 160, 164));
-        QTRY_VERIFY(Form->ImageGlass->Image().Dirty().IsEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(Form->ImageGlass->Image().Dirty().IsEmpty(), brusvel::testing::EventWaitMs);
 
         // During a game Space drops the figure and never presses the focused button; unlisted keys are eaten too.
         QTest::keyClick(Form->windowHandle(), Qt::Key_Space);
@@ -153,6 +159,7 @@ private slots:
 
         // A held key: one press, then auto-repeated presses, each one a command. After its first fall every kind
         // of figure lies wholly in the glass and may move.
+        HoldTheClock();
         Form->Timer1Timer();
         const int column = Form->Glass->Figure->X;
         QTest::simulateEvent(Form->windowHandle(), true, Qt::Key_Left, {}, {}, false);
@@ -313,7 +320,7 @@ private slots:
         QString shown;
         QTimer::singleShot(0, [] { throw std::runtime_error("Диск полон"); });
         OnNextModal<QMessageBox>([&](QMessageBox* box) { shown = box->text(); });
-        QTRY_COMPARE(shown, QStringLiteral("Диск полон"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown, QStringLiteral("Диск полон"), brusvel::testing::EventWaitMs);
         QVERIFY(Form->isVisible());
     }
 };

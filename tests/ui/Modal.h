@@ -13,6 +13,10 @@
 
 namespace brusvel::testing {
 
+// How long a test waits for a window or a repaint before it gives up. Qt's own default of five seconds is met on an
+// idle machine but not always on a loaded one under the sanitizers; the wait ends as soon as the event comes.
+inline constexpr int EventWaitMs = 120'000;
+
 // What the window system's close box does: a spontaneous close request on the native window.
 inline void PressCloseBox(QWidget* window)
 {

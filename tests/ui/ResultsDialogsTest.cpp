@@ -79,7 +79,7 @@ private slots:
     {
         FMainWindow->setGeometry(40, 60, 300, 200);
         FMainWindow->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FMainWindow.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(FMainWindow.get(), brusvel::testing::EventWaitMs));
         const TSeenBox seen = ShowMalformedFile();
         QCOMPARE(seen.Title, QStringLiteral("Брусвель"));
         QVERIFY2((seen.Centre - FMainWindow->geometry().center()).manhattanLength() <= 40,

@@ -189,7 +189,7 @@ private slots:
 
         // Arrow keys in the group choose the other item as a click does.
         form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QTest::qWaitForWindowExposed(&form, brusvel::testing::EventWaitMs));
         Item(form, 0)->setFocus();
         QTest::keyClick(Item(form, 0), Qt::Key_Down);
         QCOMPARE(form.ItemIndex(), 1);
