@@ -134,5 +134,6 @@ play_and_keep_result() {
   say "starting again: the result must still be there"
   run_game "$work" "$game" again
   [ "$(sha256sum <"$results")" = "$before" ] || fail "the results file changed when the game read it"
-  HOME="$work/home" env -u XDG_DATA_HOME "$results_tool" | grep -q Tester || fail "$results_tool does not list the result"
+  HOME="$work/home" env -u XDG_DATA_HOME "$results_tool" | grep -q Tester ||
+    fail "$results_tool does not list the result"
 }
