@@ -1,12 +1,17 @@
 # make run    installs what is missing, builds and starts the game
-# make test   installs what is missing, builds and runs every test (also under the sanitizers)
+# make test   installs what is missing, builds and runs every test (also under the sanitizers), and package-check
 # make bench  installs what is missing, builds optimised with the benchmarks (build/bench) and runs them
 # make fuzz   fuzzes the results reader for FUZZ_SECONDS (10 minutes unless given); make test does so for 30 s
 # make package  builds the Debian package in build/package
-# make package-test  builds it, checks it, installs it, plays one game with it and removes it (as root)
+# make package-check  builds it and checks it without installing: lintian, the validators, its Depends against the
+#                     libraries its programs need, one game with the unpacked program in a virtual display with only
+#                     the fonts it depends on, and that every caption of the windows fits in those fonts
+# make package-test  builds it, checks it, installs it, plays one game with it and removes it (as root; it refuses
+#                    to run where brusvel is installed). .ci/run runs it after make test where it can, and says so
+#                    where it cannot
 # make demo  plays a game with the built-in player and writes it as docs/demo.gif
 # make soak  plays a million checked figures with the built-in player and random moves, and reports the speed
-.PHONY: run test bench deps fuzz package package-test demo soak
+.PHONY: run test bench deps fuzz package package-check package-test demo soak
 
 FUZZ_SECONDS ?= 600
 
@@ -26,7 +31,7 @@ test: deps
 	cmake --build --preset sanitize
 	ctest --preset sanitize
 	$(MAKE) fuzz FUZZ_SECONDS=30
-	$(MAKE) package-test
+	$(MAKE) package-check
 
 bench: deps
 	cmake --preset bench >/dev/null
@@ -43,6 +48,9 @@ fuzz: deps
 package: deps
 	cmake --preset package >/dev/null
 	cmake --build --preset package --target package
+
+package-check: deps
+	packaging/package-check
 
 package-test: deps
 	packaging/package-test

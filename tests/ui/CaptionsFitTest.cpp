@@ -1,0 +1,241 @@
+#include "ui/ABOUT.h"
+#include "ui/Application.h"
+#include "ui/EditName.h"
+#include "ui/SDIMAIN.h"
+#include "ui/TableResults.h"
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+
+using namespace brusvel;
+
+namespace {
+
+// The windows are laid out in pixels for one font's widths. With another font, or the same family at other
+// metrics, a caption may no longer fit its control and is cut without a word. Every caption is measured with the
+// font its own widget got, against the room the style gives it.
+class TCaptions {
+public:
+    TCaptions(const char* window, QWidget* root) : FWindow(window)
+    {
+        for (QWidget* control : root->findChildren<QWidget*>()) {
+            // Hidden controls show nothing; the menu bar's extension button appears only when an item is hidden,
+            // which the menu bar's items report as cut.
+            if (!control->isVisibleTo(root))
+                continue;
+            if (auto* label = qobject_cast<QLabel*>(control))
+                MeasureLabel(label);
+            else if (auto* button = qobject_cast<QAbstractButton*>(control))
+                MeasureButton(button);
+            else if (auto* group = qobject_cast<QGroupBox*>(control))
+                MeasureGroupBox(group);
+            else if (auto* menuBar = qobject_cast<QMenuBar*>(control))
+                MeasureMenuBar(menuBar);
+        }
+        FFamilies.sort();
+        qInfo().noquote() << QStringLiteral("Fonts of %1: %2").arg(FWindow, FFamilies.join(QStringLiteral(", ")));
+    }
+
+    struct TCaption {
+        QString Control;
+        QString Text;
+        QString Family;
+        QSize Needed;
+        // A zero height means the height is not measured.
+        QSize Room;
+
+        bool Fits() const { return Needed.width() <= Room.width() && Needed.height() <= Room.height(); }
+    };
+
+    const QList<TCaption>& Captions() const { return FCaptions; }
+
+    QString Describe(const TCaption& caption) const
+    {
+        return QStringLiteral("%1 %2 \"%3\" in %4: needs %5x%6, has %7x%8")
+            .arg(FWindow, caption.Control, caption.Text, caption.Family)
+            .arg(caption.Needed.width())
+            .arg(caption.Needed.height())
+            .arg(caption.Room.width())
+            .arg(caption.Room.height());
+    }
+
+private:
+    void MeasureLabel(QLabel* label)
+    {
+        if (label->text().isEmpty())
+            return;
+        const int margin = label->margin();
+        const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const QFontMetrics metrics = label->fontMetrics();
+        if (label->wordWrap()) {
+            // A wrapped caption breaks only between words: a word wider than the label sticks out of it, and
+            // lines more than the label is high are cut at the bottom.
+            const QRect needed =
+                metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
+            Add(label, label->text(), needed.size(), room.size());
+        } else {
+            Add(label, label->text(), QSize(metrics.horizontalAdvance(label->text()), 0), QSize(room.width(), 0));
+        }
+    }
+
+    void MeasureButton(QAbstractButton* button)
+    {
+        if (button->text().isEmpty())
+            return;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QStyle::SubElement contents;
+        if (auto* push = qobject_cast<QPushButton*>(button)) {
+            contents = QStyle::SE_PushButtonContents;
+            if (push->autoDefault())
+                option.features |= QStyleOptionButton::AutoDefaultButton;
+            if (push->isDefault())
+                option.features |= QStyleOptionButton::DefaultButton;
+        } else if (qobject_cast<QRadioButton*>(button)) {
+            contents = QStyle::SE_RadioButtonContents;
+        } else if (qobject_cast<QCheckBox*>(button)) {
+            contents = QStyle::SE_CheckBoxContents;
+        } else {
+            QFAIL(qPrintable(QStringLiteral("%1: %2 is a kind of button this test cannot measure")
+                                 .arg(FWindow, button->objectName())));
+        }
+        // For radio buttons and check boxes the style's contents rect is what is left beside the indicator.
+        const QRect room = button->style()->subElementRect(contents, &option, button);
+        const QString shown = WithoutMnemonic(button->text());
+        Add(button, shown, QSize(button->fontMetrics().horizontalAdvance(shown), 0), QSize(room.width(), 0));
+    }
+
+    void MeasureGroupBox(QGroupBox* group)
+    {
+        const QString shown = WithoutMnemonic(group->title());
+        if (shown.isEmpty())
+            return;
+        Add(group, shown, QSize(group->fontMetrics().horizontalAdvance(shown), 0),
+              QSize(group->contentsRect().width(), 0));
+    }
+
+    void MeasureMenuBar(QMenuBar* menuBar)
+    {
+        for (QAction* action : menuBar->actions()) {
+            const QString shown = WithoutMnemonic(action->text());
+            const QRect item = menuBar->actionGeometry(action);
+            // An item that does not fit the bar is hidden behind its extension button.
+            const QSize room = menuBar->rect().contains(item) ? item.size() : QSize(0, 0);
+            Add(menuBar, shown, QSize(menuBar->fontMetrics().horizontalAdvance(shown), 0), QSize(room.width(), 0),
+                  action->objectName());
+        }
+    }
+
+    void Add(const QWidget* control, const QString& text, QSize needed, QSize room, const QString& item = {})
+    {
+        const QFontInfo got(control->font());
+        if (!FFamilies.contains(got.family()))
+            FFamilies << got.family();
+        QString name = control->objectName();
+        if (!item.isEmpty())
+            name += u'.' + item;
+        FCaptions.append({name, text, QStringLiteral("%1 %2px").arg(got.family()).arg(got.pixelSize()), needed, room});
+    }
+
+    // In captions '&' marks the shortcut letter and is not drawn; "&&" draws one '&'.
+    static QString WithoutMnemonic(const QString& text)
+    {
+        QString shown;
+        for (qsizetype index = 0; index < text.size(); ++index) {
+            if (text[index] == u'&' && ++index == text.size())
+                break;
+            shown += text[index];
+        }
+        return shown;
+    }
+
+    QString FWindow;
+    QStringList FFamilies;
+    QList<TCaption> FCaptions;
+};
+
+// FIXME: In Arial's widths, which Liberation Sans shares, these captions of the main window are one to four pixels
+// wider than their labels, and the two-line ones a pixel higher, so their edges are cut. They are expected to fail
+// until the layout is settled; one that fits again shows up as an unexpected pass.
+bool KnownToBeCut(const QString& window, const QString& control, const QString& family)
+{
+    const bool arialWidths =
+        family.startsWith(QStringLiteral("Arial ")) || family.startsWith(QStringLiteral("Liberation Sans "));
+    const QStringList labels = {QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3")};
+    return arialWidths && window == QStringLiteral("SDIMAIN") && labels.contains(control);
+}
+
+// Laid out as the player sees it: the style polishes and the menu bar places its items only once a window shows.
+// A failure ends only this function: callers return on QTest::currentTestFailed().
+void ExpectCaptionsFit(const char* name, QWidget* window)
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const TCaptions measured(name, window);
+    // Every caption that is cut is named at once, not only the first.
+    QStringList cut;
+    for (const TCaptions::TCaption& caption : measured.Captions()) {
+        if (KnownToBeCut(QString::fromLatin1(name), caption.Control, caption.Family)) {
+            QEXPECT_FAIL("", qPrintable(measured.Describe(caption)), Continue);
+            QVERIFY2(caption.Fits(), qPrintable(measured.Describe(caption)));
+        } else if (!caption.Fits()) {
+            cut << measured.Describe(caption);
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(u'\n' + cut.join(u'\n')));
+}
+
+} // namespace
+
+class CaptionsFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void MainWindow()
+    {
+        QTemporaryDir resultsDirectory;
+        TSDIAppForm form(resultsDirectory.path().toStdString());
+        QVERIFY(form.FormCreate());
+        ExpectCaptionsFit("SDIMAIN", &form);
+    }
+
+    void AboutWindow()
+    {
+        TAboutBox box;
+        ExpectCaptionsFit("ABOUT", &box);
+    }
+
+    void NameWindow()
+    {
+        TFormEditName form;
+        ExpectCaptionsFit("EditName", &form);
+    }
+
+    void ResultsWindow()
+    {
+        TFormTableResults form;
+        form.RadioGroup1Click();
+        ExpectCaptionsFit("TableResults", &form);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Брусвель"));
+    CaptionsFitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "CaptionsFitTest.moc"
