@@ -93,8 +93,11 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory)
 
     Button1 = AddButton("Button1", QStringLiteral("Старт"), {276, 8, 75, 20}, &TSDIAppForm::Button1Click);
 
-    Label1 = AddLabel("Label1", QStringLiteral("Следующая фигура"), {271, 81, 86, 36}, true, true);
-    Label2 = AddLabel("Label2", QStringLiteral("Убрано рядов:"), {286, 231, 54, 36}, true, true);
+    // Designed as 86 x 36 and 54 x 36, which cut "Следующая" and "Убрано" by a few pixels at each edge and the
+    // foot of the second line in Arial's widths; widened about the same centre and one pixel higher, they show
+    // every letter where the design put it.
+    Label1 = AddLabel("Label1", QStringLiteral("Следующая фигура"), {269, 81, 90, 37}, true, true);
+    Label2 = AddLabel("Label2", QStringLiteral("Убрано рядов:"), {285, 231, 56, 37}, true, true);
 
     ScrollBox1 = new QFrame(client);
     ScrollBox1->setObjectName("ScrollBox1");
@@ -130,7 +133,8 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory)
     ButtonPause =
         AddButton("ButtonPause", QStringLiteral("Пауза"), {277, 34, 75, 20}, &TSDIAppForm::ButtonPauseClick);
 
-    Label3 = AddLabel("Label3", QStringLiteral("Баллы:"), {286, 312, 52, 18}, false, false);
+    // Designed 52 wide, which cut the colon in half.
+    Label3 = AddLabel("Label3", QStringLiteral("Баллы:"), {286, 312, 54, 18}, false, false);
     LabelBalls = AddLabel("LabelBalls", QString(), {275, 336, 79, 18}, true, false);
     ShowCounter(LabelCountRow, Label2, QStringLiteral("0"));
     ShowCounter(LabelBalls, Label3, QStringLiteral("0"));

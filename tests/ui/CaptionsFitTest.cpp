@@ -1,3 +1,4 @@
+#include "Modal.h"
 #include "ui/ABOUT.h"
 #include "ui/Application.h"
 #include "ui/EditName.h"
@@ -165,34 +166,18 @@ private:
     QList<TCaption> FCaptions;
 };
 
-// FIXME: In Arial's widths, which Liberation Sans shares, these captions of the main window are one to four pixels
-// wider than their labels, and the two-line ones a pixel higher, so their edges are cut. They are expected to fail
-// until the layout is settled; one that fits again shows up as an unexpected pass.
-bool KnownToBeCut(const QString& window, const QString& control, const QString& family)
-{
-    const bool arialWidths =
-        family.startsWith(QStringLiteral("Arial ")) || family.startsWith(QStringLiteral("Liberation Sans "));
-    const QStringList labels = {QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3")};
-    return arialWidths && window == QStringLiteral("SDIMAIN") && labels.contains(control);
-}
-
 // Laid out as the player sees it: the style polishes and the menu bar places its items only once a window shows.
 // A failure ends only this function: callers return on QTest::currentTestFailed().
 void ExpectCaptionsFit(const char* name, QWidget* window)
 {
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, brusvel::testing::EventWaitMs));
     const TCaptions measured(name, window);
     // Every caption that is cut is named at once, not only the first.
     QStringList cut;
-    for (const TCaptions::TCaption& caption : measured.Captions()) {
-        if (KnownToBeCut(QString::fromLatin1(name), caption.Control, caption.Family)) {
-            QEXPECT_FAIL("", qPrintable(measured.Describe(caption)), Continue);
-            QVERIFY2(caption.Fits(), qPrintable(measured.Describe(caption)));
-        } else if (!caption.Fits()) {
+    for (const TCaptions::TCaption& caption : measured.Captions())
+        if (!caption.Fits())
             cut << measured.Describe(caption);
-        }
-    }
     QVERIFY2(cut.isEmpty(), qPrintable(u'\n' + cut.join(u'\n')));
 }
 
