@@ -1,5 +1,5 @@
 #include "ResultsTestSupport.h"
-#include "results/WholeFile.h"
+#include "platform/WholeFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "results/WholeFile.h"
+#include "platform/WholeFile.h"
 
 #include "platform/Descriptor.h"
 #include "platform/SystemError.h"
-#include "results/SaveTemporary.h"
+#include "platform/SaveTemporary.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,7 +19,7 @@ namespace {
 
 [[noreturn]] void SaveFailed(const std::filesystem::path& path, const std::string& reason)
 {
-    throw std::runtime_error("Не удалось сохранить результаты в файл " + path.string() + ": " + reason);
+    throw EFileAccessError(path, reason);
 }
 
 [[noreturn]] void SaveFailed(const std::filesystem::path& path, int error)
@@ -105,6 +105,13 @@ void CheckReplaceable(const std::filesystem::path& path, struct stat& old, bool&
 
 } // namespace
 
+EFileAccessError::EFileAccessError(std::filesystem::path path, std::string reason)
+    : std::runtime_error(path.string() + ": " + reason)
+    , Path(std::move(path))
+    , Reason(std::move(reason))
+{
+}
+
 TFileIdentity TFileIdentity::Of(const struct stat& status)
 {
     return {status.st_dev, status.st_ino, status.st_size,
@@ -150,8 +157,7 @@ TWholeFile ReadWholeFile(const std::filesystem::path& path, std::size_t limit)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw std::runtime_error("Не удалось прочитать файл результатов " + path.string() + ": " +
-                                     SystemErrorText(errno));
+            throw EFileAccessError(path, SystemErrorText(errno));
         if (got == 0)
             break;
         size += std::size_t(got);
@@ -166,7 +172,7 @@ TWholeFile ReadWholeFile(const std::filesystem::path& path, std::size_t limit)
     return whole;
 }
 
-void ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes,
+bool ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes,
                       const std::optional<TKeepOldFile>& keep)
 {
     struct stat old {};
@@ -190,8 +196,8 @@ void ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes,
         error = NameTemporary(file.Get(), path, temporary);
     if (const int closeError = file.Close(); error == 0)
         error = closeError;
-    if (error == 0 && keep && exists && TFileIdentity::Of(old) == keep->Identity &&
-        ::rename(path.c_str(), keep->As.c_str()) != 0)
+    const bool keepOld = keep && exists && (!keep->Identity || TFileIdentity::Of(old) == *keep->Identity);
+    if (error == 0 && keepOld && ::rename(path.c_str(), keep->As.c_str()) != 0)
         error = errno;
     if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
         error = errno;
@@ -203,6 +209,7 @@ void ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes,
     SyncDirectory(path.parent_path());
     if (lock.Held())
         RemoveLeftovers(path, bytes);
+    return keepOld;
 }
 
 } // namespace brusvel
