@@ -43,8 +43,8 @@ int WriteAll(int handle, std::string_view bytes)
     return 0;
 }
 
-// The results file should get the permissions that it had, or that a plain creation would have given it. Reading
-// the umask means setting it, which is safe on our single thread.
+// The new file should get the permissions that the old one had, or that a plain creation would have given it.
+// Reading the umask means setting it, which is safe on our single thread.
 void SetPermissions(int handle, const struct stat* old)
 {
     mode_t mode = 0;
