@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 namespace brusvel {
 
 TWriteCall WholeFileWrite = ::write;
+TRenameCall WholeFileRename = ::rename;
 
 namespace {
 
@@ -197,10 +199,18 @@ bool ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes,
     if (const int closeError = file.Close(); error == 0)
         error = closeError;
     const bool keepOld = keep && exists && (!keep->Identity || TFileIdentity::Of(old) == *keep->Identity);
-    if (error == 0 && keepOld && ::rename(path.c_str(), keep->As.c_str()) != 0)
+    bool movedAside = false;
+    if (error == 0 && keepOld) {
+        movedAside = WholeFileRename(path.c_str(), keep->As.c_str()) == 0;
+        if (!movedAside)
+            error = errno;
+    }
+    if (error == 0 && WholeFileRename(temporary.c_str(), path.c_str()) != 0) {
         error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
-        error = errno;
+        // The old file goes back under its name, so that a failed save leaves the file where it was.
+        if (movedAside)
+            (void)::rename(keep->As.c_str(), path.c_str());
+    }
     if (error != 0) {
         if (!temporary.empty())
             ::unlink(temporary.c_str());

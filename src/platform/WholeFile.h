@@ -78,5 +78,8 @@ bool ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes,
 // The system call that writes the temporary file. Tests replace it to make a save fail halfway.
 using TWriteCall = ssize_t (*)(int handle, const void* data, std::size_t size);
 extern TWriteCall WholeFileWrite;
+// The system call that moves the old file aside and the new one into its place, replaced by tests likewise.
+using TRenameCall = int (*)(const char* from, const char* to);
+extern TRenameCall WholeFileRename;
 
 } // namespace brusvel
