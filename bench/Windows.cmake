@@ -16,3 +16,4 @@ target_link_libraries(brusvel_startup_driver PRIVATE brusvel_warnings)
 
 set_target_properties(brusvel_key_bench brusvel_startup_probe brusvel_plain_window brusvel_startup_driver
   PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+set_target_properties(brusvel_key_bench brusvel_startup_probe brusvel_plain_window PROPERTIES AUTOMOC ON)

@@ -1,5 +1,8 @@
 #include "results/FileResults.h"
 
+#include "results/ResultsFile.h"
+#include "results/ResultsLocation.h"
+
 #include <cassert>
 
 namespace brusvel {
@@ -14,6 +17,14 @@ const TRecFileResult& TResultsTable::operator[](std::int32_t number) const
 {
     assert(number >= 1 && number <= Size);
     return FEntries[std::size_t(number - 1)];
+}
+
+std::int32_t TResultsTable::UsedEntries() const
+{
+    std::int32_t count = 0;
+    while (count < Size && !(*this)[count + 1].IsEmpty())
+        ++count;
+    return count;
 }
 
 TFileResults::TFileResults(std::filesystem::path directory, IResultsDialogs& dialogs)
@@ -35,12 +46,12 @@ int TFileResults::ShowTable()
 
 std::filesystem::path TFileResults::FilePath() const
 {
-    return FDirectory / "results.bxr";
+    return ResultsFilePath(FDirectory);
 }
 
 std::filesystem::path TFileResults::DamagedFilePath() const
 {
-    return FDirectory / "results.bxr.bad";
+    return TKeepPolicy::Damaged(FFileToKeep).KeptPath(FilePath());
 }
 
 } // namespace brusvel

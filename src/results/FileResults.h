@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/WholeFile.h"
+#include "platform/WholeFile.h"
 
 #include <array>
 #include <cstdint>
@@ -38,6 +38,9 @@ public:
     static constexpr std::int32_t Size = 20;
     TRecFileResult& operator[](std::int32_t number);
     const TRecFileResult& operator[](std::int32_t number) const;
+    // How many entries the game shows and saves: those before the first empty one, which ends the table whatever
+    // follows it.
+    std::int32_t UsedEntries() const;
 
 private:
     std::array<TRecFileResult, Size> FEntries;
@@ -81,7 +84,8 @@ public:
     bool LoadBytes(std::string bytes);
     // Replaces the file with both tables, atomically: whatever happens, the old file or the new one is there. A
     // file that the last Load found malformed is kept as results.bxr.bad, so no result is ever lost for good.
-    // Throws an exception whose message names the file when it cannot; the tables stay as they are.
+    // Throws an exception whose message names the file when it cannot; the tables stay as they are. SaveResultsFile
+    // does the work, for the game and the tools alike.
     void Save();
     // The scrambled bytes that Save writes.
     std::string SaveBytes() const;

@@ -1,18 +1,26 @@
-#include "results/FileResults.h"
+#include "results/Ranking.h"
 
 namespace brusvel {
 
+bool RanksAboveByRows(const TRecFileResult& a, const TRecFileResult& b)
+{
+    return a.Rows > b.Rows || (a.Rows == b.Rows && a.Balls > b.Balls);
+}
+
+bool RanksAboveByBalls(const TRecFileResult& a, const TRecFileResult& b)
+{
+    return a.Balls > b.Balls || (a.Balls == b.Balls && a.Rows > b.Rows);
+}
+
 namespace {
 
-// The first entry that the result beats, so that a result goes below every entry equal to it.
-std::int32_t Place(const TResultsTable& table, const TRecFileResult& result, std::int32_t TRecFileResult::*first,
-                   std::int32_t TRecFileResult::*second)
+// The first entry that the result ranks above, so that a result goes below every entry equal to it.
+std::int32_t Place(const TResultsTable& table, const TRecFileResult& result,
+                   bool (*ranksAbove)(const TRecFileResult&, const TRecFileResult&))
 {
-    for (std::int32_t number = 1; number <= TResultsTable::Size; ++number) {
-        const TRecFileResult& entry = table[number];
-        if (entry.*first < result.*first || (entry.*first == result.*first && entry.*second < result.*second))
+    for (std::int32_t number = 1; number <= TResultsTable::Size; ++number)
+        if (ranksAbove(result, table[number]))
             return number;
-    }
     return 0;
 }
 
@@ -29,12 +37,12 @@ void Insert(TResultsTable& table, TRecFileResult result, std::int32_t place)
 
 std::int32_t TFileResults::PlaceByRows(const TRecFileResult& result) const
 {
-    return Place(ByRows, result, &TRecFileResult::Rows, &TRecFileResult::Balls);
+    return Place(ByRows, result, RanksAboveByRows);
 }
 
 std::int32_t TFileResults::PlaceByBalls(const TRecFileResult& result) const
 {
-    return Place(ByBalls, result, &TRecFileResult::Balls, &TRecFileResult::Rows);
+    return Place(ByBalls, result, RanksAboveByBalls);
 }
 
 // The result is copied first: it may be an entry of the very table that is about to shift.

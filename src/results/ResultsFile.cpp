@@ -1,13 +1,71 @@
-#include "results/FileResults.h"
+#include "results/ResultsFile.h"
+
 #include "results/ResultsText.h"
 
+#include <stdexcept>
+
 namespace brusvel {
+
+TKeepPolicy::TKeepPolicy(bool keepsAny, std::optional<TFileIdentity> only, const char* suffix)
+    : FKeepsAny(keepsAny)
+    , FOnly(std::move(only))
+    , FSuffix(suffix)
+{
+}
+
+TKeepPolicy TKeepPolicy::Damaged(const std::optional<TFileIdentity>& found)
+{
+    return {false, found, ".bad"};
+}
+
+TKeepPolicy TKeepPolicy::Replaced()
+{
+    return {true, std::nullopt, ".bak"};
+}
+
+std::filesystem::path TKeepPolicy::KeptPath(const std::filesystem::path& path) const
+{
+    std::filesystem::path kept = path;
+    kept += FSuffix;
+    return kept;
+}
+
+std::optional<TKeepOldFile> TKeepPolicy::For(const std::filesystem::path& path) const
+{
+    if (!FKeepsAny && !FOnly)
+        return std::nullopt;
+    return TKeepOldFile{FOnly, KeptPath(path)};
+}
+
+TWholeFile ReadResultsFile(const std::filesystem::path& path, std::size_t limit)
+{
+    try {
+        return ReadWholeFile(path, limit);
+    } catch (const EFileAccessError& error) {
+        throw std::runtime_error("Не удалось прочитать файл результатов " + error.Path.string() + ": " +
+                                 error.Reason);
+    }
+}
+
+std::optional<std::filesystem::path> SaveResultsFile(const TFileResults& store, const std::filesystem::path& path,
+                                                     const TKeepPolicy& keep)
+{
+    const std::optional<TKeepOldFile> old = keep.For(path);
+    try {
+        if (ReplaceWholeFile(path, store.SaveBytes(), old))
+            return old->As;
+        return std::nullopt;
+    } catch (const EFileAccessError& error) {
+        throw std::runtime_error("Не удалось сохранить результаты в файл " + error.Path.string() + ": " +
+                                 error.Reason);
+    }
+}
 
 void TFileResults::Load()
 {
     Clear();
     FFileToKeep.reset();
-    TWholeFile file = ReadWholeFile(FilePath(), MaxFileSize);
+    TWholeFile file = ReadResultsFile(FilePath());
     switch (file.State) {
     case TFileState::Present:
         if (!LoadBytes(std::move(file.Bytes)))
@@ -41,10 +99,7 @@ bool TFileResults::LoadBytes(std::string bytes)
 
 void TFileResults::Save()
 {
-    std::optional<TKeepOldFile> keep;
-    if (FFileToKeep)
-        keep = TKeepOldFile{*FFileToKeep, DamagedFilePath()};
-    ReplaceWholeFile(FilePath(), SaveBytes(), keep);
+    SaveResultsFile(*this, FilePath(), TKeepPolicy::Damaged(FFileToKeep));
     FFileToKeep.reset();
 }
 

@@ -46,4 +46,14 @@ std::filesystem::path ProgramResultsDirectory()
     return ResultsDirectory(ExecutableDirectory(), TUserDirectories::FromProcess());
 }
 
+std::filesystem::path ResultsFilePath(const std::filesystem::path& directory)
+{
+    return directory / "results.bxr";
+}
+
+std::filesystem::path ProgramResultsFilePath()
+{
+    return ResultsFilePath(ProgramResultsDirectory());
+}
+
 } // namespace brusvel

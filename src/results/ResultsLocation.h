@@ -29,4 +29,9 @@ std::filesystem::path ResultsDirectory(const std::filesystem::path& executableDi
 // The folder of results.bxr for this running program, the game or a tool beside it.
 std::filesystem::path ProgramResultsDirectory();
 
+// The results file in a folder, and the one of this running program: the tools find exactly the file that the
+// game beside them reads.
+std::filesystem::path ResultsFilePath(const std::filesystem::path& directory);
+std::filesystem::path ProgramResultsFilePath();
+
 } // namespace brusvel

@@ -61,10 +61,8 @@ void AppendName(std::string& text, const std::string& name)
 
 void AppendTable(std::string& text, const TResultsTable& table)
 {
-    for (std::int32_t number = 1; number <= TResultsTable::Size; ++number) {
+    for (std::int32_t number = 1; number <= table.UsedEntries(); ++number) {
         const TRecFileResult& entry = table[number];
-        if (entry.IsEmpty())
-            break;
         text += IntToStr(entry.Rows);
         text += '\r';
         text += IntToStr(entry.Balls);

@@ -91,11 +91,8 @@ void TFormTableResults::RadioGroup1Click()
     if (!Results)
         return;
     const TResultsTable& table = ItemIndex() == 0 ? Results->ByRows : Results->ByBalls;
-    // The first entry with nothing in it ends the list, whatever follows it.
-    for (std::int32_t number = 1; number <= TResultsTable::Size; ++number) {
+    for (std::int32_t number = 1; number <= table.UsedEntries(); ++number) {
         const TRecFileResult& entry = table[number];
-        if (entry.IsEmpty())
-            break;
         const int row = ListView1->rowCount();
         ListView1->insertRow(row);
         ListView1->setItem(row, 0, ReadOnlyItem(QString::fromStdString(IntToStr(entry.Rows))));

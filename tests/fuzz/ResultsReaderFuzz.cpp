@@ -38,7 +38,7 @@ bool IsEmpty(const TResultsTable& table)
 TResultsTable AsSaved(const TResultsTable& table)
 {
     TResultsTable saved;
-    for (std::int32_t number = 1; number <= TResultsTable::Size && !table[number].IsEmpty(); ++number)
+    for (std::int32_t number = 1; number <= table.UsedEntries(); ++number)
         saved[number] = table[number];
     return saved;
 }

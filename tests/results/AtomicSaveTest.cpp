@@ -1,5 +1,5 @@
 #include "ResultsTestSupport.h"
-#include "results/WholeFile.h"
+#include "platform/WholeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,11 @@ protected:
         Results.ByBalls = MakeTable({{8, 80, "new"}});
     }
 
-    void TearDown() override { WholeFileWrite = ::write; }
+    void TearDown() override
+    {
+        WholeFileWrite = ::write;
+        WholeFileRename = ::rename;
+    }
 
     // The save throws a message that names the file, and the tables are left as they were.
     void ExpectFailedSave(const std::string& reason)
@@ -56,6 +60,34 @@ protected:
 
     std::string OldFile;
 };
+
+// Moves the old file aside as asked, then fails to put the new one in its place.
+int NewFileCannotTakeTheName(const char* from, const char* to)
+{
+    if (std::string_view(from).find(".saving-") == std::string_view::npos)
+        return ::rename(from, to);
+    errno = EIO;
+    return -1;
+}
+
+// A damaged file is moved aside before the new one takes its name; when that last step failed, the file used to
+// stay under its kept name only, and the next load found no results at all.
+TEST_F(AtomicSaveTest, ASaveFailingAfterTheOldFileWasMovedAsidePutsItBack)
+{
+    WriteBytes(Results.FilePath(), "damaged");
+    Results.Load();
+    ASSERT_EQ(Dialogs.MalformedShown, 1);
+    Results.ByRows = MakeTable({{8, 80, "new"}});
+    WholeFileRename = NewFileCannotTakeTheName;
+    ExpectFailedSave("ошибка ввода-вывода");
+    EXPECT_EQ(ReadBytes(Results.FilePath()), "damaged");
+    EXPECT_EQ(Directory.Names(), std::vector<std::string>{"results.bxr"});
+
+    // The next save, which succeeds, still keeps the damaged file.
+    WholeFileRename = ::rename;
+    Results.Save();
+    EXPECT_EQ(ReadBytes(Results.DamagedFilePath()), "damaged");
+}
 
 TEST_F(AtomicSaveTest, WriteFailingHalfwayLeavesTheOldFileAndNoTemporary)
 {

@@ -2,6 +2,7 @@
 
 #include "ResultsTestSupport.h"
 #include "platform/SystemError.h"
+#include "results/ResultsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,77 @@ TEST_F(DataSafetyTest, AFileReplacedSinceTheLoadIsNotTakenForTheDamagedOne)
     WriteResultsFile(Directory.Path(), GoodFile("other"));
     SaveOneResult();
     EXPECT_EQ(Directory.Names(), std::vector<std::string>{"results.bxr"});
+}
+
+// The game keeps only the file its last load found damaged, as .bad; the tool keeps whatever it replaces, as .bak.
+// Either way the file saved is the one named, whatever its name.
+TEST_F(DataSafetyTest, ASaveKeepsAsideWhatItsPolicyNames)
+{
+    struct TCase {
+        const char* Name;
+        bool FileThere;
+        // For the game's policy: which file the load found damaged.
+        enum { None, ThisFile, AnotherFile, ToolPolicy } Keep;
+        const char* KeptAs;
+    };
+    const TCase cases[] = {
+        {"ToolKeepsTheFileItReplaces", true, TCase::ToolPolicy, "mine.bxr.bak"},
+        {"ToolWithoutAFileKeepsNothing", false, TCase::ToolPolicy, nullptr},
+        {"GameKeepsTheDamagedFile", true, TCase::ThisFile, "mine.bxr.bad"},
+        {"GameReplacesAGoodFile", true, TCase::None, nullptr},
+        {"GameLeavesAFileThatIsNotTheDamagedOne", true, TCase::AnotherFile, nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TScratchDirectory scratch;
+        const std::filesystem::path path = scratch.Path() / "mine.bxr";
+        WriteBytes(scratch.Path() / "other", "other");
+        if (c.FileThere)
+            WriteBytes(path, "old");
+        struct stat status {};
+        std::optional<TFileIdentity> found;
+        if (c.Keep == TCase::ThisFile && ::stat(path.c_str(), &status) == 0)
+            found = TFileIdentity::Of(status);
+        if (c.Keep == TCase::AnotherFile && ::stat((scratch.Path() / "other").c_str(), &status) == 0)
+            found = TFileIdentity::Of(status);
+        const TKeepPolicy keep = c.Keep == TCase::ToolPolicy ? TKeepPolicy::Replaced() : TKeepPolicy::Damaged(found);
+
+        Results.ByRows = MakeTable({{5, 50, "new"}});
+        const std::optional<std::filesystem::path> kept = brusvel::SaveResultsFile(Results, path, keep);
+
+        EXPECT_EQ(ReadBytes(path), Results.SaveBytes());
+        std::vector<std::string> expected = {"mine.bxr", "other"};
+        if (c.KeptAs) {
+            EXPECT_EQ(kept, scratch.Path() / c.KeptAs);
+            EXPECT_EQ(ReadBytes(scratch.Path() / c.KeptAs), "old");
+            expected.insert(expected.begin() + 1, c.KeptAs);
+        } else {
+            EXPECT_EQ(kept, std::nullopt);
+        }
+        EXPECT_EQ(scratch.Names(), expected);
+    }
+}
+
+// The file services know nothing of results; the results layer words the failure for the player.
+TEST_F(DataSafetyTest, AFailedSaveOfAnyFileIsWordedForTheResults)
+{
+    const std::filesystem::path path = Directory.Path() / "mine.bxr";
+    std::filesystem::create_directory(path);
+    try {
+        ReplaceWholeFile(path, "bytes");
+        ADD_FAILURE() << "a folder was replaced";
+    } catch (const EFileAccessError& error) {
+        EXPECT_EQ(error.Path, path);
+        EXPECT_EQ(error.Reason, NotARegularFileText);
+    }
+    try {
+        brusvel::SaveResultsFile(Results, path, TKeepPolicy::Replaced());
+        ADD_FAILURE() << "a folder was replaced";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Не удалось сохранить результаты в файл " + path.string() + ": " + NotARegularFileText);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
 // Opening a FIFO used to wait for a writer for ever, and a link to /dev/zero was read until memory ran out.

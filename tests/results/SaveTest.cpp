@@ -24,6 +24,23 @@ TEST_F(SaveTest, WritesTheExactLayout)
               PlainFile({"12", "3400", "\xC2\xE0\xF1\xFF", "0", "5", "", Marker, "-3", "7", "neg"}));
 }
 
+// The rule that the game, its writer, its window and the tools share: the first empty entry ends the table.
+TEST(UsedEntriesTest, EndAtTheFirstEmptyEntry)
+{
+    TResultsTable full;
+    for (std::int32_t number = 1; number <= TResultsTable::Size; ++number)
+        full[number] = {number, number, "x"};
+    const std::pair<TResultsTable, std::int32_t> cases[] = {
+        {TResultsTable(), 0},
+        {full, TResultsTable::Size},
+        {MakeTable({{0, 0, "nobody"}, {9, 9, "after"}}), 0},
+        {MakeTable({{3, 0, "rows"}, {0, 7, "points"}, {-1, 0, "stop"}, {9, 9, "after"}}), 2},
+        {MakeTable({{-5, 1, "points"}, {1, -5, "rows"}}), 2},
+    };
+    for (const auto& [table, used] : cases)
+        EXPECT_EQ(table.UsedEntries(), used) << testing::PrintToString(Entries(table));
+}
+
 TEST_F(SaveTest, EmptyTablesGiveTheKeyAndTheMarker)
 {
     Results.Save();

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "tools/UsageError.h"
+
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,6 @@ struct TResultsCommand {
     std::optional<std::filesystem::path> File;
     // What --import reads ("-" for standard input) or the damaged file that --recover reads.
     std::string Source;
-};
-
-// A command line that names no valid command; the message is one line for the player.
-class EUsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 // The arguments after the program's name. Throws EUsageError.

@@ -8,8 +8,6 @@
 
 namespace brusvel {
 
-enum TExitStatus : int { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2 };
-
 // Where a command reads and writes: data and reports to Out, the reasons of failures to Err.
 struct TToolStreams {
     std::istream& In;

@@ -39,7 +39,7 @@ std::optional<std::string> ReadJson(const std::string& source, TToolStreams stre
             return text;
         return std::nullopt;
     }
-    TStoredFile stored = ReadStoredFile(source, JsonLimit);
+    TWholeFile stored = ReadResultsFile(source, JsonLimit);
     if (stored.State == TFileState::Present)
         return std::move(stored.Bytes);
     if (stored.State == TFileState::TooLarge)

@@ -66,7 +66,7 @@ void ReportReading(const std::filesystem::path& damaged, const TRecoveredText& r
 int RecoverFile(const TResultsCommand& command, const std::filesystem::path& file, TToolStreams streams)
 {
     const std::filesystem::path damagedPath = command.Source;
-    const TStoredFile damaged = ReadStoredFile(damagedPath);
+    const TWholeFile damaged = ReadResultsFile(damagedPath);
     if (damaged.State != TFileState::Present) {
         streams.Err << DescribeUnusable(damagedPath, damaged) << '\n';
         return ExitFailure;
@@ -75,7 +75,7 @@ int RecoverFile(const TResultsCommand& command, const std::filesystem::path& fil
     // place, the damaged file is itself the target and nothing of it is kept but what can be read.
     TToolDialogs dialogs;
     TFileResults store(file.parent_path(), dialogs);
-    const TStoredFile target = ReadStoredFile(file);
+    const TWholeFile target = ReadResultsFile(file);
     const bool inPlace = target.State == TFileState::Present && target.Identity == damaged.Identity;
     if (target.State == TFileState::Present && !inPlace && !store.LoadBytes(target.Bytes)) {
         streams.Err << "Файл результатов " << file.string() << " тоже повреждён, и записи не к чему добавить. "

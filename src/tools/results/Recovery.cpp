@@ -2,7 +2,6 @@
 
 #include "platform/Text.h"
 #include "results/ResultsText.h"
-#include "tools/results/UsedEntries.h"
 
 #include <algorithm>
 #include <optional>
@@ -151,7 +150,7 @@ TRecordKey Key(const TRecFileResult& record)
 
 void AddUsed(std::set<TRecordKey>& keys, const TResultsTable& table)
 {
-    for (std::int32_t number = 1; number <= UsedEntries(table); ++number)
+    for (std::int32_t number = 1; number <= table.UsedEntries(); ++number)
         keys.insert(Key(table[number]));
 }
 
@@ -186,7 +185,7 @@ TMergeCounts MergeRecovered(TFileResults& store, const TRecoveredText& recovered
     // The offered records differ from each other and from what the tables held, so each one found is one kept.
     std::set<TRecordKey> ranked;
     for (const TResultsTable* table : {&store.ByRows, &store.ByBalls})
-        for (std::int32_t number = 1; number <= UsedEntries(*table); ++number)
+        for (std::int32_t number = 1; number <= table->UsedEntries(); ++number)
             if (offered.contains(Key((*table)[number])))
                 ranked.insert(Key((*table)[number]));
     counts.Ranked = ranked.size();

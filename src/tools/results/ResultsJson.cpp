@@ -1,14 +1,13 @@
 #include "tools/results/ResultsJson.h"
 
 #include "platform/Cp1251.h"
-#include "tools/results/UsedEntries.h"
+#include "results/Ranking.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <cstdio>
 #include <limits>
-#include <tuple>
 
 namespace brusvel {
 
@@ -25,7 +24,7 @@ constexpr const char* NameKey = "name";
 TOrderedJson TableToJson(const TResultsTable& table)
 {
     TOrderedJson entries = TOrderedJson::array();
-    for (std::int32_t number = 1; number <= UsedEntries(table); ++number) {
+    for (std::int32_t number = 1; number <= table.UsedEntries(); ++number) {
         const TRecFileResult& entry = table[number];
         entries.push_back({{RowsKey, entry.Rows}, {BallsKey, entry.Balls}, {NameKey, Cp1251ToUtf8(entry.Name)}});
     }
@@ -93,10 +92,10 @@ TRecFileResult Entry(const nlohmann::json& value, const std::string& where)
             Name(value[NameKey], where)};
 }
 
-// The order that ranking keeps: by the first number, then the second, both from the most to the fewest.
-using TOrderKey = std::tuple<std::int32_t, std::int32_t> (*)(const TRecFileResult&);
+// The game's order of the table, which ranking keeps.
+using TRanksAbove = bool (*)(const TRecFileResult&, const TRecFileResult&);
 
-TResultsTable Table(const nlohmann::json& root, const char* key, TOrderKey order, const char* orderWords)
+TResultsTable Table(const nlohmann::json& root, const char* key, TRanksAbove ranksAbove, const char* orderWords)
 {
     if (!root.contains(key))
         Fail(std::string("нет таблицы «") + key + "»");
@@ -112,7 +111,7 @@ TResultsTable Table(const nlohmann::json& root, const char* key, TOrderKey order
         TRecFileResult entry = Entry(entries[index], where);
         if (entry.IsEmpty())
             Fail(where + "пустая запись (ряды и баллы 0 или меньше): на ней игра закончила бы таблицу");
-        if (index > 0 && order(entry) > order(table[std::int32_t(index)]))
+        if (index > 0 && ranksAbove(entry, table[std::int32_t(index)]))
             Fail(where + "стоит выше записи " + std::to_string(index) + " не по порядку игры: " + orderWords);
         table[std::int32_t(index) + 1] = std::move(entry);
     }
@@ -155,12 +154,10 @@ void TablesFromJson(std::string_view json, TResultsTable& byRows, TResultsTable&
     for (const auto& [key, member] : root.items())
         if (key != ByRowsKey && key != ByBallsKey)
             Fail("лишнее поле «" + key + "»");
-    TResultsTable rows = Table(
-        root, ByRowsKey, [](const TRecFileResult& e) { return std::tuple{e.Rows, e.Balls}; },
-        "по рядам, при равных рядах по баллам, от больших к меньшим");
-    TResultsTable balls = Table(
-        root, ByBallsKey, [](const TRecFileResult& e) { return std::tuple{e.Balls, e.Rows}; },
-        "по баллам, при равных баллах по рядам, от больших к меньшим");
+    TResultsTable rows =
+        Table(root, ByRowsKey, RanksAboveByRows, "по рядам, при равных рядах по баллам, от больших к меньшим");
+    TResultsTable balls =
+        Table(root, ByBallsKey, RanksAboveByBalls, "по баллам, при равных баллах по рядам, от больших к меньшим");
     byRows = std::move(rows);
     byBalls = std::move(balls);
 }

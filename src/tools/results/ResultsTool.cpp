@@ -65,8 +65,7 @@ int RunResultsTool(const std::vector<std::string>& args, const std::filesystem::
     try {
         return Run(ParseCommandLine(args), gameFile, streams);
     } catch (const EUsageError& error) {
-        streams.Err << "brusvel-results: " << error.what() << ". Справка: brusvel-results --help\n";
-        return ExitUsage;
+        return ReportUsageError(streams.Err, "brusvel-results", error);
     } catch (const std::exception& error) {
         streams.Err << error.what() << '\n';
         return ExitFailure;

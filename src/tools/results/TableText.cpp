@@ -2,7 +2,6 @@
 
 #include "platform/Text.h"
 #include "tools/results/TerminalText.h"
-#include "tools/results/UsedEntries.h"
 
 #include <algorithm>
 #include <array>
@@ -26,7 +25,7 @@ std::string Padding(std::size_t width, const std::string& text)
 void PrintTable(std::ostream& out, std::string_view heading, const TResultsTable& table)
 {
     out << heading << '\n';
-    const std::int32_t used = UsedEntries(table);
+    const std::int32_t used = table.UsedEntries();
     if (used == 0) {
         out << "  (нет записей)\n";
         return;

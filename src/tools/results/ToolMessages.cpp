@@ -1,7 +1,6 @@
 #include "tools/results/ToolMessages.h"
 
 #include "tools/results/ResultsFileAccess.h"
-#include "tools/results/UsedEntries.h"
 
 #include <string_view>
 
@@ -61,8 +60,8 @@ std::string WriteAndReport(const TFileResults& store, const std::filesystem::pat
 
 std::string TableSizes(const TFileResults& store)
 {
-    return "записей по рядам: " + std::to_string(UsedEntries(store.ByRows)) +
-           ", по баллам: " + std::to_string(UsedEntries(store.ByBalls));
+    return "записей по рядам: " + std::to_string(store.ByRows.UsedEntries()) +
+           ", по баллам: " + std::to_string(store.ByBalls.UsedEntries());
 }
 
 } // namespace brusvel

@@ -18,7 +18,7 @@ enum class TLoaded { Tables, Missing, Failed };
 TLoaded LoadForShowing(const TResultsCommand& command, const std::filesystem::path& file, TFileResults& store,
                        TToolStreams streams)
 {
-    const TStoredFile stored = ReadStoredFile(file);
+    const TWholeFile stored = ReadResultsFile(file);
     if (stored.State == TFileState::Missing) {
         streams.Err << "Файла результатов " << file.string() << " ещё нет: таблицы пусты.\n";
         return TLoaded::Missing;
@@ -59,7 +59,7 @@ int PrintJson(const TResultsCommand& command, const std::filesystem::path& file,
 
 int CheckFile(const TResultsCommand& command, const std::filesystem::path& file, TToolStreams streams)
 {
-    const TStoredFile stored = ReadStoredFile(file);
+    const TWholeFile stored = ReadResultsFile(file);
     if (stored.State != TFileState::Present) {
         streams.Out << DescribeUnusable(file, stored);
         if (stored.State == TFileState::Missing)

@@ -2,7 +2,6 @@
 
 #include "results/ResultsLocation.h"
 #include "tools/results/ResultsTool.h"
-#include "tools/results/ToolDialogs.h"
 
 #include <exception>
 #include <iostream>
@@ -12,10 +11,7 @@ using namespace brusvel;
 int main(int argc, char** argv)
 {
     try {
-        // The store names the file, so the tool finds exactly the file that the game beside it reads.
-        TToolDialogs dialogs;
-        const TFileResults gameResults(ProgramResultsDirectory(), dialogs);
-        const int status = RunResultsTool({argv + 1, argv + argc}, gameResults.FilePath(),
+        const int status = RunResultsTool({argv + 1, argv + argc}, ProgramResultsFilePath(),
                                           {std::cin, std::cout, std::cerr});
         std::cout.flush();
         if (!std::cout) {

@@ -62,17 +62,13 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
     TSimCommand command;
     std::vector<std::string> seen;
     bool gamesGiven = false;
-    const auto fail = [&](std::string reason) {
-        if (command.Error.empty())
-            command.Error = std::move(reason);
-    };
 
     if (std::find(args.begin(), args.end(), "--help") != args.end()
         || std::find(args.begin(), args.end(), "-h") != args.end()) {
         command.Mode = TSimCommand::TMode::Help;
         return command;
     }
-    for (std::size_t i = 0; i < args.size() && command.Error.empty(); ++i) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> value;
         if (const auto equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
@@ -81,34 +77,29 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
         }
         static const std::vector<std::string> known = {
             "--games", "--seed", "--json", "--max-figures", "--moves-per-tick", "--gif", "--soak"};
-        if (std::find(known.begin(), known.end(), name) == known.end()) {
-            fail(name.rfind("-", 0) == 0 ? "неизвестный параметр «" + name + "»" : "лишний аргумент «" + name + "»");
-            break;
-        }
-        if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
-            fail("параметр " + name + " указан дважды");
-            break;
-        }
+        if (std::find(known.begin(), known.end(), name) == known.end())
+            throw EUsageError(name.rfind("-", 0) == 0 ? "неизвестный параметр «" + name + "»"
+                                                      : "лишний аргумент «" + name + "»");
+        if (std::find(seen.begin(), seen.end(), name) != seen.end())
+            throw EUsageError("параметр " + name + " указан дважды");
         seen.push_back(name);
         if (name == "--json") {
             if (value)
-                fail("у --json не бывает значения");
+                throw EUsageError("у --json не бывает значения");
             command.Json = true;
             continue;
         }
         if (!value) {
-            if (i + 1 >= args.size()) {
-                fail("у " + name + " нет значения");
-                break;
-            }
+            if (i + 1 >= args.size())
+                throw EUsageError("у " + name + " нет значения");
             value = args[++i];
         }
         const auto number = [&](auto least, auto most) {
             const auto parsed = ParseNumber<decltype(least)>(*value, least, most);
             if (!parsed)
-                fail("у " + name + " неверное значение «" + *value + "»: нужно целое от " + std::to_string(least)
-                    + " до " + std::to_string(most));
-            return parsed.value_or(least);
+                throw EUsageError("у " + name + " неверное значение «" + *value + "»: нужно целое от "
+                                  + std::to_string(least) + " до " + std::to_string(most));
+            return *parsed;
         };
         if (name == "--games") {
             command.Games = number(std::int64_t(1), std::int64_t(1000000));
@@ -121,7 +112,7 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
             command.Play.MovesPerTick = number(std::int32_t(1), std::int32_t(1000000));
         } else if (name == "--gif") {
             if (value->empty())
-                fail("у --gif пустое имя файла");
+                throw EUsageError("у --gif пустое имя файла");
             command.GifPath = *value;
             command.Mode = TSimCommand::TMode::Gif;
         } else if (name == "--soak") {
@@ -130,19 +121,20 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
         }
     }
     if (!command.GifPath.empty() && command.SoakFigures > 0)
-        fail("--gif и --soak вместе не бывают");
-    else if (command.Mode != TSimCommand::TMode::Games && (gamesGiven || command.Json))
-        fail(std::string(command.Mode == TSimCommand::TMode::Gif ? "--gif" : "--soak")
+        throw EUsageError("--gif и --soak вместе не бывают");
+    if (command.Mode != TSimCommand::TMode::Games && (gamesGiven || command.Json))
+        throw EUsageError(std::string(command.Mode == TSimCommand::TMode::Gif ? "--gif" : "--soak")
             + " не сочетается с --games и --json");
     return command;
 }
 
 int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    const TSimCommand command = ParseCommandLine(args);
-    if (!command.Error.empty()) {
-        err << "brusvel-sim: " << command.Error << ". Справка: brusvel-sim --help\n";
-        return 2;
+    TSimCommand command;
+    try {
+        command = ParseCommandLine(args);
+    } catch (const EUsageError& error) {
+        return ReportUsageError(err, "brusvel-sim", error);
     }
 
     switch (command.Mode) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/UsageError.h"
 #include "tools/sim/SimGame.h"
 
 #include <cstdint>
@@ -18,11 +19,9 @@ struct TSimCommand {
     TPlayOptions Play;
     std::string GifPath;
     std::int64_t SoakFigures = 0;
-    // Why the command line is wrong, in one line; empty when it is right.
-    std::string Error;
 };
 
-// `args` without the program's name.
+// `args` without the program's name. Throws EUsageError for a wrong command line.
 TSimCommand ParseCommandLine(const std::vector<std::string>& args);
 
 // The whole tool: 0 on success, 1 when a check or the GIF failed, 2 for a wrong command line.

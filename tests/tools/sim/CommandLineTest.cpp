@@ -44,6 +44,39 @@ TEST(CommandLineTest, AWrongCommandLineExitsWithTwoAndOneLineWhy)
     }
 }
 
+// The parser throws at the first thing wrong, and the player reads its words after the program's name.
+TEST(CommandLineTest, TheFirstFaultIsNamedInItsOwnWords)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--games"}, "у --games нет значения"},
+        {{"--games", "3x"}, "у --games неверное значение «3x»: нужно целое от 1 до 1000000"},
+        {{"--seed", "-1"}, "у --seed неверное значение «-1»: нужно целое от 0 до 18446744073709551615"},
+        {{"--max-figures", "0"}, "у --max-figures неверное значение «0»: нужно целое от 1 до 1000000000000"},
+        {{"--json=yes"}, "у --json не бывает значения"},
+        {{"--fast"}, "неизвестный параметр «--fast»"},
+        {{"games"}, "лишний аргумент «games»"},
+        {{"--json", "--json"}, "параметр --json указан дважды"},
+        {{"--gif", "a.gif", "--soak", "10"}, "--gif и --soak вместе не бывают"},
+        {{"--gif", "a.gif", "--json"}, "--gif не сочетается с --games и --json"},
+        {{"--soak", "10", "--games", "2"}, "--soak не сочетается с --games и --json"},
+        {{"--gif=", "--soak", "10"}, "у --gif пустое имя файла"},
+        {{"--games=0", "--bogus"}, "у --games неверное значение «0»: нужно целое от 1 до 1000000"},
+    };
+    for (const auto& [args, why] : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        try {
+            ParseCommandLine(args);
+            ADD_FAILURE() << "no usage error";
+        } catch (const brusvel::EUsageError& error) {
+            EXPECT_EQ(error.what(), why);
+        }
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunSim(args, out, err), 2);
+        EXPECT_EQ(err.str(), "brusvel-sim: " + why + ". Справка: brusvel-sim --help\n");
+    }
+}
+
 TEST(CommandLineTest, HelpDocumentsTheFormulaAndWinsOverTheRest)
 {
     std::ostringstream out;
@@ -56,7 +89,6 @@ TEST(CommandLineTest, HelpDocumentsTheFormulaAndWinsOverTheRest)
 TEST(CommandLineTest, ValuesMayFollowAnEqualsSign)
 {
     const TSimCommand command = ParseCommandLine({"--games=4", "--seed=9", "--moves-per-tick=2", "--max-figures=50"});
-    EXPECT_EQ(command.Error, "");
     EXPECT_EQ(command.Games, 4);
     EXPECT_EQ(command.Seed, 9u);
     EXPECT_EQ(command.Play.MovesPerTick, 2);

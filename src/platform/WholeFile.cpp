@@ -1,11 +1,12 @@
-#include "results/WholeFile.h"
+#include "platform/WholeFile.h"
 
 #include "platform/Descriptor.h"
 #include "platform/SystemError.h"
-#include "results/SaveTemporary.h"
+#include "platform/SaveTemporary.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -14,12 +15,13 @@
 namespace brusvel {
 
 TWriteCall WholeFileWrite = ::write;
+TRenameCall WholeFileRename = ::rename;
 
 namespace {
 
 [[noreturn]] void SaveFailed(const std::filesystem::path& path, const std::string& reason)
 {
-    throw std::runtime_error("Не удалось сохранить результаты в файл " + path.string() + ": " + reason);
+    throw EFileAccessError(path, reason);
 }
 
 [[noreturn]] void SaveFailed(const std::filesystem::path& path, int error)
@@ -43,8 +45,8 @@ int WriteAll(int handle, std::string_view bytes)
     return 0;
 }
 
-// The results file should get the permissions that it had, or that a plain creation would have given it. Reading
-// the umask means setting it, which is safe on our single thread.
+// The new file should get the permissions that the old one had, or that a plain creation would have given it.
+// Reading the umask means setting it, which is safe on our single thread.
 void SetPermissions(int handle, const struct stat* old)
 {
     mode_t mode = 0;
@@ -105,6 +107,13 @@ void CheckReplaceable(const std::filesystem::path& path, struct stat& old, bool&
 
 } // namespace
 
+EFileAccessError::EFileAccessError(std::filesystem::path path, std::string reason)
+    : std::runtime_error(path.string() + ": " + reason)
+    , Path(std::move(path))
+    , Reason(std::move(reason))
+{
+}
+
 TFileIdentity TFileIdentity::Of(const struct stat& status)
 {
     return {status.st_dev, status.st_ino, status.st_size,
@@ -150,8 +159,7 @@ TWholeFile ReadWholeFile(const std::filesystem::path& path, std::size_t limit)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw std::runtime_error("Не удалось прочитать файл результатов " + path.string() + ": " +
-                                     SystemErrorText(errno));
+            throw EFileAccessError(path, SystemErrorText(errno));
         if (got == 0)
             break;
         size += std::size_t(got);
@@ -166,7 +174,7 @@ TWholeFile ReadWholeFile(const std::filesystem::path& path, std::size_t limit)
     return whole;
 }
 
-void ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes,
+bool ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes,
                       const std::optional<TKeepOldFile>& keep)
 {
     struct stat old {};
@@ -190,11 +198,19 @@ void ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes,
         error = NameTemporary(file.Get(), path, temporary);
     if (const int closeError = file.Close(); error == 0)
         error = closeError;
-    if (error == 0 && keep && exists && TFileIdentity::Of(old) == keep->Identity &&
-        ::rename(path.c_str(), keep->As.c_str()) != 0)
+    const bool keepOld = keep && exists && (!keep->Identity || TFileIdentity::Of(old) == *keep->Identity);
+    bool movedAside = false;
+    if (error == 0 && keepOld) {
+        movedAside = WholeFileRename(path.c_str(), keep->As.c_str()) == 0;
+        if (!movedAside)
+            error = errno;
+    }
+    if (error == 0 && WholeFileRename(temporary.c_str(), path.c_str()) != 0) {
         error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
-        error = errno;
+        // The old file goes back under its name, so that a failed save leaves the file where it was.
+        if (movedAside)
+            (void)::rename(keep->As.c_str(), path.c_str());
+    }
     if (error != 0) {
         if (!temporary.empty())
             ::unlink(temporary.c_str());
@@ -203,6 +219,7 @@ void ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes,
     SyncDirectory(path.parent_path());
     if (lock.Held())
         RemoveLeftovers(path, bytes);
+    return keepOld;
 }
 
 } // namespace brusvel

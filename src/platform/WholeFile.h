@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -44,28 +45,41 @@ struct TWholeFile {
     int Error = 0;
 };
 
+// A file that could not be read or replaced: which one, and why in the player's words. The caller, who knows what
+// the file holds, words the sentence the player reads.
+class EFileAccessError : public std::runtime_error {
+public:
+    EFileAccessError(std::filesystem::path path, std::string reason);
+
+    std::filesystem::path Path;
+    std::string Reason;
+};
+
 // Reads a regular file whole, at most limit bytes of it. Never waits for a writer (a FIFO). A read error after
-// the file has been opened throws std::runtime_error with a message for the player.
+// the file has been opened throws EFileAccessError.
 TWholeFile ReadWholeFile(const std::filesystem::path& path, std::size_t limit);
 
-// Moves aside the file that a name still stands for, before a save replaces it.
+// Moves aside the file that a save replaces, before the new one takes its name: the one file that Identity names,
+// if the name still stands for it, or, without an Identity, whatever regular file the name stands for.
 struct TKeepOldFile {
-    TFileIdentity Identity;
+    std::optional<TFileIdentity> Identity;
     std::filesystem::path As;
 };
 
 // Replaces the file with bytes so that, whatever happens, either the old file or the complete new one is there:
 // the bytes go to a temporary file in the same directory, reach the disk, and only then take the file's name.
-// When keep names a file that path still stands for, that file is first moved to keepAs. The directory is created
-// for the user alone when it is missing. A file of this user's that path names must be writable, as writing it in
-// place would need, and anything but a regular file is left alone. On failure nothing is left behind and
-// std::runtime_error names the file in a message for the player. A save also removes the temporaries that
-// interrupted saves left.
-void ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes,
+// The file that keep names is first moved to keep->As; returns whether it was. The directory is created for the
+// user alone when it is missing. A file of this user's that path names must be writable, as writing it in place
+// would need, and anything but a regular file is left alone. On failure nothing is left behind and
+// EFileAccessError names the file. A save also removes the temporaries that interrupted saves left.
+bool ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes,
                       const std::optional<TKeepOldFile>& keep = std::nullopt);
 
 // The system call that writes the temporary file. Tests replace it to make a save fail halfway.
 using TWriteCall = ssize_t (*)(int handle, const void* data, std::size_t size);
 extern TWriteCall WholeFileWrite;
+// The system call that moves the old file aside and the new one into its place, replaced by tests likewise.
+using TRenameCall = int (*)(const char* from, const char* to);
+extern TRenameCall WholeFileRename;
 
 } // namespace brusvel

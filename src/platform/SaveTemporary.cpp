@@ -1,4 +1,4 @@
-#include "results/SaveTemporary.h"
+#include "platform/SaveTemporary.h"
 
 #include "platform/Descriptor.h"
 
@@ -15,7 +15,8 @@ namespace brusvel {
 
 namespace {
 
-// ".results.bxr.saving-" and six letters or digits: hidden, and not a name that a person gives a copy.
+// ".NAME.saving-" (".results.bxr.saving-" for the results) and six letters or digits: hidden, and not a name that
+// a person gives a copy.
 constexpr std::string_view TemporaryInfix = ".saving-";
 constexpr std::size_t TemporarySuffixLength = 6;
 constexpr std::string_view TemporaryAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <ostream>
+#include <stdexcept>
+#include <string_view>
+
+namespace brusvel {
+
+// The exit statuses of the tools.
+enum TExitStatus : int { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2 };
+
+// A command line that names no valid command; the message is one line for the player, without the final stop.
+class EUsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Tells the player what is wrong with the command line and where the help is; returns ExitUsage.
+inline int ReportUsageError(std::ostream& err, std::string_view program, const EUsageError& error)
+{
+    err << program << ": " << error.what() << ". Справка: " << program << " --help\n";
+    return ExitUsage;
+}
+
+} // namespace brusvel
