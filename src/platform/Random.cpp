@@ -30,4 +30,9 @@ std::int32_t Random(std::int32_t bound)
     return std::uniform_int_distribution<std::int32_t>(0, bound - 1)(Generator());
 }
 
+std::uint64_t RandomSeed()
+{
+    return Generator()();
+}
+
 } // namespace brusvel

@@ -9,5 +9,7 @@ void Randomize();
 void RandSeed(std::uint64_t seed);
 // A uniform integer from 0 to bound - 1.
 std::int32_t Random(std::int32_t bound);
+// 64 random bits: the seed of a new game, drawn from the source as it stands.
+std::uint64_t RandomSeed();
 
 } // namespace brusvel

@@ -1,0 +1,73 @@
+#include "history/GameRecorder.h"
+
+#include "game/GameStep.h"
+#include "platform/Random.h"
+
+#include <algorithm>
+
+namespace brusvel {
+
+void TGameRecorder::Start(TGlass& glass, std::int64_t startUtcMs)
+{
+    const std::uint64_t seed = RandomSeed();
+    RandSeed(seed);
+    NewGame(glass);
+    FRecord.emplace();
+    FRecord->StartUtcMs = startUtcMs;
+    FRecord->Seed = seed;
+    // A game of a few hundred figures takes some thousands of events; growing from there is rare.
+    FRecord->Replay.emplace().reserve(8192);
+    FTally = {};
+    FPausedSince.reset();
+}
+
+bool TGameRecorder::Play(TGlass& glass, TGameEventKind kind, std::uint32_t timeMs)
+{
+    const bool accepted = PlayEvent(glass, kind, FTally);
+    if (FRecord)
+        Add(kind, accepted, timeMs);
+    return accepted;
+}
+
+void TGameRecorder::PauseBegin(std::uint32_t timeMs)
+{
+    if (!FRecord || FPausedSince)
+        return;
+    FPausedSince = timeMs;
+    Add(TGameEventKind::PauseBegin, true, timeMs);
+}
+
+void TGameRecorder::PauseEnd(std::uint32_t timeMs)
+{
+    if (!FRecord || !FPausedSince)
+        return;
+    timeMs = std::max(timeMs, *FPausedSince);
+    FRecord->PausedMs += timeMs - *FPausedSince;
+    FPausedSince.reset();
+    Add(TGameEventKind::PauseEnd, true, timeMs);
+}
+
+TGameRecord TGameRecorder::Finish(const TGlass& glass, TGameEnd end, std::uint32_t timeMs)
+{
+    PauseEnd(timeMs);
+    TGameRecord record = std::move(*FRecord);
+    FRecord.reset();
+    record.End = end;
+    record.Figures = FTally.Figures;
+    record.KeyPresses = FTally.KeyPresses;
+    record.Rows = glass.CountRow;
+    record.Points = glass.Balls;
+    record.DurationMs = std::max(timeMs, record.Replay->empty() ? 0 : record.Replay->back().TimeMs);
+    return record;
+}
+
+void TGameRecorder::Add(TGameEventKind kind, bool accepted, std::uint32_t timeMs)
+{
+    std::vector<TGameEvent>& events = *FRecord->Replay;
+    // Time never runs backwards in a replay, whatever the clock that fed it did.
+    if (!events.empty())
+        timeMs = std::max(timeMs, events.back().TimeMs);
+    events.push_back({timeMs, kind, accepted});
+}
+
+} // namespace brusvel

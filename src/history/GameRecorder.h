@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/Glass.h"
+#include "history/GameEvents.h"
+#include "history/GameRecord.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace brusvel {
+
+// Records one game from Start to its end, in memory, as the window feeds it. The window owns the clock: every
+// call carries the time since Start in milliseconds.
+class TGameRecorder {
+public:
+    // Draws a new seed from the random source, seeds the source with it and starts a new game on the glass, so
+    // that the seed alone gives the game's figures again.
+    void Start(TGlass& glass, std::int64_t startUtcMs);
+    bool Recording() const { return FRecord.has_value(); }
+    // Figures and key presses of the game so far.
+    const TGameTally& Tally() const { return FTally; }
+
+    // Carries out the event on the glass and records it with its outcome. Returns the outcome. Outside a recorded
+    // game the event is carried out alone.
+    bool Play(TGlass& glass, TGameEventKind kind, std::uint32_t timeMs);
+    // The game timer went off or on again while the game runs. A second begin before an end changes nothing.
+    void PauseBegin(std::uint32_t timeMs);
+    void PauseEnd(std::uint32_t timeMs);
+
+    // Ends the recording with the glass's counters; an open pause ends with the game. Nothing is recorded after
+    // this until the next Start.
+    TGameRecord Finish(const TGlass& glass, TGameEnd end, std::uint32_t timeMs);
+
+private:
+    void Add(TGameEventKind kind, bool accepted, std::uint32_t timeMs);
+
+    std::optional<TGameRecord> FRecord;
+    TGameTally FTally;
+    std::optional<std::uint32_t> FPausedSince;
+};
+
+} // namespace brusvel

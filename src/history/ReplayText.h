@@ -1,0 +1,21 @@
+#pragma once
+
+#include "history/GameRecord.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brusvel {
+
+// A replay as compact text: for each event the milliseconds since the one before it in decimal, then its kind's
+// character, lower case for a move that the rules refused. "800T120L35l800T" is a tick at 800 ms, a shift left
+// at 920 ms, a refused one at 955 ms and a tick at 1755 ms. Only ASCII digits and letters and the brackets, so the
+// text stands in JSON as it is.
+std::string EncodeReplay(const std::vector<TGameEvent>& events);
+
+// The events again; none when the text is not such a replay or its times pass the 32-bit range.
+std::optional<std::vector<TGameEvent>> DecodeReplay(std::string_view text);
+
+} // namespace brusvel
