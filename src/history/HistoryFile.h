@@ -1,0 +1,71 @@
+#pragma once
+
+#include "history/GameRecord.h"
+#include "platform/WholeFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brusvel {
+
+// The history of every finished game: history.jsonl in the results folder, one JSON object per line, oldest
+// first. A line of version 1:
+//   {"v":1,"start":"2026-12-17T07:12:00.123Z","seed":"0123456789abcdef","end":"gameover","figures":72,
+//    "rows":11,"points":1234,"duration_ms":95000,"paused_ms":0,"keys":310,"name":"Игрок","replay":"800T120L..."}
+// "end" is "gameover", "restart" or "close"; "seed" is 16 hexadecimal digits; "name" (UTF-8) and "replay" (see
+// ReplayText.h) are null when there is none.
+inline constexpr std::string_view HistoryFileName = "history.jsonl";
+inline constexpr int HistoryVersion = 1;
+
+// The file is kept under this size by dropping the replays of old games (their summaries stay). Reading stops
+// here too: a larger file is not a history the game wrote.
+inline constexpr std::size_t HistoryMaxFileSize = std::size_t(64) << 20;
+// Replays of at least the last this many games are kept, and those of every game standing in either table.
+inline constexpr std::size_t HistoryReplaysKept = 1000;
+
+std::filesystem::path HistoryFilePath(const std::filesystem::path& resultsDirectory);
+// The history beside the results file of this running program, the game or a tool.
+std::filesystem::path ProgramHistoryFilePath();
+
+// One game as its line of the file, ending with LF.
+std::string HistoryLine(const TGameRecord& record);
+// The game of a line (without its LF); none for a line that is damaged, cut short or of a later version.
+std::optional<TGameRecord> ParseHistoryLine(std::string_view line);
+
+struct THistory {
+    // Every whole, readable game, oldest first.
+    std::vector<TGameRecord> Games;
+    // Lines that could not be read and were skipped; a last line without its LF (a write cut short, or one
+    // in progress) is skipped without counting.
+    std::size_t SkippedLines = 0;
+};
+
+// The games in a file's bytes. Linear in their size; never fails.
+THistory ParseHistory(std::string_view bytes);
+
+struct THistoryFile {
+    // Missing, NotRegular, Unreadable and TooLarge give no games.
+    TFileState State = TFileState::Missing;
+    THistory History;
+    // The system's error number, when Unreadable.
+    int Error = 0;
+};
+
+// Reads the history file. A read error after the file has been opened throws std::runtime_error with a message
+// for the player.
+THistoryFile ReadHistoryFile(const std::filesystem::path& path);
+
+// Adds one finished game at the end of the file, crash-safe: a kill at any moment loses no game already kept, and
+// a line cut short is skipped when read without hiding the lines after it. When the file would grow past its
+// bound, or holds more replays than it keeps, it is rewritten atomically without the replays of old games that
+// stand in neither table of the results file in the same folder; a file with damaged lines is first kept as
+// history.jsonl.bad. Copies of the game that end games at the same time take turns. Throws std::runtime_error
+// with a message for the player, in Russian, that names the file and the reason.
+void AppendToHistory(const std::filesystem::path& path, const TGameRecord& record);
+
+} // namespace brusvel
