@@ -4,6 +4,8 @@
 #include "ui/MessageBoxes.h"
 #include "ui/TableResults.h"
 
+#include <utility>
+
 namespace brusvel {
 
 TResultsDialogs::TResultsDialogs(QWidget* mainWindow) : FMainWindow(mainWindow) {}
@@ -19,7 +21,15 @@ bool TResultsDialogs::EditName(std::string& nameTarget)
     // Owned by the application; WA_DeleteOnClose frees it when exec returns, after it has written the name.
     auto* form = new TFormEditName();
     form->NameTarget = &nameTarget;
-    return form->exec() == QDialog::Accepted;
+    const bool accepted = form->exec() == QDialog::Accepted;
+    if (accepted)
+        FEnteredName = nameTarget;
+    return accepted;
+}
+
+std::optional<std::string> TResultsDialogs::TakeEnteredName()
+{
+    return std::exchange(FEnteredName, std::nullopt);
 }
 
 int TResultsDialogs::ShowTable(TFileResults& results)

@@ -2,6 +2,9 @@
 
 #include "results/FileResults.h"
 
+#include <optional>
+#include <string>
+
 class QWidget;
 
 namespace brusvel {
@@ -16,8 +19,13 @@ public:
     bool EditName(std::string& nameTarget) override;
     int ShowTable(TFileResults& results) override;
 
+    // The name confirmed in the name window since the last call, if any, in code page 1251. The game's history
+    // keeps it with the game, so it is taken where the window's answer comes back.
+    std::optional<std::string> TakeEnteredName();
+
 private:
     QWidget* FMainWindow;
+    std::optional<std::string> FEnteredName;
 };
 
 } // namespace brusvel

@@ -98,6 +98,9 @@ private slots:
         });
         QVERIFY(FDialogs->EditName(name));
         QCOMPARE(name, std::string("\xCC\xE0\xF8\xE0"));
+        // The history takes the confirmed name once.
+        QCOMPARE(FDialogs->TakeEnteredName(), std::optional<std::string>("\xCC\xE0\xF8\xE0"));
+        QCOMPARE(FDialogs->TakeEnteredName(), std::nullopt);
         QCoreApplication::processEvents();
         QCOMPARE(LiveWindows<TFormEditName>(), 0);
     }
@@ -113,6 +116,7 @@ private slots:
         });
         QVERIFY(!FDialogs->EditName(name));
         QCOMPARE(name, std::string("old"));
+        QCOMPARE(FDialogs->TakeEnteredName(), std::nullopt);
         QCOMPARE(LiveWindows<TFormEditName>(), 0);
     }
 
