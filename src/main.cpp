@@ -8,5 +8,6 @@ int main(int argc, char** argv)
     brusvel::TStartupMessages startupMessages;
     brusvel::TApplication application(argc, argv);
     startupMessages.Release();
-    return brusvel::RunProgram(brusvel::ProgramResultsDirectory());
+    // The application object has taken out Qt's own options, such as -platform; what is left is ours.
+    return brusvel::RunCommandLine(QCoreApplication::arguments().mid(1), brusvel::ProgramResultsDirectory());
 }

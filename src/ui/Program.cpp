@@ -1,20 +1,122 @@
 #include "ui/Program.h"
 
+#include "history/HistoryFile.h"
+#include "platform/SystemError.h"
 #include "ui/SDIMAIN.h"
 
 #include <QApplication>
 
+#include <exception>
+#include <iostream>
+
 namespace brusvel {
 
-int RunProgram(const std::filesystem::path& resultsDirectory)
+namespace {
+
+constexpr const char* Usage = "запуск: brusvel (игра) или brusvel --replay N|last (повтор партии N из истории или "
+                              "последней)";
+
+// Digits alone; a number too long to hold stands for a game past the end of any history.
+std::optional<std::size_t> GameNumber(const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    for (const QChar character : text)
+        if (character < u'0' || character > u'9')
+            return std::nullopt;
+    if (text.size() > 18)
+        return SIZE_MAX;
+    return std::size_t(text.toULongLong());
+}
+
+std::string HistoryProblem(const std::filesystem::path& historyFile, const THistoryFile& file)
+{
+    const std::string where = "Брусвель: история партий " + historyFile.string();
+    switch (file.State) {
+    case TFileState::Missing: return where + " не найдена: ещё не сыграно ни одной партии";
+    case TFileState::NotRegular: return where + ": " + NotARegularFileText;
+    case TFileState::Unreadable: return where + " не читается: " + SystemErrorText(file.Error);
+    case TFileState::TooLarge: return where + " слишком велика, это не файл игры";
+    case TFileState::Present: break;
+    }
+    return {};
+}
+
+// The main window with its message loop: the game, or the replay of one recorded game.
+int RunWindow(const std::filesystem::path& resultsDirectory, std::optional<TReplayFound> replay)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Брусвель"));
     TSDIAppForm form(resultsDirectory);
     // The message box has told the player; the status tells a launcher or a script that the game did not run.
     if (!form.FormCreate())
         return 1;
+    if (replay)
+        form.ShowReplay(std::move(replay->Record), replay->Number);
     form.show();
     return QApplication::exec();
+}
+
+} // namespace
+
+int RunProgram(const std::filesystem::path& resultsDirectory)
+{
+    return RunWindow(resultsDirectory, std::nullopt);
+}
+
+std::variant<TPlayGame, TReplayWanted, TBadCommandLine> ParseCommandLine(const QStringList& arguments)
+{
+    if (arguments.isEmpty())
+        return TPlayGame{};
+    if (arguments.size() == 2 && arguments[0] == QStringLiteral("--replay")) {
+        if (arguments[1] == QStringLiteral("last"))
+            return TReplayWanted{};
+        if (const std::optional<std::size_t> number = GameNumber(arguments[1]))
+            return TReplayWanted{number};
+    }
+    return TBadCommandLine{"Брусвель: неверные аргументы «" + arguments.join(u' ').toStdString() + "»; " + Usage};
+}
+
+std::variant<TReplayFound, std::string> FindReplay(
+    const std::filesystem::path& historyFile, const TReplayWanted& wanted)
+{
+    THistoryFile file;
+    try {
+        file = ReadHistoryFile(historyFile);
+    } catch (const std::exception& error) {
+        return std::string(error.what());
+    }
+    if (file.State != TFileState::Present)
+        return HistoryProblem(historyFile, file);
+    std::vector<TGameRecord>& games = file.History.Games;
+    if (games.empty())
+        return "Брусвель: в истории партий " + historyFile.string() + " нет ни одной партии";
+    const std::size_t number = wanted.Number.value_or(games.size());
+    if (number < 1 || number > games.size())
+        return "Брусвель: в истории нет партии " + std::to_string(number) + ", партии в ней пронумерованы от 1 до "
+               + std::to_string(games.size());
+    TGameRecord& record = games[number - 1];
+    if (!record.Replay)
+        return "Брусвель: у партии " + std::to_string(number) + " нет записи ходов: история хранит её только "
+                                                                  "для последних партий и для партий из таблиц";
+    return TReplayFound{std::move(record), number};
+}
+
+int RunCommandLine(const QStringList& arguments, const std::filesystem::path& resultsDirectory)
+{
+    const auto command = ParseCommandLine(arguments);
+    if (const auto* bad = std::get_if<TBadCommandLine>(&command)) {
+        std::cerr << bad->Message << std::endl;
+        return 2;
+    }
+    if (const auto* wanted = std::get_if<TReplayWanted>(&command)) {
+        auto found = FindReplay(HistoryFilePath(resultsDirectory), *wanted);
+        if (const auto* problem = std::get_if<std::string>(&found)) {
+            std::cerr << *problem << std::endl;
+            return 1;
+        }
+        return RunWindow(resultsDirectory, std::move(std::get<TReplayFound>(found)));
+    }
+    return RunProgram(resultsDirectory);
 }
 
 } // namespace brusvel

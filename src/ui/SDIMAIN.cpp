@@ -1,26 +1,35 @@
 #include "ui/SDIMAIN.h"
 
 #include "game/GameStep.h"
+#include "history/HistoryFile.h"
 #include "platform/Random.h"
 #include "render/SquareSize.h"
 #include "results/FileResults.h"
 #include "ui/ABOUT.h"
+#include "ui/Application.h"
 #include "ui/GameIcon.h"
 #include "ui/ImageView.h"
 #include "ui/KeyHook.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ReplayPlayer.h"
 #include "ui/ResultsDialogs.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <algorithm>
+#include <exception>
+#include <iostream>
 
 namespace brusvel {
 
@@ -115,13 +124,7 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory)
     Timer1->setObjectName("Timer1");
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &TSDIAppForm::Timer1Timer);
-    GameForm.Timer1.OnChange = [this] {
-        // start() on a running timer begins its period anew, as a new interval must.
-        if (GameForm.Timer1.Enabled())
-            Timer1->start(GameForm.Timer1.Interval());
-        else
-            Timer1->stop();
-    };
+    GameForm.Timer1.OnChange = [this] { Timer1Changed(); };
 
     LabelCountRow = AddLabel("LabelCountRow", QString(), {286, 270, 53, 16}, true, false);
 
@@ -213,8 +216,71 @@ bool TSDIAppForm::FormCreate()
     Glass->ClearGlass();
     FDialogs = std::make_unique<TResultsDialogs>(this);
     FileResults = std::make_unique<TFileResults>(FResultsDirectory, *FDialogs);
-    GameForm.GameOver = [this] { Glass->RecordResult(*FileResults); };
+    GameForm.GameOver = [this] { GameOver(); };
     return true;
+}
+
+void TSDIAppForm::Timer1Changed()
+{
+    // A replay's own clock moves its glass.
+    if (FReplay)
+        return;
+    // start() on a running timer begins its period anew, as a new interval must.
+    if (GameForm.Timer1.Enabled()) {
+        Timer1->start(GameForm.Timer1.Interval());
+        FRecorder.PauseEnd(GameTime());
+    } else {
+        Timer1->stop();
+        if (!FInTick)
+            FRecorder.PauseBegin(GameTime());
+    }
+}
+
+std::uint32_t TSDIAppForm::GameTime() const
+{
+    return FGameClock.isValid() ? std::uint32_t(std::min<qint64>(FGameClock.elapsed(), UINT32_MAX)) : 0;
+}
+
+std::optional<TGameRecord> TSDIAppForm::FinishGame(TGameEnd end)
+{
+    if (!FRecorder.Recording() || !Glass)
+        return std::nullopt;
+    TGameRecord record = FRecorder.Finish(*Glass, end, GameTime());
+    // No tick may reach the finished game while its record is written or a box says why it was not.
+    GameForm.Timer1.SetEnabled(false);
+    return record;
+}
+
+void TSDIAppForm::AppendGame(const TGameRecord& record)
+{
+    try {
+        AppendToHistory(HistoryFilePath(FResultsDirectory), record);
+    } catch (const std::exception& error) {
+        ShowException(QString::fromUtf8(error.what()));
+    }
+}
+
+void TSDIAppForm::GameOver()
+{
+    if (FReplay)
+        return;
+    std::optional<TGameRecord> record = FinishGame(TGameEnd::GameOver);
+    FDialogs->TakeEnteredName();
+    // The game is kept in the history after the name window, the save and the results window, with the name
+    // entered, and also when one of them fails: the failure then goes on to its own message box.
+    const auto keep = [&] {
+        if (!record)
+            return;
+        record->Name = FDialogs->TakeEnteredName();
+        AppendGame(*record);
+    };
+    try {
+        Glass->RecordResult(*FileResults);
+    } catch (...) {
+        keep();
+        throw;
+    }
+    keep();
 }
 
 void TSDIAppForm::closeEvent(QCloseEvent* event)
@@ -225,40 +291,64 @@ void TSDIAppForm::closeEvent(QCloseEvent* event)
 
 void TSDIAppForm::FormClose()
 {
-    // No tick or key may reach the glass once it is gone.
+    std::optional<TGameRecord> record = FinishGame(TGameEnd::Closed);
+    // No tick, key or replayed event may reach the glass once it is gone.
+    FReplay.reset();
     GameForm.Timer1.SetEnabled(false);
     Glass.reset();
     FileResults.reset();
+    // The window is going: a box now would stand over nothing, or keep the program from ending.
+    if (record) {
+        try {
+            AppendToHistory(HistoryFilePath(FResultsDirectory), *record);
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << std::endl;
+        }
+    }
 }
 
 void TSDIAppForm::Button1Click()
 {
-    NewGame(*Glass);
+    if (FReplay)
+        return;
+    if (std::optional<TGameRecord> record = FinishGame(TGameEnd::Restarted))
+        AppendGame(*record);
+    FGameClock.start();
+    FRecorder.Start(*Glass, QDateTime::currentMSecsSinceEpoch());
 }
 
 void TSDIAppForm::Timer1Timer()
 {
-    GameStep(*Glass);
+    const QScopedValueRollback inTick(FInTick, true);
+    FRecorder.Play(*Glass, TGameEventKind::Tick, GameTime());
 }
 
 void TSDIAppForm::ApplicationEvents1ShortCut(int key)
 {
+    if (FReplay)
+        return;
+    TGameEventKind kind;
     switch (key) {
-    case Qt::Key_Space:
-        while (Glass->MoveFigure(0, -1)) {
-        }
-        break;
-    case Qt::Key_Left: Glass->MoveFigure(-1, 0); break;
-    case Qt::Key_Up: Glass->MoveFigure(0, 0); break;
-    case Qt::Key_Right: Glass->MoveFigure(1, 0); break;
-    case Qt::Key_Down: Glass->MoveFigure(0, -1); break;
-    default: break;
+    case Qt::Key_Space: kind = TGameEventKind::Drop; break;
+    case Qt::Key_Left: kind = TGameEventKind::Left; break;
+    case Qt::Key_Up: kind = TGameEventKind::Turn; break;
+    case Qt::Key_Right: kind = TGameEventKind::Right; break;
+    case Qt::Key_Down: kind = TGameEventKind::Down; break;
+    default: return;
     }
+    FRecorder.Play(*Glass, kind, GameTime());
+}
+
+void TSDIAppForm::ShowReplay(TGameRecord record, std::size_t number)
+{
+    setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" — повтор партии %1").arg(number));
+    FReplay = std::make_unique<TReplayPlayer>(*Glass, std::move(record), nullptr);
+    FReplay->Start();
 }
 
 void TSDIAppForm::ButtonPauseClick()
 {
-    if (!GameForm.Timer1.Enabled())
+    if (!GameForm.Timer1.Enabled() || FReplay)
         return;
     GameForm.Timer1.SetEnabled(false);
     ShowMessage(this, windowTitle() + QStringLiteral(" (пауза)"), QStringLiteral("Для продолжения нужно закрыть это окно."),
@@ -268,6 +358,11 @@ void TSDIAppForm::ButtonPauseClick()
 
 template <typename Command> void TSDIAppForm::RunWithTimerOff(Command command)
 {
+    // A replay goes on at its pace behind the window; its glass must not see the timer stop.
+    if (FReplay) {
+        command();
+        return;
+    }
     struct TRestore {
         TTimer& Timer;
         bool WasEnabled;

@@ -2,12 +2,17 @@
 
 #include "game/GameForm.h"
 #include "game/Glass.h"
+#include "history/GameRecorder.h"
 #include "platform/Image.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -21,6 +26,7 @@ namespace brusvel {
 class TFileResults;
 class TImageView;
 class TKeyHook;
+class TReplayPlayer;
 class TResultsDialogs;
 
 // The main window: the glass, the next figure, the counters, Start and Pause, the menu, the game timer and the
@@ -49,6 +55,13 @@ public:
     void N1Click();
     // The five game keys while Timer1 runs.
     void ApplicationEvents1ShortCut(int key);
+
+    // Turns the window into the replay of a recorded game, number in the history, that holds its replay: the
+    // game plays itself at its recorded pace, the game keys, Start and Pause do nothing, and nothing is recorded
+    // or saved. Called once, after FormCreate.
+    void ShowReplay(TGameRecord record, std::size_t number);
+    // The replay shown, if any.
+    const TReplayPlayer* Replay() const { return FReplay.get(); }
 
     TGameForm GameForm;
     std::unique_ptr<TGlass> Glass;
@@ -80,9 +93,27 @@ private:
     QPushButton* AddButton(
         const char* name, const QString& caption, QRect place, void (TSDIAppForm::*onClick)());
     QLabel* AddLabel(const char* name, const QString& caption, QRect place, bool centred, bool wrapped);
+    // Timer1's enabled flag or interval changed in the rules' model: the real timer follows, and while a recorded
+    // game runs, time with the timer off is recorded as a pause.
+    void Timer1Changed();
+    // The end-of-game flow after game over, with the game's record added to the history once the flow is done,
+    // also when it fails.
+    void GameOver();
+    // Ends the running recorded game, if any, with its timer off, and returns its record.
+    std::optional<TGameRecord> FinishGame(TGameEnd end);
+    // Adds a finished game to the history, showing why in a message box when it cannot.
+    void AppendGame(const TGameRecord& record);
+    // Milliseconds since the recorded game's Start.
+    std::uint32_t GameTime() const;
 
     std::filesystem::path FResultsDirectory;
     TKeyHook* FKeyHook;
+    TGameRecorder FRecorder;
+    QElapsedTimer FGameClock;
+    // True while a tick plays through the rules: the timer it switches off is the end of the game, not a pause.
+    bool FInTick = false;
+    // Goes before the glass that it plays on.
+    std::unique_ptr<TReplayPlayer> FReplay;
 };
 
 } // namespace brusvel

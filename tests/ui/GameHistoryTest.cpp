@@ -1,0 +1,347 @@
+#include "history/HistoryFile.h"
+#include "history/Replayer.h"
+#include "render/SquareSize.h"
+#include "ui/Application.h"
+#include "ui/EditName.h"
+#include "ui/ImageView.h"
+#include "ui/ReplayPlayer.h"
+#include "ui/SDIMAIN.h"
+#include "ui/TableResults.h"
+#include "Modal.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using namespace brusvel;
+using brusvel::testing::EventWaitMs;
+using brusvel::testing::OnNextModal;
+using brusvel::testing::PressCloseBox;
+using brusvel::testing::Type;
+
+namespace {
+
+int CountOf(const std::vector<TGameEvent>& events, TGameEventKind kind)
+{
+    return int(std::count_if(events.begin(), events.end(), [kind](const TGameEvent& e) { return e.Kind == kind; }));
+}
+
+// What the player sees at the end of a game: the settled squares, the counters and every pixel of the glass.
+struct TPicture {
+    std::vector<std::uint8_t> Grid;
+    std::vector<std::uint32_t> Pixels;
+    QString Rows;
+    QString Points;
+
+    bool operator==(const TPicture&) const = default;
+};
+
+TPicture PictureOf(TSDIAppForm& form)
+{
+    TPicture picture;
+    for (int column = 1; column <= GlassColumns; ++column)
+        for (int row = 1; row <= GlassRows; ++row)
+            picture.Grid.push_back(form.Glass->Grid(column, row));
+    TImage& image = form.ImageGlass->Image();
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            picture.Pixels.push_back(image.Pixel(x, y));
+    picture.Rows = form.LabelCountRow->text();
+    picture.Points = form.LabelBalls->text();
+    return picture;
+}
+
+} // namespace
+
+class GameHistoryTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> ResultsDir;
+    std::unique_ptr<TSDIAppForm> Form;
+
+    std::filesystem::path HistoryPath() const { return HistoryFilePath(ResultsDir->path().toStdString()); }
+
+    std::vector<TGameRecord> History() const { return ReadHistoryFile(HistoryPath()).History.Games; }
+
+    void OpenWindow()
+    {
+        Form = std::make_unique<TSDIAppForm>(ResultsDir->path().toStdString());
+        QVERIFY(Form->FormCreate());
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get(), EventWaitMs));
+        QApplication::setActiveWindow(Form.get());
+        QVERIFY(QTest::qWaitForWindowActive(Form.get(), EventWaitMs));
+    }
+
+    int Figures = 0;
+
+    void Press(Qt::Key key) { QTest::keyClick(Form->windowHandle(), key); }
+
+    // Once the game is over the keys press buttons again, and Space would start a new game: the game's keys and
+    // ticks act only while it runs.
+    void GameKey(Qt::Key key)
+    {
+        if (Form->GameForm.Timer1.Enabled())
+            Press(key);
+    }
+
+    void Tick()
+    {
+        if (Form->GameForm.Timer1.Enabled())
+            Form->Timer1Timer();
+    }
+
+    // The game goes on, but only the test makes it tick (see MainWindowTest).
+    void StartHeldGame()
+    {
+        Form->Button1Click();
+        Form->Timer1->stop();
+        Form->Timer1Timer();
+        Form->Timer1Timer();
+    }
+
+    // A few figures shifted, turned, pushed and dropped with the keys, a tick between them.
+    void PlaySomeFigures(int figures)
+    {
+        for (int i = 0; i < figures; ++i) {
+            GameKey(++Figures % 2 ? Qt::Key_Left : Qt::Key_Right);
+            GameKey(Qt::Key_Up);
+            Tick();
+            GameKey(Qt::Key_Down);
+            GameKey(Qt::Key_Space);
+            Tick();
+            Tick();
+            Tick();
+            Form->Timer1->stop();
+        }
+    }
+
+private slots:
+    void init()
+    {
+        ResultsDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(ResultsDir->isValid());
+        OpenWindow();
+    }
+
+    void cleanup()
+    {
+        Form.reset();
+        ResultsDir.reset();
+    }
+
+    void aGamePlayedToItsEndIsKeptWithItsNameAndReplaysTheSame()
+    {
+        StartHeldGame();
+        OnNextModal<TFormEditName>([](TFormEditName* window) {
+            Type(window->Edit1, QStringLiteral("Маша"));
+            QTest::keyClick(window->Edit1, Qt::Key_Return);
+        });
+        OnNextModal<TFormTableResults>([](TFormTableResults*) {});
+        for (int round = 0; round < 500 && Form->GameForm.Timer1.Enabled(); ++round)
+            PlaySomeFigures(1);
+        QVERIFY(!Form->GameForm.Timer1.Enabled());
+        const TPicture atTheEnd = PictureOf(*Form);
+
+        const std::vector<TGameRecord> games = History();
+        QCOMPARE(games.size(), std::size_t(1));
+        const TGameRecord& game = games[0];
+        QCOMPARE(game.End, TGameEnd::GameOver);
+        QCOMPARE(game.Name, std::optional<std::string>("\xCC\xE0\xF8\xE0"));
+        QCOMPARE(QString::number(game.Rows), atTheEnd.Rows);
+        QCOMPARE(QString::number(game.Points), atTheEnd.Points);
+        QVERIFY(game.Figures > 0);
+        QVERIFY(game.StartUtcMs > 0);
+        QVERIFY(game.Replay);
+        const std::vector<TGameEvent>& events = *game.Replay;
+        QVERIFY(CountOf(events, TGameEventKind::Tick) > game.Figures);
+        for (TGameEventKind kind : {TGameEventKind::Left, TGameEventKind::Right, TGameEventKind::Turn,
+                 TGameEventKind::Down, TGameEventKind::Drop})
+            QVERIFY(CountOf(events, kind) > 0);
+        QCOMPARE(game.KeyPresses, int(events.size()) - CountOf(events, TGameEventKind::Tick));
+        // The end of the game switched the timer off, and the name window came after it: neither is a pause.
+        QCOMPARE(CountOf(events, TGameEventKind::PauseBegin), 0);
+        QCOMPARE(game.PausedMs, 0u);
+        QVERIFY(game.DurationMs >= events.back().TimeMs);
+
+        TImage glassImage(250, 625);
+        TImage nextImage(88, 88);
+        TGameForm form;
+        TGlass glass(glassImage, nextImage, form);
+        QVERIFY(ReplayGame(glass, game).Matches);
+    }
+
+    void thePauseBoxAndAMenuWindowDuringAGameArePauses()
+    {
+        StartHeldGame();
+        PlaySomeFigures(1);
+        OnNextModal<QMessageBox>([](QMessageBox*) {});
+        QTest::mouseClick(Form->ButtonPause, Qt::LeftButton);
+        Form->Timer1->stop();
+        OnNextModal([](QWidget*) {});
+        Form->N1Click();
+        Form->Timer1->stop();
+        PlaySomeFigures(1);
+        Form->Button1Click();
+
+        const std::vector<TGameRecord> games = History();
+        QCOMPARE(games.size(), std::size_t(1));
+        const std::vector<TGameEvent>& events = *games[0].Replay;
+        std::vector<TGameEventKind> pauses;
+        for (const TGameEvent& event : events)
+            if (!IsMove(event.Kind) && event.Kind != TGameEventKind::Tick)
+                pauses.push_back(event.Kind);
+        QCOMPARE(pauses, (std::vector<TGameEventKind>{TGameEventKind::PauseBegin, TGameEventKind::PauseEnd,
+                             TGameEventKind::PauseBegin, TGameEventKind::PauseEnd}));
+        // Moves and ticks surround the pauses: the game went on after them.
+        QVERIFY(IsMove(events.back().Kind) || events.back().Kind == TGameEventKind::Tick);
+        QVERIFY(games[0].PausedMs <= games[0].DurationMs);
+    }
+
+    void startDuringAGameKeepsItAsRestartedAndBeginsANewOne()
+    {
+        StartHeldGame();
+        PlaySomeFigures(2);
+        const QString points = Form->LabelBalls->text();
+        Form->Button1Click();
+        QVERIFY(Form->GameForm.Timer1.Enabled());
+        QCOMPARE(Form->LabelBalls->text(), QStringLiteral("0"));
+
+        std::vector<TGameRecord> games = History();
+        QCOMPARE(games.size(), std::size_t(1));
+        QCOMPARE(games[0].End, TGameEnd::Restarted);
+        QCOMPARE(QString::number(games[0].Points), points);
+        QCOMPARE(games[0].Name, std::nullopt);
+
+        // The new game is recorded from its own Start, with a seed of its own.
+        Form->Timer1->stop();
+        PlaySomeFigures(1);
+        Form->Button1Click();
+        games = History();
+        QCOMPARE(games.size(), std::size_t(2));
+        QVERIFY(games[1].StartUtcMs >= games[0].StartUtcMs);
+        QVERIFY(games[1].Replay->size() < games[0].Replay->size());
+        TImage glassImage(250, 625);
+        TImage nextImage(88, 88);
+        TGameForm form;
+        TGlass glass(glassImage, nextImage, form);
+        for (const TGameRecord& game : games)
+            QVERIFY(ReplayGame(glass, game).Matches);
+    }
+
+    void closingTheWindowDuringAGameKeepsItAsClosed()
+    {
+        StartHeldGame();
+        PlaySomeFigures(2);
+        PressCloseBox(Form.get());
+        QVERIFY(!Form->isVisible());
+        std::vector<TGameRecord> games = History();
+        QCOMPARE(games.size(), std::size_t(1));
+        QCOMPARE(games[0].End, TGameEnd::Closed);
+        QVERIFY(!games[0].Replay->empty());
+
+        // The window's end after its close adds nothing.
+        Form.reset();
+        QCOMPARE(History().size(), std::size_t(1));
+    }
+
+    void noGameNoHistory()
+    {
+        OnNextModal([](QWidget*) {});
+        Form->N1Click();
+        Form->ButtonPauseClick();
+        PressCloseBox(Form.get());
+        Form.reset();
+        QCOMPARE(ReadHistoryFile(HistoryPath()).State, TFileState::Missing);
+    }
+
+    void aFailedAppendIsShownAndTheGameGoesOn()
+    {
+        QVERIFY(QDir(ResultsDir->path()).mkdir(QString::fromStdString(std::string(HistoryFileName))));
+        StartHeldGame();
+        PlaySomeFigures(1);
+        QString shown;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool timerOffDuringTheBox = false;
+        OnNextModal<QMessageBox>([&](QMessageBox* box) {
+            shown = box->text();
+            icon = box->icon();
+            timerOffDuringTheBox = !Form->GameForm.Timer1.Enabled();
+        });
+        Form->Button1Click();
+        QVERIFY2(shown.startsWith(QStringLiteral("Не удалось добавить партию в историю")), qPrintable(shown));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QVERIFY(timerOffDuringTheBox);
+        QVERIFY(Form->GameForm.Timer1.Enabled());
+        QVERIFY(Form->Timer1->isActive());
+        QVERIFY(Form->isVisible());
+
+        // Closing the window does not stop for a box when the append fails.
+        bool boxShown = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                boxShown = true;
+                modal->close();
+            }
+        });
+        PressCloseBox(Form.get());
+        QCoreApplication::processEvents();
+        QVERIFY(!boxShown);
+        QVERIFY(!Form->isVisible());
+    }
+
+    void theReplayWindowShowsTheGameAsPlayedAndIgnoresThePlayer()
+    {
+        StartHeldGame();
+        PlaySomeFigures(5);
+        const TPicture played = PictureOf(*Form);
+        PressCloseBox(Form.get());
+        Form.reset();
+        std::vector<TGameRecord> games = History();
+        QCOMPARE(games.size(), std::size_t(1));
+        // Played by the test, the game took a moment; spread out, its replay lasts long enough for keys to fall
+        // in the middle of it.
+        TGameRecord record = games[0];
+        for (std::size_t i = 0; i < record.Replay->size(); ++i)
+            (*record.Replay)[i].TimeMs = std::uint32_t(i * 20);
+
+        OpenWindow();
+        Form->ShowReplay(record, 1);
+        QCOMPARE(Form->windowTitle(), QStringLiteral("Брусвель — повтор партии 1"));
+        QVERIFY(Form->Replay() != nullptr);
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Space, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
+            Press(key);
+        QTest::mouseClick(Form->Button1, Qt::LeftButton);
+        QTest::mouseClick(Form->ButtonPause, Qt::LeftButton);
+        QVERIFY(!Form->Timer1->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(Form->Replay()->AtEnd(), EventWaitMs);
+        QVERIFY(!Form->Replay()->Replayer().Diverged());
+        QCOMPARE(Form->Replay()->Replayer().Tally().Figures, record.Figures);
+        QVERIFY(PictureOf(*Form) == played);
+
+        // Closing the replay records and saves nothing.
+        PressCloseBox(Form.get());
+        Form.reset();
+        QCOMPARE(History().size(), std::size_t(1));
+        QVERIFY(!QFile::exists(ResultsDir->filePath("results.bxr")));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Брусвель"));
+    GameHistoryTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "GameHistoryTest.moc"
