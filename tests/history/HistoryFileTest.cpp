@@ -347,29 +347,16 @@ TEST_F(HistoryFileTest, KilledAppendsNeverLoseAnEarlierGame)
     AppendToHistory(Path, Game(1), limits);
     std::vector<std::uint64_t> mustStay = {1};
     for (int round = 0; round < 40; ++round) {
-        int appended[2];
-        ASSERT_EQ(::pipe(appended), 0);
         const std::uint64_t firstSeed = std::uint64_t(round + 1) << 32;
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(appended[0]);
-            for (std::uint64_t i = 0;; ++i) {
-                AppendToHistory(Path, Game(firstSeed + i, i % 300), limits);
-                if (i == 0 && (::write(appended[1], "a", 1) != 1 || ::close(appended[1]) != 0))
-                    ::_exit(1);
-            }
-        }
-        ::close(appended[1]);
-        pollfd first{appended[0], POLLIN, 0};
-        const bool signalled = ::poll(&first, 1, 120'000) == 1;
-        char byte = 0;
-        const bool completed = signalled && ::read(appended[0], &byte, 1) == 1;
-        ::close(appended[0]);
-        if (completed)
-            ::usleep(useconds_t(100 + round * 397 % 8000));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        const bool completed = KillAfterFirstWrite(
+            [&](const std::function<void()>& firstWriteDone) {
+                for (std::uint64_t i = 0;; ++i) {
+                    AppendToHistory(Path, Game(firstSeed + i, i % 300), limits);
+                    if (i == 0)
+                        firstWriteDone();
+                }
+            },
+            useconds_t(100 + round * 397 % 8000));
         ASSERT_TRUE(completed) << "a child's first append did not complete within two minutes";
         mustStay.push_back(firstSeed);
     }

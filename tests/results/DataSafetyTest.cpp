@@ -242,29 +242,16 @@ TEST_F(DataSafetyTest, AFileAtTheBoundIsRead)
 TEST_F(DataSafetyTest, KilledSavesLeaveNothingBehindTheNextSave)
 {
     for (int round = 0; round < 60; ++round) {
-        int saved[2];
-        ASSERT_EQ(::pipe(saved), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(saved[0]);
-            for (int i = 0;; ++i) {
-                Results.ByRows = MakeTable({{i % 1000 + 1, i, std::string(std::size_t(i % 4000), 'k')}});
-                Results.Save();
-                if (i == 0 && (::write(saved[1], "s", 1) != 1 || ::close(saved[1]) != 0))
-                    ::_exit(1);
-            }
-        }
-        ::close(saved[1]);
-        pollfd firstSave{saved[0], POLLIN, 0};
-        const bool signalled = ::poll(&firstSave, 1, 120'000) == 1;
-        char byte = 0;
-        const bool completed = signalled && ::read(saved[0], &byte, 1) == 1;
-        ::close(saved[0]);
-        if (completed)
-            ::usleep(useconds_t(200 + round * 97 % 3000));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        const bool completed = KillAfterFirstWrite(
+            [this](const std::function<void()>& firstWriteDone) {
+                for (int i = 0;; ++i) {
+                    Results.ByRows = MakeTable({{i % 1000 + 1, i, std::string(std::size_t(i % 4000), 'k')}});
+                    Results.Save();
+                    if (i == 0)
+                        firstWriteDone();
+                }
+            },
+            useconds_t(200 + round * 97 % 3000));
         ASSERT_TRUE(completed) << "a child's first save did not complete within two minutes";
     }
     // What a save of ours left, as if killed between naming its temporary and putting it in place.

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <csignal>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -140,6 +142,36 @@ int AsAnotherUser(const std::filesystem::path& directory, const std::function<in
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+bool KillAfterFirstWrite(const std::function<void(const std::function<void()>& firstWriteDone)>& body,
+                         useconds_t delay)
+{
+    int written[2];
+    if (::pipe(written) != 0)
+        return false;
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        ::close(written[0]);
+        body([&written] {
+            if (::write(written[1], "w", 1) != 1 || ::close(written[1]) != 0)
+                ::_exit(1);
+        });
+        ::_exit(0);
+    }
+    ::close(written[1]);
+    pollfd first{written[0], POLLIN, 0};
+    const bool signalled = ::poll(&first, 1, 120'000) == 1;
+    char byte = 0;
+    const bool completed = signalled && ::read(written[0], &byte, 1) == 1;
+    ::close(written[0]);
+    if (completed)
+        ::usleep(delay);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return completed;
 }
 
 } // namespace brusvel::test
