@@ -149,32 +149,14 @@ TEST_F(HistoryFileTest, AFullDiskFailsTheAppendAndKeepsEveryEarlierGame)
 
 TEST_F(HistoryFileTest, AnythingButARegularFileIsLeftAlone)
 {
-    const auto fifo = [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); };
-    const auto socket = [](const std::filesystem::path& path) {
-        const int handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        ASSERT_LT(path.string().size(), sizeof address.sun_path);
-        path.string().copy(address.sun_path, sizeof address.sun_path - 1);
-        ASSERT_EQ(::bind(handle, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        ::close(handle);
-    };
-    const auto linkTo = [](const char* target) {
-        return [target](const std::filesystem::path& path) { std::filesystem::create_symlink(target, path); };
-    };
-    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> kinds = {
-        {"fifo", fifo},
-        {"socket", socket},
-        {"link to /dev/zero", linkTo("/dev/zero")},
-        {"link to /dev/null", linkTo("/dev/null")},
-        {"directory", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); }},
-    };
+    const auto kinds = OtherThanRegularFiles();
     for (const auto& [kind, make] : kinds) {
         SCOPED_TRACE(kind);
         TScratchDirectory directory;
         const std::filesystem::path path = HistoryFilePath(directory.Path());
         make(path);
         const auto before = std::filesystem::symlink_status(path).type();
+        const std::vector<std::string> names = directory.Names();
 
         ::alarm(60); // a FIFO must never be waited for: end the test instead of hanging
         EXPECT_EQ(ReadHistoryFile(path).State, TFileState::NotRegular);
@@ -187,7 +169,7 @@ TEST_F(HistoryFileTest, AnythingButARegularFileIsLeftAlone)
         }
         ::alarm(0);
         EXPECT_EQ(std::filesystem::symlink_status(path).type(), before);
-        EXPECT_EQ(directory.Names(), std::vector<std::string>{"history.jsonl"});
+        EXPECT_EQ(directory.Names(), names);
     }
 }
 

@@ -153,31 +153,7 @@ TEST_F(DataSafetyTest, AFailedSaveOfAnyFileIsWordedForTheResults)
 // Anything but a regular file loads as a missing file does, and a save leaves it alone.
 TEST_F(DataSafetyTest, AnythingButARegularFileIsLeftAlone)
 {
-    const auto fifo = [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); };
-    const auto socket = [](const std::filesystem::path& path) {
-        const int handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        ASSERT_LT(path.string().size(), sizeof address.sun_path);
-        path.string().copy(address.sun_path, sizeof address.sun_path - 1);
-        ASSERT_EQ(::bind(handle, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        ::close(handle);
-    };
-    const auto linkTo = [](const char* target) {
-        return [target](const std::filesystem::path& path) { std::filesystem::create_symlink(target, path); };
-    };
-    const auto linkToFifo = [&](const std::filesystem::path& path) {
-        fifo(path.parent_path() / "elsewhere");
-        std::filesystem::create_symlink(path.parent_path() / "elsewhere", path);
-    };
-    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> kinds = {
-        {"fifo", fifo},
-        {"socket", socket},
-        {"link to /dev/zero", linkTo("/dev/zero")},
-        {"link to /dev/null", linkTo("/dev/null")},
-        {"link to a fifo", linkToFifo},
-        {"directory", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); }},
-    };
+    const auto kinds = OtherThanRegularFiles();
     for (const auto& [kind, make] : kinds) {
         SCOPED_TRACE(kind);
         TScratchDirectory directory;

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace brusvel {
@@ -82,6 +83,10 @@ int AsAnotherUser(const std::filesystem::path& directory, const std::function<in
 // whether it came.
 bool KillAfterFirstWrite(const std::function<void(const std::function<void()>& firstWriteDone)>& body,
                          useconds_t delay);
+
+// Ways to put something that is not a regular file under a name: a FIFO, a socket, links to devices and to a
+// FIFO, a folder. Each makes what it names at the path it is given.
+std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> OtherThanRegularFiles();
 
 // A store over a fresh directory, answered by a script.
 class TResultsFixture : public testing::Test {
