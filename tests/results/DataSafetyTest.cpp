@@ -6,14 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
-#include <poll.h>
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace brusvel;
