@@ -8,13 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <functional>
-#include <poll.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -149,32 +145,14 @@ TEST_F(HistoryFileTest, AFullDiskFailsTheAppendAndKeepsEveryEarlierGame)
 
 TEST_F(HistoryFileTest, AnythingButARegularFileIsLeftAlone)
 {
-    const auto fifo = [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); };
-    const auto socket = [](const std::filesystem::path& path) {
-        const int handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        ASSERT_LT(path.string().size(), sizeof address.sun_path);
-        path.string().copy(address.sun_path, sizeof address.sun_path - 1);
-        ASSERT_EQ(::bind(handle, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        ::close(handle);
-    };
-    const auto linkTo = [](const char* target) {
-        return [target](const std::filesystem::path& path) { std::filesystem::create_symlink(target, path); };
-    };
-    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> kinds = {
-        {"fifo", fifo},
-        {"socket", socket},
-        {"link to /dev/zero", linkTo("/dev/zero")},
-        {"link to /dev/null", linkTo("/dev/null")},
-        {"directory", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); }},
-    };
+    const auto kinds = OtherThanRegularFiles();
     for (const auto& [kind, make] : kinds) {
         SCOPED_TRACE(kind);
         TScratchDirectory directory;
         const std::filesystem::path path = HistoryFilePath(directory.Path());
         make(path);
         const auto before = std::filesystem::symlink_status(path).type();
+        const std::vector<std::string> names = directory.Names();
 
         ::alarm(60); // a FIFO must never be waited for: end the test instead of hanging
         EXPECT_EQ(ReadHistoryFile(path).State, TFileState::NotRegular);
@@ -187,7 +165,7 @@ TEST_F(HistoryFileTest, AnythingButARegularFileIsLeftAlone)
         }
         ::alarm(0);
         EXPECT_EQ(std::filesystem::symlink_status(path).type(), before);
-        EXPECT_EQ(directory.Names(), std::vector<std::string>{"history.jsonl"});
+        EXPECT_EQ(directory.Names(), names);
     }
 }
 
@@ -347,29 +325,16 @@ TEST_F(HistoryFileTest, KilledAppendsNeverLoseAnEarlierGame)
     AppendToHistory(Path, Game(1), limits);
     std::vector<std::uint64_t> mustStay = {1};
     for (int round = 0; round < 40; ++round) {
-        int appended[2];
-        ASSERT_EQ(::pipe(appended), 0);
         const std::uint64_t firstSeed = std::uint64_t(round + 1) << 32;
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(appended[0]);
-            for (std::uint64_t i = 0;; ++i) {
-                AppendToHistory(Path, Game(firstSeed + i, i % 300), limits);
-                if (i == 0 && (::write(appended[1], "a", 1) != 1 || ::close(appended[1]) != 0))
-                    ::_exit(1);
-            }
-        }
-        ::close(appended[1]);
-        pollfd first{appended[0], POLLIN, 0};
-        const bool signalled = ::poll(&first, 1, 120'000) == 1;
-        char byte = 0;
-        const bool completed = signalled && ::read(appended[0], &byte, 1) == 1;
-        ::close(appended[0]);
-        if (completed)
-            ::usleep(useconds_t(100 + round * 397 % 8000));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        const bool completed = KillAfterFirstWrite(
+            [&](const std::function<void()>& firstWriteDone) {
+                for (std::uint64_t i = 0;; ++i) {
+                    AppendToHistory(Path, Game(firstSeed + i, i % 300), limits);
+                    if (i == 0)
+                        firstWriteDone();
+                }
+            },
+            useconds_t(100 + round * 397 % 8000));
         ASSERT_TRUE(completed) << "a child's first append did not complete within two minutes";
         mustStay.push_back(firstSeed);
     }

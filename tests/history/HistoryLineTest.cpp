@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -110,14 +113,23 @@ TEST(HistoryLineTest, EveryGameComesBackAsItWas)
         {"a moment before 1970", with([](TGameRecord& game) { game.StartUtcMs = -1; })},
         {"the first moment of year 0", with([](TGameRecord& game) { game.StartUtcMs = -62167219200000; })},
     };
-    for (const auto& [what, game] : cases) {
+    // These lines are where the fuzzer of the history reader starts from (scripts/run-fuzz).
+    const char* seeds = std::getenv("BRUSVEL_FUZZ_SEEDS");
+    std::string wholeFile;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& [what, game] = cases[i];
         SCOPED_TRACE(what);
         const std::string line = HistoryLine(game);
+        wholeFile += line;
+        if (seeds)
+            std::ofstream(std::filesystem::path(seeds) / ("game-" + std::to_string(i)), std::ios::binary) << line;
         ASSERT_FALSE(line.empty());
         EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line, ended by LF";
         EXPECT_EQ(line.find('\r'), std::string::npos);
         EXPECT_EQ(ParseHistoryLine(WithoutLf(line)), game) << line;
     }
+    if (seeds)
+        std::ofstream(std::filesystem::path(seeds) / "every-game", std::ios::binary) << wholeFile;
 }
 
 TEST(HistoryLineTest, TimesAreUtcWithMilliseconds)

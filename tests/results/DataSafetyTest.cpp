@@ -6,14 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
-#include <poll.h>
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace brusvel;
@@ -153,31 +148,7 @@ TEST_F(DataSafetyTest, AFailedSaveOfAnyFileIsWordedForTheResults)
 // Anything but a regular file loads as a missing file does, and a save leaves it alone.
 TEST_F(DataSafetyTest, AnythingButARegularFileIsLeftAlone)
 {
-    const auto fifo = [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); };
-    const auto socket = [](const std::filesystem::path& path) {
-        const int handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        ASSERT_LT(path.string().size(), sizeof address.sun_path);
-        path.string().copy(address.sun_path, sizeof address.sun_path - 1);
-        ASSERT_EQ(::bind(handle, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        ::close(handle);
-    };
-    const auto linkTo = [](const char* target) {
-        return [target](const std::filesystem::path& path) { std::filesystem::create_symlink(target, path); };
-    };
-    const auto linkToFifo = [&](const std::filesystem::path& path) {
-        fifo(path.parent_path() / "elsewhere");
-        std::filesystem::create_symlink(path.parent_path() / "elsewhere", path);
-    };
-    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> kinds = {
-        {"fifo", fifo},
-        {"socket", socket},
-        {"link to /dev/zero", linkTo("/dev/zero")},
-        {"link to /dev/null", linkTo("/dev/null")},
-        {"link to a fifo", linkToFifo},
-        {"directory", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); }},
-    };
+    const auto kinds = OtherThanRegularFiles();
     for (const auto& [kind, make] : kinds) {
         SCOPED_TRACE(kind);
         TScratchDirectory directory;
@@ -242,29 +213,16 @@ TEST_F(DataSafetyTest, AFileAtTheBoundIsRead)
 TEST_F(DataSafetyTest, KilledSavesLeaveNothingBehindTheNextSave)
 {
     for (int round = 0; round < 60; ++round) {
-        int saved[2];
-        ASSERT_EQ(::pipe(saved), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(saved[0]);
-            for (int i = 0;; ++i) {
-                Results.ByRows = MakeTable({{i % 1000 + 1, i, std::string(std::size_t(i % 4000), 'k')}});
-                Results.Save();
-                if (i == 0 && (::write(saved[1], "s", 1) != 1 || ::close(saved[1]) != 0))
-                    ::_exit(1);
-            }
-        }
-        ::close(saved[1]);
-        pollfd firstSave{saved[0], POLLIN, 0};
-        const bool signalled = ::poll(&firstSave, 1, 120'000) == 1;
-        char byte = 0;
-        const bool completed = signalled && ::read(saved[0], &byte, 1) == 1;
-        ::close(saved[0]);
-        if (completed)
-            ::usleep(useconds_t(200 + round * 97 % 3000));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        const bool completed = KillAfterFirstWrite(
+            [this](const std::function<void()>& firstWriteDone) {
+                for (int i = 0;; ++i) {
+                    Results.ByRows = MakeTable({{i % 1000 + 1, i, std::string(std::size_t(i % 4000), 'k')}});
+                    Results.Save();
+                    if (i == 0)
+                        firstWriteDone();
+                }
+            },
+            useconds_t(200 + round * 97 % 3000));
         ASSERT_TRUE(completed) << "a child's first save did not complete within two minutes";
     }
     // What a save of ours left, as if killed between naming its temporary and putting it in place.

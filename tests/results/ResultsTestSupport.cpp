@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <stdexcept>
+#include <csignal>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -140,6 +146,65 @@ int AsAnotherUser(const std::filesystem::path& directory, const std::function<in
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+bool KillAfterFirstWrite(const std::function<void(const std::function<void()>& firstWriteDone)>& body,
+                         useconds_t delay)
+{
+    int written[2];
+    if (::pipe(written) != 0)
+        return false;
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        ::close(written[0]);
+        body([&written] {
+            if (::write(written[1], "w", 1) != 1 || ::close(written[1]) != 0)
+                ::_exit(1);
+        });
+        ::_exit(0);
+    }
+    ::close(written[1]);
+    pollfd first{written[0], POLLIN, 0};
+    const bool signalled = ::poll(&first, 1, 120'000) == 1;
+    char byte = 0;
+    const bool completed = signalled && ::read(written[0], &byte, 1) == 1;
+    ::close(written[0]);
+    if (completed)
+        ::usleep(delay);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return completed;
+}
+
+std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> OtherThanRegularFiles()
+{
+    const auto fifo = [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); };
+    const auto socket = [](const std::filesystem::path& path) {
+        const int handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(path.string().size(), sizeof address.sun_path);
+        path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        ASSERT_EQ(::bind(handle, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::close(handle);
+    };
+    const auto linkTo = [](const char* target) {
+        return [target](const std::filesystem::path& path) { std::filesystem::create_symlink(target, path); };
+    };
+    const auto linkToFifo = [fifo](const std::filesystem::path& path) {
+        fifo(path.parent_path() / "elsewhere");
+        std::filesystem::create_symlink(path.parent_path() / "elsewhere", path);
+    };
+    return {
+        {"fifo", fifo},
+        {"socket", socket},
+        {"link to /dev/zero", linkTo("/dev/zero")},
+        {"link to /dev/null", linkTo("/dev/null")},
+        {"link to a fifo", linkToFifo},
+        {"directory", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); }},
+    };
 }
 
 } // namespace brusvel::test

@@ -8,6 +8,8 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace brusvel {
@@ -74,6 +76,17 @@ bool IsEmpty(const TResultsTable& table);
 // Runs body in a child process as a user other than root (root may read and write any file), in a folder and
 // over files handed to that user. Returns the child's exit status: 3 when it could not become another user.
 int AsAnotherUser(const std::filesystem::path& directory, const std::function<int()>& body);
+
+// Runs body in a child process, which calls firstWriteDone once its first complete write is done, and kills the
+// child delay after that. Only then does the clock for the kill start: on a slow disk or a busy machine a kill at
+// a fixed time could land before any write had finished. Waits two minutes at most for the first write; returns
+// whether it came.
+bool KillAfterFirstWrite(const std::function<void(const std::function<void()>& firstWriteDone)>& body,
+                         useconds_t delay);
+
+// Ways to put something that is not a regular file under a name: a FIFO, a socket, links to devices and to a
+// FIFO, a folder. Each makes what it names at the path it is given.
+std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> OtherThanRegularFiles();
 
 // A store over a fresh directory, answered by a script.
 class TResultsFixture : public testing::Test {
