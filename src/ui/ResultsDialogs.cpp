@@ -34,6 +34,8 @@ std::optional<std::string> TResultsDialogs::TakeEnteredName()
 
 int TResultsDialogs::ShowTable(TFileResults& results)
 {
+    if (const std::function<void()> before = std::exchange(BeforeNextTable, nullptr))
+        before();
     auto* form = new TFormTableResults();
     form->Results = &results;
     form->RadioGroup1Click();

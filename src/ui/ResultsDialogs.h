@@ -2,6 +2,7 @@
 
 #include "results/FileResults.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,10 @@ public:
     // The name confirmed in the name window since the last call, if any, in code page 1251. The game's history
     // keeps it with the game, so it is taken where the window's answer comes back.
     std::optional<std::string> TakeEnteredName();
+
+    // Runs once, just before the next results window opens: the end of a game keeps the game in the history
+    // there, before the player can leave the program with that window open.
+    std::function<void()> BeforeNextTable;
 
 private:
     QWidget* FMainWindow;

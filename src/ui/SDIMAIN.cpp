@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <utility>
 
 namespace brusvel {
 
@@ -266,14 +267,17 @@ void TSDIAppForm::GameOver()
         return;
     std::optional<TGameRecord> record = FinishGame(TGameEnd::GameOver);
     FDialogs->TakeEnteredName();
-    // The game is kept in the history after the name window, the save and the results window, with the name
-    // entered, and also when one of them fails: the failure then goes on to its own message box.
+    // The game is kept in the history once the name is known and the result saved, before the results window
+    // opens; when the game does not rank, or the flow fails, at its end. A failure of the flow then goes on to
+    // its own message box.
     const auto keep = [&] {
+        FDialogs->BeforeNextTable = nullptr;
         if (!record)
             return;
         record->Name = FDialogs->TakeEnteredName();
-        AppendGame(*record);
+        AppendGame(*std::exchange(record, std::nullopt));
     };
+    FDialogs->BeforeNextTable = keep;
     try {
         Glass->RecordResult(*FileResults);
     } catch (...) {

@@ -146,13 +146,16 @@ private slots:
             Type(window->Edit1, QStringLiteral("Маша"));
             QTest::keyClick(window->Edit1, Qt::Key_Return);
         });
-        OnNextModal<TFormTableResults>([](TFormTableResults*) {});
+        // Kept before the results window opens: a player may well leave the program from there.
+        std::size_t keptWhenTheTableShows = 0;
+        OnNextModal<TFormTableResults>([&](TFormTableResults*) { keptWhenTheTableShows = History().size(); });
         for (int round = 0; round < 500 && Form->GameForm.Timer1.Enabled(); ++round)
             PlaySomeFigures(1);
         QVERIFY(!Form->GameForm.Timer1.Enabled());
         const TPicture atTheEnd = PictureOf(*Form);
 
         const std::vector<TGameRecord> games = History();
+        QCOMPARE(keptWhenTheTableShows, std::size_t(1));
         QCOMPARE(games.size(), std::size_t(1));
         const TGameRecord& game = games[0];
         QCOMPARE(game.End, TGameEnd::GameOver);
