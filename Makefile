@@ -1,7 +1,8 @@
 # make run    installs what is missing, builds and starts the game
 # make test   installs what is missing, builds and runs every test (also under the sanitizers), and package-check
 # make bench  installs what is missing, builds optimised with the benchmarks (build/bench) and runs them
-# make fuzz   fuzzes the results reader for FUZZ_SECONDS (10 minutes unless given); make test does so for 30 s
+# make fuzz   fuzzes the results reader and the history reader for FUZZ_SECONDS each (10 minutes unless given);
+#             make test does so for 30 s each
 # make package  builds the Debian package in build/package
 # make package-check  builds it and checks it without installing: lintian, the validators, its Depends against the
 #                     libraries its programs need, one game with the unpacked program in a virtual display with only
@@ -42,7 +43,7 @@ fuzz: deps
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev --target brusvel_core_tests
 	cmake --preset fuzz >/dev/null
-	cmake --build --preset fuzz --target brusvel_results_fuzz
+	cmake --build --preset fuzz --target brusvel_results_fuzz brusvel_history_fuzz
 	scripts/run-fuzz build/fuzz build/dev/tests/brusvel_core_tests $(FUZZ_SECONDS)
 
 package: deps

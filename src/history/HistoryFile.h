@@ -27,6 +27,20 @@ inline constexpr int HistoryVersion = 1;
 inline constexpr std::size_t HistoryMaxFileSize = std::size_t(64) << 20;
 // Replays of at least the last this many games are kept, and those of every game standing in either table.
 inline constexpr std::size_t HistoryReplaysKept = 1000;
+// The file is rewritten once it holds this many replays more than it keeps, so that not every game pays for it.
+inline constexpr std::size_t HistoryReplaysSlack = 100;
+// What the bound means in games: a summary without its replay takes about 230 bytes, a name of a few letters
+// included. A replay takes about 4 bytes an event ("800T" or "35l"); a game of ten minutes at a middling speed has
+// about 1300 ticks and 1000 key presses, some 9 KB, so its line is about 10 KB. The last 1100 replays of such games
+// take about 11 MB, and the rest of the 64 MiB holds about 240 000 summaries: a game an hour, day and night, for
+// nearly thirty years. Only when the summaries alone would pass the bound do the oldest games go.
+
+// The bound that AppendToHistory keeps; tests give small ones.
+struct THistoryLimits {
+    std::size_t MaxFileSize = HistoryMaxFileSize;
+    std::size_t ReplaysKept = HistoryReplaysKept;
+    std::size_t ReplaysSlack = HistoryReplaysSlack;
+};
 
 std::filesystem::path HistoryFilePath(const std::filesystem::path& resultsDirectory);
 // The history beside the results file of this running program, the game or a tool.
@@ -67,5 +81,9 @@ THistoryFile ReadHistoryFile(const std::filesystem::path& path);
 // history.jsonl.bad. Copies of the game that end games at the same time take turns. Throws std::runtime_error
 // with a message for the player, in Russian, that names the file and the reason.
 void AppendToHistory(const std::filesystem::path& path, const TGameRecord& record);
+void AppendToHistory(const std::filesystem::path& path, const TGameRecord& record, const THistoryLimits& limits);
+
+// Where a history too large to read, or one with damaged lines that a rewrite replaces, is kept.
+std::filesystem::path DamagedHistoryPath(const std::filesystem::path& path);
 
 } // namespace brusvel

@@ -29,22 +29,6 @@ namespace {
     SaveFailed(path, SystemErrorText(error));
 }
 
-// Returns 0 or the error number.
-int WriteAll(int handle, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = WholeFileWrite(handle, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            return errno;
-        if (written == 0)
-            return EIO;
-        bytes.remove_prefix(std::size_t(written));
-    }
-    return 0;
-}
-
 // The new file should get the permissions that the old one had, or that a plain creation would have given it.
 // Reading the umask means setting it, which is safe on our single thread.
 void SetPermissions(int handle, const struct stat* old)
@@ -72,24 +56,6 @@ void SyncDirectory(const std::filesystem::path& directory)
     ::close(handle);
 }
 
-// The player's data folder may not exist before the first save; it is created for the player alone, as the
-// desktop's conventions ask. Returns 0 or the error number.
-int CreateDirectories(const std::filesystem::path& directory)
-{
-    if (directory.empty())
-        return 0;
-    struct stat status {};
-    if (::stat(directory.c_str(), &status) == 0)
-        return 0;
-    if (errno != ENOENT)
-        return errno;
-    if (const int error = CreateDirectories(directory.parent_path()); error != 0)
-        return error;
-    if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST)
-        return errno;
-    return 0;
-}
-
 // The checks that writing the file in place would have made: something that is not a regular file is left
 // alone, and a file the player made read-only stays as it is.
 void CheckReplaceable(const std::filesystem::path& path, struct stat& old, bool& exists)
@@ -112,6 +78,37 @@ EFileAccessError::EFileAccessError(std::filesystem::path path, std::string reaso
     , Path(std::move(path))
     , Reason(std::move(reason))
 {
+}
+
+int WriteAll(int handle, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = WholeFileWrite(handle, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        if (written == 0)
+            return EIO;
+        bytes.remove_prefix(std::size_t(written));
+    }
+    return 0;
+}
+
+int CreatePrivateDirectories(const std::filesystem::path& directory)
+{
+    if (directory.empty())
+        return 0;
+    struct stat status {};
+    if (::stat(directory.c_str(), &status) == 0)
+        return 0;
+    if (errno != ENOENT)
+        return errno;
+    if (const int error = CreatePrivateDirectories(directory.parent_path()); error != 0)
+        return error;
+    if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST)
+        return errno;
+    return 0;
 }
 
 TFileIdentity TFileIdentity::Of(const struct stat& status)
@@ -175,14 +172,19 @@ TWholeFile ReadWholeFile(const std::filesystem::path& path, std::size_t limit)
 }
 
 bool ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes,
-                      const std::optional<TKeepOldFile>& keep)
+                      const std::optional<TKeepOldFile>& keep, const TSaveDirectoryLock* heldLock)
 {
     struct stat old {};
     bool exists = false;
     CheckReplaceable(path, old, exists);
-    if (const int error = CreateDirectories(path.parent_path()); error != 0)
+    if (const int error = CreatePrivateDirectories(path.parent_path()); error != 0)
         SaveFailed(path, error);
-    const TSaveDirectoryLock lock(path.parent_path());
+    // A second lock of the folder in the same process would wait for the caller's own, so a caller that holds
+    // the lock already lends it.
+    std::optional<TSaveDirectoryLock> ownLock;
+    if (!heldLock)
+        heldLock = &ownLock.emplace(path.parent_path());
+    const TSaveDirectoryLock& lock = *heldLock;
 
     std::string temporary;
     TDescriptor file(CreateTemporary(path, temporary));

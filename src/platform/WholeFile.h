@@ -59,6 +59,12 @@ public:
 // the file has been opened throws EFileAccessError.
 TWholeFile ReadWholeFile(const std::filesystem::path& path, std::size_t limit);
 
+// Creates a missing folder and its missing parents for the user alone, as the desktop's conventions ask for the
+// player's data folder. Returns 0 or the error number.
+int CreatePrivateDirectories(const std::filesystem::path& directory);
+
+class TSaveDirectoryLock;
+
 // Moves aside the file that a save replaces, before the new one takes its name: the one file that Identity names,
 // if the name still stands for it, or, without an Identity, whatever regular file the name stands for.
 struct TKeepOldFile {
@@ -71,11 +77,18 @@ struct TKeepOldFile {
 // The file that keep names is first moved to keep->As; returns whether it was. The directory is created for the
 // user alone when it is missing. A file of this user's that path names must be writable, as writing it in place
 // would need, and anything but a regular file is left alone. On failure nothing is left behind and
-// EFileAccessError names the file. A save also removes the temporaries that interrupted saves left.
+// EFileAccessError names the file. A save also removes the temporaries that interrupted saves left. The save
+// takes the folder's lock itself, or runs under heldLock, the lock of the folder that the caller took (or tried to
+// take) already.
 bool ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes,
-                      const std::optional<TKeepOldFile>& keep = std::nullopt);
+                      const std::optional<TKeepOldFile>& keep = std::nullopt,
+                      const TSaveDirectoryLock* heldLock = nullptr);
 
-// The system call that writes the temporary file. Tests replace it to make a save fail halfway.
+// Writes all of bytes through WholeFileWrite, going on after a short or interrupted write. Returns 0 or the
+// error number.
+int WriteAll(int handle, std::string_view bytes);
+
+// The system call that writes a file's bytes. Tests replace it to make a save or an append fail halfway.
 using TWriteCall = ssize_t (*)(int handle, const void* data, std::size_t size);
 extern TWriteCall WholeFileWrite;
 // The system call that moves the old file aside and the new one into its place, replaced by tests likewise.

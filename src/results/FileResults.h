@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SaveTemporary.h"
 #include "platform/WholeFile.h"
 
 #include <array>
@@ -80,13 +81,18 @@ public:
     // Replaces both tables with the file's contents. A missing file, or anything but a regular file, gives empty
     // tables silently; a malformed one is reported through the dialogs and gives empty tables too. Never writes.
     void Load();
-    // Load's work on the scrambled bytes of a file: false, after the report, when they are malformed.
-    bool LoadBytes(std::string bytes);
+    // Load without the report of a malformed file, for a second read in the same game's flow; a malformed file is
+    // still kept by the next Save.
+    void LoadSilently();
+    // Load's work on the scrambled bytes of a file: false, after the report unless silent, when they are malformed.
+    bool LoadBytes(std::string bytes, bool silent = false);
     // Replaces the file with both tables, atomically: whatever happens, the old file or the new one is there. A
     // file that the last Load found malformed is kept as results.bxr.bad, so no result is ever lost for good.
     // Throws an exception whose message names the file when it cannot; the tables stay as they are. SaveResultsFile
     // does the work, for the game and the tools alike.
     void Save();
+    // Save under the lock of the results folder that the caller holds already, or tried to take.
+    void Save(const TSaveDirectoryLock& heldLock);
     // The scrambled bytes that Save writes.
     std::string SaveBytes() const;
     // Shows the results window for this store; returns its modal result.
@@ -111,6 +117,8 @@ public:
     static constexpr std::size_t MaxFileSize = std::size_t(16) << 20;
 
 private:
+    void LoadFile(bool silent);
+
     std::filesystem::path FDirectory;
     // The malformed or unreadable file that the last Load found, by identity, so Save keeps just that file.
     std::optional<TFileIdentity> FFileToKeep;

@@ -48,11 +48,11 @@ TWholeFile ReadResultsFile(const std::filesystem::path& path, std::size_t limit)
 }
 
 std::optional<std::filesystem::path> SaveResultsFile(const TFileResults& store, const std::filesystem::path& path,
-                                                     const TKeepPolicy& keep)
+                                                     const TKeepPolicy& keep, const TSaveDirectoryLock* heldLock)
 {
     const std::optional<TKeepOldFile> old = keep.For(path);
     try {
-        if (ReplaceWholeFile(path, store.SaveBytes(), old))
+        if (ReplaceWholeFile(path, store.SaveBytes(), old, heldLock))
             return old->As;
         return std::nullopt;
     } catch (const EFileAccessError& error) {
@@ -63,16 +63,27 @@ std::optional<std::filesystem::path> SaveResultsFile(const TFileResults& store, 
 
 void TFileResults::Load()
 {
+    LoadFile(false);
+}
+
+void TFileResults::LoadSilently()
+{
+    LoadFile(true);
+}
+
+void TFileResults::LoadFile(bool silent)
+{
     Clear();
     FFileToKeep.reset();
     TWholeFile file = ReadResultsFile(FilePath());
     switch (file.State) {
     case TFileState::Present:
-        if (!LoadBytes(std::move(file.Bytes)))
+        if (!LoadBytes(std::move(file.Bytes), silent))
             FFileToKeep = file.Identity;
         break;
     case TFileState::TooLarge:
-        Dialogs.ShowMalformedFile();
+        if (!silent)
+            Dialogs.ShowMalformedFile();
         FFileToKeep = file.Identity;
         break;
     // A file that is there but could not be read stays silent, as one that cannot be opened always has; it may
@@ -86,13 +97,14 @@ void TFileResults::Load()
     }
 }
 
-bool TFileResults::LoadBytes(std::string bytes)
+bool TFileResults::LoadBytes(std::string bytes, bool silent)
 {
     Clear();
     ScrambleWhole(bytes);
     if (!ReadResultsText(bytes, ByRows, ByBalls))
         return true;
-    Dialogs.ShowMalformedFile();
+    if (!silent)
+        Dialogs.ShowMalformedFile();
     Clear();
     return false;
 }
@@ -100,6 +112,12 @@ bool TFileResults::LoadBytes(std::string bytes)
 void TFileResults::Save()
 {
     SaveResultsFile(*this, FilePath(), TKeepPolicy::Damaged(FFileToKeep));
+    FFileToKeep.reset();
+}
+
+void TFileResults::Save(const TSaveDirectoryLock& heldLock)
+{
+    SaveResultsFile(*this, FilePath(), TKeepPolicy::Damaged(FFileToKeep), &heldLock);
     FFileToKeep.reset();
 }
 

@@ -36,9 +36,11 @@ private:
 // the file has been opened throws std::runtime_error with a message for the player.
 TWholeFile ReadResultsFile(const std::filesystem::path& path, std::size_t limit = TFileResults::MaxFileSize);
 
-// Replaces the file at path with the store's tables, atomically, moving aside what keep names. Returns where the
+// Replaces the file at path with the store's tables, atomically, moving aside what keep names, under the folder's
+// lock that the caller holds, if any (see ReplaceWholeFile). Returns where the
 // replaced file was kept, when it was. Throws std::runtime_error with a message for the player that names the file.
 std::optional<std::filesystem::path> SaveResultsFile(const TFileResults& store, const std::filesystem::path& path,
-                                                     const TKeepPolicy& keep);
+                                                     const TKeepPolicy& keep,
+                                                     const TSaveDirectoryLock* heldLock = nullptr);
 
 } // namespace brusvel

@@ -283,27 +283,6 @@ TEST_F(DataSafetyTest, KilledSavesLeaveNothingBehindTheNextSave)
                                                            "results.bxr.copy01"}));
 }
 
-// Runs body in a child process as a user other than root (root may read and write any file), in a folder and
-// over files handed to that user. Returns the child's exit status.
-int AsAnotherUser(const std::filesystem::path& directory, const std::function<int()>& body)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::geteuid() == 0) {
-            const uid_t nobody = 65534;
-            for (const auto& entry : std::filesystem::directory_iterator(directory))
-                if (::chown(entry.path().c_str(), nobody, nobody) != 0)
-                    ::_exit(3);
-            if (::chown(directory.c_str(), nobody, nobody) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
-                ::_exit(3);
-        }
-        ::_exit(body());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-}
-
 // chmod 444 used to be ignored, because the rename needs only the folder's permission. The save is refused as a
 // write in place would be. Root may write any file, so the check runs as another user.
 TEST_F(DataSafetyTest, AReadOnlyFileIsNotOverwritten)

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace brusvel::test {
 
@@ -119,6 +121,25 @@ std::vector<TRecFileResult> Entries(const TResultsTable& table)
 bool IsEmpty(const TResultsTable& table)
 {
     return Entries(table) == Entries(TResultsTable());
+}
+
+int AsAnotherUser(const std::filesystem::path& directory, const std::function<int()>& body)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0) {
+            const uid_t nobody = 65534;
+            for (const auto& entry : std::filesystem::directory_iterator(directory))
+                if (::chown(entry.path().c_str(), nobody, nobody) != 0)
+                    ::_exit(3);
+            if (::chown(directory.c_str(), nobody, nobody) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+                ::_exit(3);
+        }
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
 }
 
 } // namespace brusvel::test

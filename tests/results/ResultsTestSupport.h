@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -69,6 +70,10 @@ std::string ReadResultsFile(const std::filesystem::path& directory);
 TResultsTable MakeTable(const std::vector<TRecFileResult>& entries);
 std::vector<TRecFileResult> Entries(const TResultsTable& table);
 bool IsEmpty(const TResultsTable& table);
+
+// Runs body in a child process as a user other than root (root may read and write any file), in a folder and
+// over files handed to that user. Returns the child's exit status: 3 when it could not become another user.
+int AsAnotherUser(const std::filesystem::path& directory, const std::function<int()>& body);
 
 // A store over a fresh directory, answered by a script.
 class TResultsFixture : public testing::Test {

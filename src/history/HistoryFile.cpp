@@ -1,0 +1,206 @@
+#include "history/HistoryFile.h"
+
+#include "history/HistoryBound.h"
+#include "platform/Descriptor.h"
+#include "platform/SaveTemporary.h"
+#include "platform/SystemError.h"
+#include "results/FileResults.h"
+#include "results/ResultsLocation.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace brusvel {
+
+namespace {
+
+// The bound reads the results for their tables alone; the game reports a malformed results file itself.
+class TSilentDialogs : public IResultsDialogs {
+public:
+    void ShowMalformedFile() override {}
+    bool EditName(std::string&) override { return false; }
+    int ShowTable(TFileResults&) override { return 0; }
+};
+
+[[noreturn]] void AppendFailed(const std::filesystem::path& path, const std::string& reason)
+{
+    throw std::runtime_error("Не удалось добавить партию в историю в файле " + path.string() + ": " + reason);
+}
+
+[[noreturn]] void BoundFailed(const std::filesystem::path& path, const std::string& reason)
+{
+    throw std::runtime_error("Партия добавлена в историю, но не удалось сократить файл " + path.string() + ": " +
+                             reason);
+}
+
+bool IsOtherThanRegular(const std::filesystem::path& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+// The games that stand in either table of the results beside the history, or none when the results could not be
+// read at all: then every replay may still be one of theirs.
+std::optional<TStandsInTables> GamesInTables(const std::filesystem::path& directory)
+{
+    TSilentDialogs dialogs;
+    TFileResults results(directory, dialogs);
+    try {
+        results.Load();
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+    std::vector<TRecFileResult> entries;
+    for (const TResultsTable* table : {&results.ByRows, &results.ByBalls})
+        for (std::int32_t number = 1; number <= table->UsedEntries(); ++number)
+            entries.push_back((*table)[number]);
+    return [entries](const TGameRecord& game) {
+        return std::any_of(entries.begin(), entries.end(), [&game](const TRecFileResult& entry) {
+            return entry.Rows == game.Rows && entry.Balls == game.Points && entry.Name == game.Name.value_or("");
+        });
+    };
+}
+
+// Rewrites the file under the bound when it has passed it, under the lock that the append holds.
+void KeepWithinBound(const std::filesystem::path& path, std::size_t appended, const THistoryLimits& limits,
+                     const TSaveDirectoryLock& lock)
+{
+    TWholeFile whole;
+    try {
+        whole = ReadWholeFile(path, limits.MaxFileSize + appended);
+    } catch (const EFileAccessError& error) {
+        BoundFailed(path, error.Reason);
+    }
+    if (whole.State != TFileState::Present)
+        return;
+    const std::size_t maxReplays = limits.ReplaysKept + limits.ReplaysSlack;
+    const bool tooLarge = whole.Bytes.size() > limits.MaxFileSize;
+    // Counting lines is cheap, and there are no more replays than lines.
+    if (!tooLarge && std::size_t(std::count(whole.Bytes.begin(), whole.Bytes.end(), '\n')) <= maxReplays)
+        return;
+    THistory history = ParseHistory(whole.Bytes);
+    const auto replays = std::size_t(std::count_if(history.Games.begin(), history.Games.end(),
+                                                   [](const TGameRecord& game) { return game.Replay.has_value(); }));
+    if (!tooLarge && replays <= maxReplays)
+        return;
+    const std::optional<TStandsInTables> standing = GamesInTables(path.parent_path());
+    if (!standing && !tooLarge)
+        return;
+    const std::string bytes = BoundedHistory(std::move(history.Games),
+                                             standing ? *standing : [](const TGameRecord&) { return true; }, limits);
+    // A line that could not be read would be lost with the rewrite, so the old file stays beside the new one.
+    const bool damaged = history.SkippedLines > 0 || whole.Bytes.back() != '\n';
+    std::optional<TKeepOldFile> keep;
+    if (damaged)
+        keep = TKeepOldFile{whole.Identity, DamagedHistoryPath(path)};
+    try {
+        ReplaceWholeFile(path, bytes, keep, &lock);
+    } catch (const EFileAccessError& error) {
+        BoundFailed(path, error.Reason);
+    }
+}
+
+} // namespace
+
+std::filesystem::path HistoryFilePath(const std::filesystem::path& resultsDirectory)
+{
+    return resultsDirectory / HistoryFileName;
+}
+
+std::filesystem::path ProgramHistoryFilePath()
+{
+    return HistoryFilePath(ProgramResultsDirectory());
+}
+
+std::filesystem::path DamagedHistoryPath(const std::filesystem::path& path)
+{
+    std::filesystem::path kept = path;
+    kept += ".bad";
+    return kept;
+}
+
+THistoryFile ReadHistoryFile(const std::filesystem::path& path)
+{
+    TWholeFile whole;
+    try {
+        whole = ReadWholeFile(path, HistoryMaxFileSize);
+    } catch (const EFileAccessError& error) {
+        throw std::runtime_error("Не удалось прочитать историю партий из файла " + error.Path.string() + ": " +
+                                 error.Reason);
+    }
+    THistoryFile file;
+    file.State = whole.State;
+    file.Error = whole.Error;
+    if (whole.State == TFileState::Present)
+        file.History = ParseHistory(whole.Bytes);
+    return file;
+}
+
+void AppendToHistory(const std::filesystem::path& path, const TGameRecord& record)
+{
+    AppendToHistory(path, record, THistoryLimits{});
+}
+
+void AppendToHistory(const std::filesystem::path& path, const TGameRecord& record, const THistoryLimits& limits)
+{
+    const std::string line = HistoryLine(record);
+    if (const int error = CreatePrivateDirectories(path.parent_path()); error != 0)
+        AppendFailed(path, SystemErrorText(error));
+    const TSaveDirectoryLock lock(path.parent_path());
+
+    // Opening a FIFO or a device could wait or do something of its own, so only a regular file is opened at all,
+    // and the open file is checked again.
+    if (IsOtherThanRegular(path))
+        AppendFailed(path, NotARegularFileText);
+    TDescriptor file(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (!file.IsOpen()) {
+        const int error = errno;
+        AppendFailed(path, IsOtherThanRegular(path) ? NotARegularFileText : SystemErrorText(error));
+    }
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0)
+        AppendFailed(path, SystemErrorText(errno));
+    if (!S_ISREG(status.st_mode))
+        AppendFailed(path, NotARegularFileText);
+
+    if (std::size_t(status.st_size) > limits.MaxFileSize) {
+        // Nothing the game wrote: the file goes aside whole, and the history starts again with this game.
+        file.Close();
+        try {
+            ReplaceWholeFile(path, line, TKeepOldFile{TFileIdentity::Of(status), DamagedHistoryPath(path)}, &lock);
+        } catch (const EFileAccessError& error) {
+            AppendFailed(path, error.Reason);
+        }
+        return;
+    }
+
+    // A write cut short left a line without its end; ending it keeps that line one bad line of its own instead
+    // of joining it to this game's.
+    std::string bytes;
+    if (status.st_size > 0) {
+        char last = '\n';
+        if (::pread(file.Get(), &last, 1, status.st_size - 1) != 1)
+            AppendFailed(path, SystemErrorText(errno));
+        if (last != '\n')
+            bytes += '\n';
+    }
+    bytes += line;
+    // One write: with O_APPEND the whole line lands at the end, even beside a copy that writes without the lock.
+    int error = WriteAll(file.Get(), bytes);
+    if (error == 0 && ::fsync(file.Get()) != 0)
+        error = errno;
+    if (const int closeError = file.Close(); error == 0)
+        error = closeError;
+    if (error != 0)
+        AppendFailed(path, SystemErrorText(error));
+
+    // Without the lock another copy may be appending, and a rewrite would lose its game.
+    if (lock.Held())
+        KeepWithinBound(path, bytes.size(), limits, lock);
+}
+
+} // namespace brusvel

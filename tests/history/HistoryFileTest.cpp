@@ -1,0 +1,433 @@
+// The history file on the disk: appends that survive kills, full disks and odd files, and the rewrite that keeps
+// it under its bound.
+
+#include "history/HistoryFile.h"
+#include "platform/SystemError.h"
+#include "results/ResultsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace brusvel;
+using namespace brusvel::test;
+
+namespace {
+
+const std::string Igrok = "\xC8\xE3\xF0\xEE\xEA";
+
+// A game told apart by its seed, with a replay of the given number of events.
+TGameRecord Game(std::uint64_t seed, std::size_t events = 20, std::int32_t rows = 1, std::int32_t points = 10,
+                 std::optional<std::string> name = std::nullopt)
+{
+    TGameRecord game;
+    game.StartUtcMs = 1797491520123 + std::int64_t(seed);
+    game.Seed = seed;
+    game.Rows = rows;
+    game.Points = points;
+    game.Figures = 7;
+    game.DurationMs = 60000;
+    game.KeyPresses = std::int32_t(events / 2);
+    game.Name = std::move(name);
+    std::vector<TGameEvent> replay;
+    for (std::size_t i = 0; i < events; ++i)
+        replay.push_back({std::uint32_t(i * 100), i % 2 ? TGameEventKind::Left : TGameEventKind::Tick, true});
+    game.Replay = std::move(replay);
+    return game;
+}
+
+TGameRecord Summary(TGameRecord game)
+{
+    game.Replay.reset();
+    return game;
+}
+
+std::vector<std::uint64_t> Seeds(const std::vector<TGameRecord>& games)
+{
+    std::vector<std::uint64_t> seeds;
+    for (const TGameRecord& game : games)
+        seeds.push_back(game.Seed);
+    return seeds;
+}
+
+std::vector<std::uint64_t> SeedsWithReplays(const std::vector<TGameRecord>& games)
+{
+    std::vector<std::uint64_t> seeds;
+    for (const TGameRecord& game : games)
+        if (game.Replay)
+            seeds.push_back(game.Seed);
+    return seeds;
+}
+
+class HistoryFileTest : public testing::Test {
+protected:
+    THistory Read() const
+    {
+        const THistoryFile file = ReadHistoryFile(Path);
+        EXPECT_EQ(file.State, TFileState::Present);
+        return file.History;
+    }
+
+    TScratchDirectory Directory;
+    std::filesystem::path Path = HistoryFilePath(Directory.Path());
+};
+
+TEST_F(HistoryFileTest, AppendedGamesAreReadInTheirOrder)
+{
+    EXPECT_EQ(ReadHistoryFile(Path).State, TFileState::Missing);
+    const std::vector<TGameRecord> games = {Game(1), Game(2, 0, 0, 0, Igrok), Summary(Game(3))};
+    for (const TGameRecord& game : games)
+        AppendToHistory(Path, game);
+    const THistory history = Read();
+    EXPECT_EQ(history.Games, games);
+    EXPECT_EQ(history.SkippedLines, 0u);
+    EXPECT_EQ(Path.filename(), "history.jsonl");
+}
+
+TEST_F(HistoryFileTest, AMissingFolderIsCreatedForThePlayerAlone)
+{
+    const std::filesystem::path path = HistoryFilePath(Directory.Path() / "share" / "brusvel");
+    AppendToHistory(path, Game(1));
+    struct stat status {};
+    ASSERT_EQ(::stat(path.parent_path().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    EXPECT_EQ(ReadHistoryFile(path).History.Games.size(), 1u);
+}
+
+// A write cut short leaves half a line without its LF. The next game must not be joined to it: both the games
+// before it and the new one are read, and the cut line is one bad line.
+TEST_F(HistoryFileTest, ALineCutShortStaysOneBadLine)
+{
+    std::string cut = HistoryLine(Game(2));
+    cut.resize(cut.size() / 2);
+    WriteBytes(Path, HistoryLine(Game(1)) + cut);
+    EXPECT_EQ(Seeds(Read().Games), (std::vector<std::uint64_t>{1}));
+    EXPECT_EQ(Read().SkippedLines, 0u) << "a last line without LF may still be in progress";
+
+    AppendToHistory(Path, Game(3));
+    const THistory history = Read();
+    EXPECT_EQ(history.Games, (std::vector<TGameRecord>{Game(1), Game(3)}));
+    EXPECT_EQ(history.SkippedLines, 1u);
+}
+
+// A disk that fills up halfway through the line fails the append with the player's words, keeps every earlier
+// game, and the next append works.
+TEST_F(HistoryFileTest, AFullDiskFailsTheAppendAndKeepsEveryEarlierGame)
+{
+    AppendToHistory(Path, Game(1));
+    static bool halfWritten;
+    halfWritten = false;
+    WholeFileWrite = [](int handle, const void* data, std::size_t size) -> ssize_t {
+        if (halfWritten) {
+            errno = ENOSPC;
+            return -1;
+        }
+        halfWritten = true;
+        return ::write(handle, data, size / 2);
+    };
+    try {
+        AppendToHistory(Path, Game(2));
+        ADD_FAILURE() << "the append should fail";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Не удалось добавить партию в историю в файле " + Path.string() + ": на диске нет места");
+    }
+    WholeFileWrite = ::write;
+    EXPECT_EQ(Read().Games, std::vector<TGameRecord>{Game(1)});
+    AppendToHistory(Path, Game(3));
+    EXPECT_EQ(Read().Games, (std::vector<TGameRecord>{Game(1), Game(3)}));
+}
+
+TEST_F(HistoryFileTest, AnythingButARegularFileIsLeftAlone)
+{
+    const auto fifo = [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); };
+    const auto socket = [](const std::filesystem::path& path) {
+        const int handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(path.string().size(), sizeof address.sun_path);
+        path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        ASSERT_EQ(::bind(handle, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::close(handle);
+    };
+    const auto linkTo = [](const char* target) {
+        return [target](const std::filesystem::path& path) { std::filesystem::create_symlink(target, path); };
+    };
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> kinds = {
+        {"fifo", fifo},
+        {"socket", socket},
+        {"link to /dev/zero", linkTo("/dev/zero")},
+        {"link to /dev/null", linkTo("/dev/null")},
+        {"directory", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        TScratchDirectory directory;
+        const std::filesystem::path path = HistoryFilePath(directory.Path());
+        make(path);
+        const auto before = std::filesystem::symlink_status(path).type();
+
+        ::alarm(60); // a FIFO must never be waited for: end the test instead of hanging
+        EXPECT_EQ(ReadHistoryFile(path).State, TFileState::NotRegular);
+        try {
+            AppendToHistory(path, Game(1));
+            ADD_FAILURE() << "the append should fail";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Не удалось добавить партию в историю в файле " + path.string() + ": " + NotARegularFileText);
+        }
+        ::alarm(0);
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), before);
+        EXPECT_EQ(directory.Names(), std::vector<std::string>{"history.jsonl"});
+    }
+}
+
+// Root may write anywhere, so these run as another user.
+TEST_F(HistoryFileTest, AReadOnlyFolderOrFileFailsTheAppendAndChangesNothing)
+{
+    struct TCase {
+        const char* What;
+        bool FileThere;
+        mode_t FileMode;
+        mode_t FolderMode;
+    };
+    for (const TCase& c : {TCase{"read-only folder", false, 0, 0500}, TCase{"read-only file", true, 0444, 0700}}) {
+        SCOPED_TRACE(c.What);
+        TScratchDirectory directory;
+        const std::filesystem::path path = HistoryFilePath(directory.Path());
+        if (c.FileThere) {
+            AppendToHistory(path, Game(1));
+            ::chmod(path.c_str(), c.FileMode);
+        }
+        const std::string before = c.FileThere ? ReadBytes(path) : "";
+        ::chmod(directory.Path().c_str(), c.FolderMode);
+        const int status = AsAnotherUser(directory.Path(), [&path] {
+            try {
+                AppendToHistory(path, Game(2));
+                return 0;
+            } catch (const std::runtime_error& error) {
+                return std::string(error.what()) == "Не удалось добавить партию в историю в файле " + path.string() +
+                                                        ": нет прав доступа"
+                           ? 1
+                           : 2;
+            }
+        });
+        ::chmod(directory.Path().c_str(), 0700);
+        EXPECT_EQ(status, 1) << "0: appended, 2: another error, 3: could not become another user";
+        if (c.FileThere) {
+            EXPECT_EQ(ReadBytes(path), before);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(path));
+        }
+    }
+}
+
+// A file beyond the bound is nothing the game wrote and cannot be read; it is moved aside whole (a rename needs no
+// room for a copy) and the history starts again with the game being added.
+TEST_F(HistoryFileTest, AFileTooLargeToReadIsKeptAsBadAndANewOneStarted)
+{
+    const auto size = off_t(HistoryMaxFileSize + 1);
+    {
+        const int handle = ::open(Path.c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(handle, 0);
+        ASSERT_EQ(::ftruncate(handle, size), 0); // sparse: costs no disk
+        ::close(handle);
+    }
+    EXPECT_EQ(ReadHistoryFile(Path).State, TFileState::TooLarge);
+    AppendToHistory(Path, Game(1));
+    EXPECT_EQ(Read().Games, std::vector<TGameRecord>{Game(1)});
+    EXPECT_EQ(std::filesystem::file_size(DamagedHistoryPath(Path)), std::uintmax_t(size));
+    EXPECT_EQ(Directory.Names(), (std::vector<std::string>{"history.jsonl", "history.jsonl.bad"}));
+}
+
+// The tables in results.bxr beside the history, by rows and by points.
+void WriteTables(const std::filesystem::path& directory, const std::vector<TRecFileResult>& byRows,
+                 const std::vector<TRecFileResult>& byPoints)
+{
+    std::vector<std::string> lines;
+    for (const TRecFileResult& entry : byRows)
+        for (const std::string& line : RecordLines(entry.Rows, entry.Balls, entry.Name))
+            lines.push_back(line);
+    lines.push_back(std::string(ResultsMarker));
+    for (const TRecFileResult& entry : byPoints)
+        for (const std::string& line : RecordLines(entry.Rows, entry.Balls, entry.Name))
+            lines.push_back(line);
+    WriteResultsFile(directory, PlainFile(lines));
+}
+
+// Every summary stays; the replays of the last games and of those standing in either table stay; the others go.
+TEST_F(HistoryFileTest, TheRewriteKeepsTheLastReplaysAndThoseInTheTables)
+{
+    // Game 2 stands in the rows table, game 4 in the points table; game 3 has the points of an entry but
+    // another name, and game 1 the name but other points.
+    WriteTables(Directory.Path(), {{5, 20, Igrok}}, {{1, 99, "b"}});
+    std::vector<TGameRecord> games = {Game(1, 20, 5, 21, Igrok), Game(2, 20, 5, 20, Igrok),
+                                      Game(3, 20, 1, 99, "c"),  Game(4, 20, 1, 99, "b"),
+                                      Game(5),                  Game(6)};
+    std::string bytes;
+    for (const TGameRecord& game : games)
+        bytes += HistoryLine(game);
+    WriteBytes(Path, bytes);
+    const THistoryLimits limits{1 << 20, 2, 4};
+
+    // Six replays are within two kept and four to spare: nothing is rewritten.
+    EXPECT_EQ(ReadHistoryFile(Path).History.Games, games);
+    games.push_back(Game(7));
+    AppendToHistory(Path, games.back(), limits);
+
+    const THistory history = Read();
+    EXPECT_EQ(Seeds(history.Games), (std::vector<std::uint64_t>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(SeedsWithReplays(history.Games), (std::vector<std::uint64_t>{2, 4, 6, 7}));
+    for (std::size_t i = 0; i < games.size(); ++i)
+        EXPECT_EQ(Summary(history.Games[i]), Summary(games[i]));
+    EXPECT_EQ(history.Games[1], games[1]);
+    EXPECT_EQ(Directory.Names(), (std::vector<std::string>{"history.jsonl", "results.bxr"}))
+        << "a file without damage is simply replaced";
+}
+
+// Beyond the size, the oldest replays go first, those of the last games and the tables' too, and the newest stay.
+TEST_F(HistoryFileTest, TheRewriteDropsTheOldestReplaysWhileTheFileIsTooLarge)
+{
+    WriteTables(Directory.Path(), {{5, 20, Igrok}}, {});
+    std::vector<TGameRecord> games = {Game(1, 400, 5, 20, Igrok), Game(2, 400), Game(3, 400), Game(4, 400)};
+    const std::size_t summaries = HistoryLine(Summary(games[0])).size() * 4;
+    const std::size_t replay = HistoryLine(games[0]).size() - HistoryLine(Summary(games[0])).size();
+    // Room for the summaries and two replays and a half.
+    const THistoryLimits limits{summaries + replay * 5 / 2, 10, 10};
+    for (const TGameRecord& game : games)
+        AppendToHistory(Path, game, limits);
+
+    EXPECT_LE(std::filesystem::file_size(Path), limits.MaxFileSize);
+    const THistory history = Read();
+    EXPECT_EQ(Seeds(history.Games), (std::vector<std::uint64_t>{1, 2, 3, 4}));
+    EXPECT_EQ(SeedsWithReplays(history.Games), (std::vector<std::uint64_t>{3, 4}));
+
+}
+
+// When even the summaries pass the bound, the oldest games go, so that the file can still be read.
+TEST_F(HistoryFileTest, TheRewriteDropsTheOldestGamesWhenTheSummariesAlonePassTheBound)
+{
+    const THistoryLimits limits{HistoryLine(Summary(Game(1))).size() * 3, 10, 10};
+    for (std::uint64_t seed = 1; seed <= 5; ++seed)
+        AppendToHistory(Path, Summary(Game(seed)), limits);
+    EXPECT_EQ(Seeds(Read().Games), (std::vector<std::uint64_t>{3, 4, 5}));
+}
+
+// A line that cannot be read would be lost with the rewrite: the old file stays as history.jsonl.bad.
+TEST_F(HistoryFileTest, ARewriteOverDamagedLinesKeepsTheOldFileAsBad)
+{
+    std::string cut = HistoryLine(Game(2));
+    cut.resize(cut.size() / 3);
+    const std::string bytes = HistoryLine(Game(1)) + "{\"v\":2,\"anything\":[1,2]}\n" + HistoryLine(Game(3)) + cut;
+    WriteBytes(Path, bytes);
+    AppendToHistory(Path, Game(4), THistoryLimits{1 << 20, 1, 0});
+
+    EXPECT_EQ(ReadBytes(DamagedHistoryPath(Path)), bytes + "\n" + HistoryLine(Game(4)));
+    const THistory history = Read();
+    EXPECT_EQ(history.SkippedLines, 0u);
+    EXPECT_EQ(Seeds(history.Games), (std::vector<std::uint64_t>{1, 3, 4}));
+    EXPECT_EQ(SeedsWithReplays(history.Games), (std::vector<std::uint64_t>{4}));
+}
+
+// Copies of the game append children's games in a loop and are killed at varying moments, each after its first
+// complete append. Rewrites run often under so small a bound, so kills land in them too. No game that was
+// complete before a kill is lost or damaged, and the history stays readable.
+TEST_F(HistoryFileTest, KilledAppendsNeverLoseAnEarlierGame)
+{
+    const THistoryLimits limits{1 << 20, 3, 2};
+    AppendToHistory(Path, Game(1), limits);
+    std::vector<std::uint64_t> mustStay = {1};
+    for (int round = 0; round < 40; ++round) {
+        int appended[2];
+        ASSERT_EQ(::pipe(appended), 0);
+        const std::uint64_t firstSeed = std::uint64_t(round + 1) << 32;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(appended[0]);
+            for (std::uint64_t i = 0;; ++i) {
+                AppendToHistory(Path, Game(firstSeed + i, i % 300), limits);
+                if (i == 0 && (::write(appended[1], "a", 1) != 1 || ::close(appended[1]) != 0))
+                    ::_exit(1);
+            }
+        }
+        ::close(appended[1]);
+        pollfd first{appended[0], POLLIN, 0};
+        const bool signalled = ::poll(&first, 1, 120'000) == 1;
+        char byte = 0;
+        const bool completed = signalled && ::read(appended[0], &byte, 1) == 1;
+        ::close(appended[0]);
+        if (completed)
+            ::usleep(useconds_t(100 + round * 397 % 8000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_TRUE(completed) << "a child's first append did not complete within two minutes";
+        mustStay.push_back(firstSeed);
+    }
+    AppendToHistory(Path, Game(2), limits);
+    mustStay.push_back(2);
+
+    const THistory history = Read();
+    std::vector<std::uint64_t> found;
+    for (const TGameRecord& game : history.Games) {
+        const std::uint64_t sinceFirst = game.Seed & 0xFFFFFFFF;
+        const TGameRecord expected = Game(game.Seed, game.Seed >> 32 ? sinceFirst % 300 : 20);
+        EXPECT_EQ(Summary(game), Summary(expected));
+        if (game.Replay) {
+            EXPECT_EQ(game.Replay, expected.Replay);
+        }
+        if (std::find(mustStay.begin(), mustStay.end(), game.Seed) != mustStay.end())
+            found.push_back(game.Seed);
+    }
+    EXPECT_EQ(found, mustStay) << "every game complete before a kill, in order";
+    EXPECT_EQ(history.Games.back(), Game(2));
+}
+
+// Two copies of the game that end games at the same moments take turns: no line is ever mixed with another.
+TEST_F(HistoryFileTest, TwoAppendersNeverMixTheirLines)
+{
+    const THistoryLimits limits{1 << 20, 20, 5};
+    constexpr std::uint64_t Games = 150;
+    std::vector<pid_t> children;
+    for (std::uint64_t copy = 1; copy <= 2; ++copy) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                for (std::uint64_t i = 0; i < Games; ++i)
+                    AppendToHistory(Path, Game(copy << 32 | i, 2000 + i), limits);
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const THistory history = Read();
+    EXPECT_EQ(history.SkippedLines, 0u);
+    ASSERT_EQ(history.Games.size(), 2 * Games);
+    std::uint64_t next[3] = {0, 0, 0};
+    for (const TGameRecord& game : history.Games) {
+        const std::uint64_t copy = game.Seed >> 32;
+        ASSERT_TRUE(copy == 1 || copy == 2);
+        EXPECT_EQ(game.Seed & 0xFFFFFFFF, next[copy]++) << "each copy's games in its order";
+        EXPECT_EQ(Summary(game), Summary(Game(game.Seed, 2000 + (game.Seed & 0xFFFFFFFF))));
+    }
+    EXPECT_FALSE(std::filesystem::exists(DamagedHistoryPath(Path)));
+}
+
+} // namespace

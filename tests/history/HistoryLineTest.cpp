@@ -1,0 +1,256 @@
+// One game as one line of the history: what is written, what is read back, and what is skipped.
+
+#include "history/HistoryFile.h"
+#include "history/UtcTime.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace brusvel;
+
+namespace {
+
+const std::string Igrok = "\xC8\xE3\xF0\xEE\xEA"; // "Игрок" in code page 1251
+
+TGameRecord SampleGame()
+{
+    TGameRecord game;
+    game.StartUtcMs = 1797491520123;
+    game.Seed = 0x0123456789abcdef;
+    game.End = TGameEnd::GameOver;
+    game.Figures = 72;
+    game.Rows = 11;
+    game.Points = 1234;
+    game.DurationMs = 95000;
+    game.PausedMs = 0;
+    game.KeyPresses = 310;
+    game.Name = Igrok;
+    game.Replay = std::vector<TGameEvent>{{800, TGameEventKind::Tick, true}, {920, TGameEventKind::Left, true}};
+    return game;
+}
+
+std::string WithoutLf(std::string line)
+{
+    if (!line.empty() && line.back() == '\n')
+        line.pop_back();
+    return line;
+}
+
+TEST(HistoryLineTest, TheLineHoldsExactlyTheDocumentedFields)
+{
+    EXPECT_EQ(HistoryLine(SampleGame()),
+              "{\"v\":1,\"start\":\"2026-12-17T07:12:00.123Z\",\"seed\":\"0123456789abcdef\",\"end\":\"gameover\","
+              "\"figures\":72,\"rows\":11,\"points\":1234,\"duration_ms\":95000,\"paused_ms\":0,\"keys\":310,"
+              "\"name\":\"Игрок\",\"replay\":\"800T120L\"}\n");
+    TGameRecord bare = SampleGame();
+    bare.Name.reset();
+    bare.Replay.reset();
+    bare.End = TGameEnd::Closed;
+    const std::string line = HistoryLine(bare);
+    EXPECT_NE(line.find("\"end\":\"close\","), std::string::npos) << line;
+    EXPECT_NE(line.find("\"name\":null,\"replay\":null}\n"), std::string::npos) << line;
+}
+
+TEST(HistoryLineTest, EveryGameComesBackAsItWas)
+{
+    std::string everyByte;
+    for (int byte = 1; byte < 256; ++byte)
+        if (byte != 0x98) // unassigned in code page 1251: no name the game takes holds it
+            everyByte += char(byte);
+    const auto named = [](std::string name) {
+        TGameRecord game = SampleGame();
+        game.Name = std::move(name);
+        return game;
+    };
+    const auto with = [](auto change) {
+        TGameRecord game = SampleGame();
+        change(game);
+        return game;
+    };
+    constexpr auto Int32Min = std::numeric_limits<std::int32_t>::min();
+    constexpr auto Int32Max = std::numeric_limits<std::int32_t>::max();
+    constexpr auto UInt32Max = std::numeric_limits<std::uint32_t>::max();
+    const std::vector<std::pair<const char*, TGameRecord>> cases = {
+        {"quotes and backslashes", named("\"a\\\"b\\\\\" \\u0041 \\")},
+        {"line breaks and control characters", named("\r\n\n\r\t\x01\x1F\x7F end")},
+        {"Cyrillic", named(Igrok + " \xB8\xA8 \xFF")},
+        {"every byte but NUL", named(everyByte)},
+        {"an empty name", named("")},
+        {"a name that looks like the rest of a line", named("\",\"replay\":null}\n{\"v\":1")},
+        {"no name", with([](TGameRecord& game) { game.Name.reset(); })},
+        {"no replay", with([](TGameRecord& game) { game.Replay.reset(); })},
+        {"an empty replay", with([](TGameRecord& game) { game.Replay = std::vector<TGameEvent>{}; })},
+        {"every kind of event",
+         with([](TGameRecord& game) {
+             game.Replay = std::vector<TGameEvent>{
+                 {0, TGameEventKind::Tick, true},      {5, TGameEventKind::Left, false},
+                 {5, TGameEventKind::Right, true},     {7, TGameEventKind::Turn, false},
+                 {9, TGameEventKind::Down, true},      {10, TGameEventKind::Drop, false},
+                 {11, TGameEventKind::PauseBegin, true}, {UInt32Max, TGameEventKind::PauseEnd, true}};
+         })},
+        {"restarted", with([](TGameRecord& game) { game.End = TGameEnd::Restarted; })},
+        {"closed", with([](TGameRecord& game) { game.End = TGameEnd::Closed; })},
+        {"smallest numbers", with([&](TGameRecord& game) {
+             game.StartUtcMs = std::numeric_limits<std::int64_t>::min();
+             game.Seed = 0;
+             game.Figures = game.Rows = game.Points = game.KeyPresses = Int32Min;
+             game.DurationMs = game.PausedMs = 0;
+         })},
+        {"largest numbers", with([&](TGameRecord& game) {
+             game.StartUtcMs = std::numeric_limits<std::int64_t>::max();
+             game.Seed = std::numeric_limits<std::uint64_t>::max();
+             game.Figures = game.Rows = game.Points = game.KeyPresses = Int32Max;
+             game.DurationMs = game.PausedMs = UInt32Max;
+         })},
+        {"a moment before 1970", with([](TGameRecord& game) { game.StartUtcMs = -1; })},
+        {"the first moment of year 0", with([](TGameRecord& game) { game.StartUtcMs = -62167219200000; })},
+    };
+    // These lines are where the fuzzer of the history reader starts from (scripts/run-fuzz).
+    const char* seeds = std::getenv("BRUSVEL_FUZZ_SEEDS");
+    std::string wholeFile;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& [what, game] = cases[i];
+        SCOPED_TRACE(what);
+        const std::string line = HistoryLine(game);
+        wholeFile += line;
+        if (seeds)
+            std::ofstream(std::filesystem::path(seeds) / ("game-" + std::to_string(i)), std::ios::binary) << line;
+        ASSERT_FALSE(line.empty());
+        EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line, ended by LF";
+        EXPECT_EQ(line.find('\r'), std::string::npos);
+        EXPECT_EQ(ParseHistoryLine(WithoutLf(line)), game) << line;
+    }
+    if (seeds)
+        std::ofstream(std::filesystem::path(seeds) / "every-game", std::ios::binary) << wholeFile;
+}
+
+TEST(HistoryLineTest, TimesAreUtcWithMilliseconds)
+{
+    const std::vector<std::pair<std::int64_t, const char*>> cases = {
+        {0, "1970-01-01T00:00:00.000Z"},
+        {-1, "1969-12-31T23:59:59.999Z"},
+        {951825600000, "2000-02-29T12:00:00.000Z"},
+        {1797491520123, "2026-12-17T07:12:00.123Z"},
+        {253402300799999, "9999-12-31T23:59:59.999Z"},
+        {253402300800000, "+010000-01-01T00:00:00.000Z"},
+        {-62135596800000, "0001-01-01T00:00:00.000Z"},
+        {-62167219200000, "0000-01-01T00:00:00.000Z"},
+        {-62167219200001, "-000001-12-31T23:59:59.999Z"},
+    };
+    for (const auto& [ms, text] : cases) {
+        EXPECT_EQ(UtcTimeText(ms), text);
+        EXPECT_EQ(ParseUtcTimeText(text), ms) << text;
+    }
+    // The same moments as the standard library's calendar gives them.
+    using namespace std::chrono;
+    const sys_days day = year(2026) / December / 17;
+    EXPECT_EQ(ParseUtcTimeText("2026-12-17T07:12:00.123Z"),
+              duration_cast<milliseconds>(day.time_since_epoch()).count() + ((7 * 60 + 12) * 60) * 1000 + 123);
+}
+
+TEST(HistoryLineTest, OtherTimesAreNotRead)
+{
+    for (const char* text : {"2026-12-17T07:12:00Z", "2026-12-17T07:12:00.123", "2026-12-17t07:12:00.123Z",
+                             "2026-12-17T07:12:00.123+03:00", "2026-12-17 07:12:00.123Z", "2026-02-29T00:00:00.000Z",
+                             "2100-02-29T00:00:00.000Z", "2026-13-01T00:00:00.000Z", "2026-00-01T00:00:00.000Z",
+                             "2026-12-32T00:00:00.000Z", "2026-12-17T24:00:00.000Z", "2026-12-17T07:60:00.000Z",
+                             "2026-12-17T07:12:60.000Z", "+2026-12-17T07:12:00.123Z", "12026-12-17T07:12:00.123Z",
+                             "+999999999999-01-01T00:00:00.000Z", "-999999999999-01-01T00:00:00.000Z",
+                             "+0000000000000-01-01T00:00:00.000Z", "2026-12-17T07:12:00.1234Z", ""})
+        EXPECT_EQ(ParseUtcTimeText(text), std::nullopt) << text;
+}
+
+// Each of these lines differs from a good one in one way; none is a game of version 1.
+TEST(HistoryLineTest, ALineThatIsNotAGameOfThisVersionIsNotRead)
+{
+    const std::string good = WithoutLf(HistoryLine(SampleGame()));
+    ASSERT_TRUE(ParseHistoryLine(good));
+    const auto replaced = [&good](const std::string& from, const std::string& to) {
+        std::string line = good;
+        const std::size_t at = line.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? line : line.replace(at, from.size(), to);
+    };
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"a later version", replaced("\"v\":1", "\"v\":2")},
+        {"a version as text", replaced("\"v\":1", "\"v\":\"1\"")},
+        {"no version", replaced("\"v\":1,", "")},
+        {"no name", replaced(",\"name\":\"Игрок\"", "")},
+        {"a field of another version", replaced("\"keys\":310", "\"keys\":310,\"level\":3")},
+        {"a field twice", replaced("\"rows\":11", "\"rows\":11,\"rows\":12")},
+        {"rows as text", replaced("\"rows\":11", "\"rows\":\"11\"")},
+        {"a fraction", replaced("\"rows\":11", "\"rows\":11.0")},
+        {"an exponent", replaced("\"rows\":11", "\"rows\":1e1")},
+        {"a leading zero", replaced("\"rows\":11", "\"rows\":011")},
+        {"rows beyond 32 bits", replaced("\"rows\":11", "\"rows\":2147483648")},
+        {"a negative duration", replaced("\"duration_ms\":95000", "\"duration_ms\":-1")},
+        {"a duration beyond 32 bits", replaced("\"duration_ms\":95000", "\"duration_ms\":4294967296")},
+        {"a seed in capitals", replaced("0123456789abcdef", "0123456789ABCDEF")},
+        {"a short seed", replaced("0123456789abcdef", "123456789abcdef")},
+        {"a seed as a number", replaced("\"0123456789abcdef\"", "81985529216486895")},
+        {"an unknown end", replaced("gameover", "lost")},
+        {"a damaged replay", replaced("800T120L", "800T120")},
+        {"a replay as a list", replaced("\"800T120L\"", "[800,\"T\"]")},
+        {"a name as an object", replaced("\"Игрок\"", "{\"text\":\"Игрок\"}")},
+        {"a lone surrogate", replaced("Игрок", "\\ud800")},
+        {"an unknown escape", replaced("Игрок", "\\x41")},
+        {"a raw control character", replaced("Игрок", "a\tb")},
+        {"a NUL", replaced("Игрок", std::string("a\0b", 3))},
+        {"something after the object", good + "x"},
+        {"a second object", good + good},
+        {"an array", "[" + good + "]"},
+        {"nothing", ""},
+        {"an empty object", "{}"},
+        {"deep nesting", std::string(100000, '[') + std::string(100000, ']')},
+    };
+    for (const auto& [what, line] : cases)
+        EXPECT_EQ(ParseHistoryLine(line), std::nullopt) << what << ": " << line.substr(0, 300);
+    // A write cut short is never taken for a game, wherever it stopped.
+    for (std::size_t length = 0; length < good.size(); ++length)
+        EXPECT_EQ(ParseHistoryLine(good.substr(0, length)), std::nullopt) << length;
+}
+
+TEST(HistoryLineTest, AnyWayOfWritingTheSameJsonIsRead)
+{
+    TGameRecord game = SampleGame();
+    game.Name = "A/\"" + Igrok + "?";
+    const std::string line =
+        " { \"replay\" : \"800T120L\" ,\"name\":\"\\u0041\\/\\\"\\u0418\\u0433\\u0440\\u043e\\u043a\\ud83d\\ude00\", "
+        "\"keys\":310,\"paused_ms\":0,\"duration_ms\":95000,\"points\":1234,\"rows\":11,\"figures\":72,"
+        "\"end\":\"gameover\",\"seed\":\"0123456789abcdef\",\"start\":\"2026-12-17T07:12:00.123Z\",\"v\":1}\r";
+    EXPECT_EQ(ParseHistoryLine(line), game);
+}
+
+TEST(HistoryLineTest, BadLinesAreSkippedWithoutHidingLaterOnes)
+{
+    TGameRecord first = SampleGame();
+    TGameRecord second = SampleGame();
+    second.Seed = 2;
+    TGameRecord third = SampleGame();
+    third.Seed = 3;
+    std::string cut = HistoryLine(third);
+    cut.resize(cut.size() / 2);
+    std::string later = HistoryLine(SampleGame());
+    later.replace(later.find("\"v\":1"), 5, "\"v\":7");
+    const std::string bytes = HistoryLine(first) + cut + "\n" + later + "\n  \r\n" + "garbage\n" +
+                              std::string(1 << 20, '{') + "\n" + HistoryLine(second) + cut;
+    const THistory history = ParseHistory(bytes);
+    EXPECT_EQ(history.Games, (std::vector<TGameRecord>{first, second}));
+    EXPECT_EQ(history.SkippedLines, 4u) << "the cut line, the later version, garbage, the long line";
+
+    // A Windows editor's line ends are read too.
+    std::string crlf = HistoryLine(first);
+    crlf.insert(crlf.size() - 1, "\r");
+    EXPECT_EQ(ParseHistory(crlf + crlf).Games.size(), 2u);
+    EXPECT_EQ(ParseHistory("").Games.size(), 0u);
+}
+
+} // namespace
