@@ -13,8 +13,6 @@ struct TUtcParts {
     unsigned Day;
     int Hour;
     int Minute;
-    int Second;
-    int Millisecond;
 };
 
 TUtcParts PartsOf(std::int64_t utcMs)
@@ -25,9 +23,8 @@ TUtcParts PartsOf(std::int64_t utcMs)
     const sys_days day = floor<days>(moment);
     const year_month_day date{day};
     const hh_mm_ss<milliseconds> time{moment - day};
-    return {int(date.year()),           unsigned(date.month()),         unsigned(date.day()),
-            int(time.hours().count()),  int(time.minutes().count()),    int(time.seconds().count()),
-            int(time.subseconds().count())};
+    return {int(date.year()), unsigned(date.month()), unsigned(date.day()), int(time.hours().count()),
+            int(time.minutes().count())};
 }
 
 } // namespace
@@ -53,15 +50,6 @@ std::string UtcDayTimeText(std::int64_t utcMs)
     const TUtcParts t = PartsOf(utcMs);
     char text[32];
     std::snprintf(text, sizeof text, "%02u.%02u %02d:%02d", t.Day, t.Month, t.Hour, t.Minute);
-    return text;
-}
-
-std::string UtcIsoText(std::int64_t utcMs)
-{
-    const TUtcParts t = PartsOf(utcMs);
-    char text[48];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", t.Year, t.Month, t.Day, t.Hour, t.Minute,
-                  t.Second, t.Millisecond);
     return text;
 }
 

@@ -12,9 +12,6 @@ std::string UtcDateTimeText(std::int64_t utcMs);
 std::string UtcDateText(std::int64_t utcMs);
 std::string UtcDayTimeText(std::int64_t utcMs);
 
-// The moment for machines, to the millisecond: "2026-12-17T07:12:00.123Z".
-std::string UtcIsoText(std::int64_t utcMs);
-
 // A span of time as minutes and seconds, "1:35", hours counted in the minutes ("75:00"); seconds are cut, not
 // rounded, so a game never looks longer than it was.
 std::string MinutesSecondsText(std::uint64_t ms);

@@ -1,6 +1,7 @@
 #include "tools/results/ResultsJson.h"
 
-#include "history/GameTimes.h"
+#include "history/HistoryFile.h"
+#include "history/UtcTime.h"
 #include "platform/Cp1251.h"
 #include "results/Ranking.h"
 #include "tools/results/HistoryStats.h"
@@ -143,19 +144,6 @@ TOrderedJson Rate(std::optional<double> value)
     return std::round(*value * 100) / 100;
 }
 
-const char* EndCode(TGameEnd end)
-{
-    switch (end) {
-    case TGameEnd::GameOver:
-        return "gameover";
-    case TGameEnd::Restarted:
-        return "restart";
-    case TGameEnd::Closed:
-        return "close";
-    }
-    return "";
-}
-
 } // namespace
 
 std::string GamesToJson(const std::vector<TGameRecord>& games)
@@ -164,7 +152,7 @@ std::string GamesToJson(const std::vector<TGameRecord>& games)
     for (std::size_t i = 0; i < games.size(); ++i) {
         const TGameRecord& game = games[i];
         array.push_back({{"number", i + 1},
-                         {"start", UtcIsoText(game.StartUtcMs)},
+                         {"start", UtcTimeText(game.StartUtcMs)},
                          {"durationMs", game.DurationMs},
                          {"pausedMs", game.PausedMs},
                          {"figures", game.Figures},
@@ -173,7 +161,7 @@ std::string GamesToJson(const std::vector<TGameRecord>& games)
                          {"figuresPerMinute", Rate(FiguresPerMinute(game))},
                          {"keyPresses", game.KeyPresses},
                          {"keysPerFigure", Rate(KeysPerFigure(game))},
-                         {"end", EndCode(game.End)},
+                         {"end", GameEndText(game.End)},
                          {NameKey, game.Name ? TOrderedJson(Cp1251ToUtf8(*game.Name)) : TOrderedJson(nullptr)},
                          {"replay", game.Replay.has_value()}});
     }
