@@ -46,6 +46,9 @@ std::filesystem::path HistoryFilePath(const std::filesystem::path& resultsDirect
 // The history beside the results file of this running program, the game or a tool.
 std::filesystem::path ProgramHistoryFilePath();
 
+// How a game ended as the line's "end" says it: "gameover", "restart" or "close".
+const char* GameEndText(TGameEnd end);
+
 // One game as its line of the file, ending with LF.
 std::string HistoryLine(const TGameRecord& record);
 // The game of a line (without its LF); none for a line that is damaged, cut short or of a later version.

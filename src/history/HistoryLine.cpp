@@ -12,19 +12,6 @@ namespace brusvel {
 
 namespace {
 
-const char* EndText(TGameEnd end)
-{
-    switch (end) {
-    case TGameEnd::GameOver:
-        return "gameover";
-    case TGameEnd::Restarted:
-        return "restart";
-    case TGameEnd::Closed:
-        return "close";
-    }
-    return "gameover";
-}
-
 std::optional<TGameEnd> EndOf(std::string_view text)
 {
     if (text == "gameover")
@@ -158,12 +145,25 @@ bool ReadMember(const std::string& key, const TJsonValue& value, TGameRecord& re
 
 } // namespace
 
+const char* GameEndText(TGameEnd end)
+{
+    switch (end) {
+    case TGameEnd::GameOver:
+        return "gameover";
+    case TGameEnd::Restarted:
+        return "restart";
+    case TGameEnd::Closed:
+        return "close";
+    }
+    return "gameover";
+}
+
 std::string HistoryLine(const TGameRecord& record)
 {
     std::string line = "{\"v\":" + std::to_string(HistoryVersion);
     line += ",\"start\":\"" + UtcTimeText(record.StartUtcMs) + "\"";
     line += ",\"seed\":\"" + SeedText(record.Seed) + "\"";
-    line += ",\"end\":\"" + std::string(EndText(record.End)) + "\"";
+    line += ",\"end\":\"" + std::string(GameEndText(record.End)) + "\"";
     line += ",\"figures\":" + std::to_string(record.Figures);
     line += ",\"rows\":" + std::to_string(record.Rows);
     line += ",\"points\":" + std::to_string(record.Points);

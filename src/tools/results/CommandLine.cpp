@@ -17,6 +17,8 @@ struct TOption {
 constexpr TOption Options[] = {
     {"--check", TResultsAction::Check, 0}, {"--json", TResultsAction::Json, 0},
     {"--import", TResultsAction::Import, 1}, {"--recover", TResultsAction::Recover, 1},
+    {"--history", TResultsAction::History, 0}, {"--stats", TResultsAction::Stats, 0},
+    {"--chart", TResultsAction::Chart, 1}, {"--verify", TResultsAction::Verify, 0},
     {"--help", TResultsAction::Help, 0},   {"-h", TResultsAction::Help, 0},
 };
 
@@ -28,11 +30,42 @@ const TOption* FindOption(std::string_view name)
     return nullptr;
 }
 
+// --json alone prints the tables; beside --history it asks for the games in JSON. Returns --history's option when
+// the two options are that pair.
+const TOption* HistoryAsJson(const TOption* a, const TOption* b)
+{
+    const auto is = [](const TOption* option, TResultsAction action) { return option->Action == action; };
+    if (is(a, TResultsAction::History) && is(b, TResultsAction::Json))
+        return a;
+    if (is(a, TResultsAction::Json) && is(b, TResultsAction::History))
+        return b;
+    return nullptr;
+}
+
+const char* MissingOperand(TResultsAction action)
+{
+    switch (action) {
+    case TResultsAction::Import:
+        return "JSON (или «-»)";
+    case TResultsAction::Chart:
+        return "для диаграммы (SVG)";
+    default:
+        return "с повреждёнными результатами";
+    }
+}
+
 } // namespace
+
+bool ReadsHistory(TResultsAction action)
+{
+    return action == TResultsAction::History || action == TResultsAction::Stats || action == TResultsAction::Chart;
+}
 
 TResultsCommand ParseCommandLine(const std::vector<std::string>& args)
 {
     const TOption* chosen = nullptr;
+    const TOption* first = nullptr;
+    bool json = false;
     std::vector<std::string> operands;
     bool optionsEnded = false;
     for (const std::string& arg : args) {
@@ -43,10 +76,13 @@ TResultsCommand ParseCommandLine(const std::vector<std::string>& args)
             optionsEnded = true;
         } else if (const TOption* option = FindOption(arg); !option) {
             throw EUsageError("неизвестный ключ «" + arg + "»");
+        } else if (const TOption* history = chosen && !json ? HistoryAsJson(chosen, option) : nullptr) {
+            chosen = history;
+            json = true;
         } else if (chosen) {
-            throw EUsageError("ключи " + std::string(chosen->Name) + " и " + arg + " нельзя давать вместе");
+            throw EUsageError("ключи " + std::string(first->Name) + " и " + arg + " нельзя давать вместе");
         } else {
-            chosen = option;
+            chosen = first = option;
         }
     }
 
@@ -54,12 +90,12 @@ TResultsCommand ParseCommandLine(const std::vector<std::string>& args)
     std::size_t required = 0;
     if (chosen) {
         command.Action = chosen->Action;
+        command.Json = json;
         required = chosen->Required;
     }
     const std::size_t allowed = command.Action == TResultsAction::Help ? 0 : required + 1;
     if (operands.size() < required) {
-        const char* what = command.Action == TResultsAction::Import ? "JSON (или «-»)" : "с повреждёнными результатами";
-        throw EUsageError(std::string(chosen->Name) + ": не хватает имени файла " + what);
+        throw EUsageError(std::string(chosen->Name) + ": не хватает имени файла " + MissingOperand(command.Action));
     }
     if (operands.size() > allowed)
         throw EUsageError("лишний аргумент «" + operands[allowed] + "»");
@@ -68,11 +104,14 @@ TResultsCommand ParseCommandLine(const std::vector<std::string>& args)
             throw EUsageError("пустое имя файла");
     if (command.Action == TResultsAction::Recover && operands[0] == "-")
         throw EUsageError("--recover читает повреждённый файл только с диска, не со стандартного ввода");
+    if (command.Action == TResultsAction::Chart && operands[0] == "-")
+        throw EUsageError("--chart пишет диаграмму только в файл, не в стандартный вывод");
     if (required == 1)
         command.Source = operands[0];
     if (operands.size() > required) {
         if (operands[required] == "-")
-            throw EUsageError("файл результатов нельзя заменить стандартным вводом или выводом");
+            throw EUsageError(ReadsHistory(command.Action) ? "файл истории нельзя заменить стандартным вводом"
+                                                           : "файл результатов нельзя заменить стандартным вводом или выводом");
         command.File = operands[required];
     }
     return command;

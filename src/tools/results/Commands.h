@@ -22,5 +22,11 @@ int PrintJson(const TResultsCommand& command, const std::filesystem::path& file,
 int CheckFile(const TResultsCommand& command, const std::filesystem::path& file, TToolStreams streams);
 int ImportJson(const TResultsCommand& command, const std::filesystem::path& file, TToolStreams streams);
 int RecoverFile(const TResultsCommand& command, const std::filesystem::path& file, TToolStreams streams);
+// These read the history file, FILE or the one beside the game's results; --verify reads the history beside its
+// results file.
+int ShowHistory(const TResultsCommand& command, const std::filesystem::path& file, TToolStreams streams);
+int ShowStats(const TResultsCommand& command, const std::filesystem::path& file, TToolStreams streams);
+int WriteChart(const TResultsCommand& command, const std::filesystem::path& file, TToolStreams streams);
+int VerifyResults(const TResultsCommand& command, const std::filesystem::path& file, TToolStreams streams);
 
 } // namespace brusvel

@@ -1,6 +1,7 @@
 #include "tools/results/ResultsFileAccess.h"
 
 #include "platform/SystemError.h"
+#include "tools/results/ToolMessages.h"
 
 #include <stdexcept>
 
@@ -23,6 +24,24 @@ std::string DescribeUnusable(const std::filesystem::path& path, const TWholeFile
                " МиБ: это не файл результатов, игра сочтёт его повреждённым.";
     }
     return {};
+}
+
+TLoaded LoadForShowing(const TResultsCommand& command, const std::filesystem::path& file, TFileResults& store,
+                       TToolStreams streams)
+{
+    const TWholeFile stored = ReadResultsFile(file);
+    if (stored.State == TFileState::Missing) {
+        streams.Err << "Файла результатов " << file.string() << " ещё нет: таблицы пусты.\n";
+        return TLoaded::Missing;
+    }
+    if (stored.State == TFileState::Present && store.LoadBytes(stored.Bytes))
+        return TLoaded::Tables;
+    if (stored.State == TFileState::Present || stored.State == TFileState::TooLarge)
+        streams.Err << "Файл результатов " << file.string() << " повреждён: игра его не примет.\n"
+                    << CheckHint(command, file) << RecoverHint(command, file);
+    else
+        streams.Err << DescribeUnusable(file, stored) << '\n';
+    return TLoaded::Failed;
 }
 
 std::optional<std::filesystem::path> WriteResults(const TFileResults& store, const std::filesystem::path& path)

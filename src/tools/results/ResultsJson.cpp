@@ -1,10 +1,14 @@
 #include "tools/results/ResultsJson.h"
 
+#include "history/HistoryFile.h"
+#include "history/UtcTime.h"
 #include "platform/Cp1251.h"
 #include "results/Ranking.h"
+#include "tools/results/HistoryStats.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -133,7 +137,36 @@ std::string ParseErrorPlace(std::string_view json, std::size_t byte)
     return "строка " + std::to_string(line) + ", знак " + std::to_string(column);
 }
 
+TOrderedJson Rate(std::optional<double> value)
+{
+    if (!value)
+        return nullptr;
+    return std::round(*value * 100) / 100;
+}
+
 } // namespace
+
+std::string GamesToJson(const std::vector<TGameRecord>& games)
+{
+    TOrderedJson array = TOrderedJson::array();
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const TGameRecord& game = games[i];
+        array.push_back({{"number", i + 1},
+                         {"start", UtcTimeText(game.StartUtcMs)},
+                         {"durationMs", game.DurationMs},
+                         {"pausedMs", game.PausedMs},
+                         {"figures", game.Figures},
+                         {"rows", game.Rows},
+                         {"points", game.Points},
+                         {"figuresPerMinute", Rate(FiguresPerMinute(game))},
+                         {"keyPresses", game.KeyPresses},
+                         {"keysPerFigure", Rate(KeysPerFigure(game))},
+                         {"end", GameEndText(game.End)},
+                         {NameKey, game.Name ? TOrderedJson(Cp1251ToUtf8(*game.Name)) : TOrderedJson(nullptr)},
+                         {"replay", game.Replay.has_value()}});
+    }
+    return array.dump(2) + '\n';
+}
 
 std::string TablesToJson(const TResultsTable& byRows, const TResultsTable& byBalls)
 {

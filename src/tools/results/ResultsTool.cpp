@@ -1,5 +1,6 @@
 #include "tools/results/ResultsTool.h"
 
+#include "history/HistoryFile.h"
 #include "tools/results/ToolMessages.h"
 
 #include <exception>
@@ -22,10 +23,27 @@ void PrintHelp(std::ostream& out, const std::filesystem::path& gameFile)
            "  brusvel-results --recover ПОВРЕЖДЁННЫЙ [ФАЙЛ]\n"
            "                                    прочитать из повреждённого файла все целые записи\n"
            "                                    и добавить их в ФАЙЛ по правилам игры\n"
+           "  brusvel-results --history [--json] [ИСТОРИЯ]\n"
+           "                                    все партии по строке, от старых к новым: начало (UTC),\n"
+           "                                    длина, фигуры, ряды, баллы, фигур в минуту, клавиш\n"
+           "                                    на фигуру, чем кончилась, имя; --json — в JSON\n"
+           "  brusvel-results --stats [ИСТОРИЯ]\n"
+           "                                    сколько партий и времени, лучшее, средние последних 10,\n"
+           "                                    последних 100 и всех партий, темп тогда и сейчас\n"
+           "  brusvel-results --chart ДИАГРАММА.svg [ИСТОРИЯ]\n"
+           "                                    нарисовать баллы и ряды всех партий по времени\n"
+           "                                    со скользящим средним за 10 партий\n"
+           "  brusvel-results --verify [ФАЙЛ]   проверить каждую запись обеих таблиц ФАЙЛА по записям\n"
+           "                                    партий в истории рядом с ним: подтверждён (запись\n"
+           "                                    партии повторяется по правилам точно), нет записи,\n"
+           "                                    не сходится\n"
            "  brusvel-results --help            эта справка\n"
            "\n"
            "Без ФАЙЛА берётся файл самой игры: "
         << ShellWord(gameFile)
+        << "\n"
+           "Без ИСТОРИИ — история партий рядом с ним: "
+        << ShellWord(HistoryFilePath(gameFile.parent_path()))
         << "\n"
            "--import и --recover заменяют ФАЙЛ целиком, а прежний сохраняют рядом как ФАЙЛ.bak.\n"
            "Сохраняя результат поверх повреждённого файла, игра оставляет его рядом под именем\n"
@@ -33,12 +51,14 @@ void PrintHelp(std::ostream& out, const std::filesystem::path& gameFile)
            "  brusvel-results --recover results.bxr.bad\n"
            "\n"
            "Код выхода: 0 — всё сделано; 1 — файл повреждён или недоступен, JSON не принят,\n"
-           "записать не удалось; 2 — неверная командная строка.\n";
+           "записать не удалось, запись в таблице не сходится с записью партии; 2 — неверная\n"
+           "командная строка.\n";
 }
 
 int Run(const TResultsCommand& command, const std::filesystem::path& gameFile, TToolStreams streams)
 {
-    const std::filesystem::path file = command.File.value_or(gameFile);
+    const std::filesystem::path file =
+        command.File.value_or(ReadsHistory(command.Action) ? HistoryFilePath(gameFile.parent_path()) : gameFile);
     switch (command.Action) {
     case TResultsAction::Show:
         return ShowTables(command, file, streams);
@@ -50,6 +70,14 @@ int Run(const TResultsCommand& command, const std::filesystem::path& gameFile, T
         return ImportJson(command, file, streams);
     case TResultsAction::Recover:
         return RecoverFile(command, file, streams);
+    case TResultsAction::History:
+        return ShowHistory(command, file, streams);
+    case TResultsAction::Stats:
+        return ShowStats(command, file, streams);
+    case TResultsAction::Chart:
+        return WriteChart(command, file, streams);
+    case TResultsAction::Verify:
+        return VerifyResults(command, file, streams);
     case TResultsAction::Help:
         PrintHelp(streams.Out, gameFile);
         return ExitSuccess;

@@ -9,32 +9,6 @@
 
 namespace brusvel {
 
-namespace {
-
-enum class TLoaded { Tables, Missing, Failed };
-
-// Loads the file into the store as the game would, except that every failure is told: the missing file, which the
-// game takes for empty tables, on Err as a note, everything else as the reason of the failure.
-TLoaded LoadForShowing(const TResultsCommand& command, const std::filesystem::path& file, TFileResults& store,
-                       TToolStreams streams)
-{
-    const TWholeFile stored = ReadResultsFile(file);
-    if (stored.State == TFileState::Missing) {
-        streams.Err << "Файла результатов " << file.string() << " ещё нет: таблицы пусты.\n";
-        return TLoaded::Missing;
-    }
-    if (stored.State == TFileState::Present && store.LoadBytes(stored.Bytes))
-        return TLoaded::Tables;
-    if (stored.State == TFileState::Present || stored.State == TFileState::TooLarge)
-        streams.Err << "Файл результатов " << file.string() << " повреждён: игра его не примет.\n"
-                    << CheckHint(command, file) << RecoverHint(command, file);
-    else
-        streams.Err << DescribeUnusable(file, stored) << '\n';
-    return TLoaded::Failed;
-}
-
-} // namespace
-
 int ShowTables(const TResultsCommand& command, const std::filesystem::path& file, TToolStreams streams)
 {
     TToolDialogs dialogs;

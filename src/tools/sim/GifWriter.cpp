@@ -80,7 +80,7 @@ void TGifWriter::AddFrame(const std::vector<TColor>& pixels, std::int32_t millis
         FError = "кадр не того размера";
         return;
     }
-    if (!FPending.empty() && pixels == FPending) {
+    if (SameAsLast(pixels)) {
         FPendingMilliseconds += milliseconds;
         return;
     }

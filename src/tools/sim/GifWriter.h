@@ -30,6 +30,10 @@ public:
     bool Ok() const { return FError.empty(); }
     const std::string& Error() const { return FError; }
     std::int64_t FramesWritten() const { return FFramesWritten; }
+    // The frames the file will hold if it is closed now: those written and the one waiting for its successor.
+    std::int64_t FramesAdded() const { return FFramesWritten + (FPending.empty() ? 0 : 1); }
+    // Whether these pixels would only lengthen the frame added last.
+    bool SameAsLast(const std::vector<TColor>& pixels) const { return !FPending.empty() && pixels == FPending; }
 
 private:
     void Emit();

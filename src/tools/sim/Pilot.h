@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace brusvel::sim {
 
@@ -17,16 +18,26 @@ struct TPlacement {
 // until the squares match, shift to the column, then push down until the figure rests. A refused turn or shift is
 // followed by a step down, since a figure that enters with a square above the top row, or hangs beside a ledge,
 // may turn or pass one row lower; where it cannot, it simply ends up elsewhere.
+struct TPilotMove {
+    std::int32_t Dx = 0;
+    std::int32_t Dy = 0;
+};
+
 class TPilot {
 public:
     void Aim(const TPlacement& target);
     // Makes one MoveFigure call and returns true, or returns false without a call once the figure rests.
     bool Move(TGlass& glass);
+    // The same in two halves, for a caller that makes the call itself (to record it): the next MoveFigure call,
+    // none once the figure rests; then whether the glass carried it out.
+    std::optional<TPilotMove> NextMove(const TGlass& glass);
+    void Moved(bool accepted);
 
 private:
     TPlacement FTarget;
     bool FDownNext = false;
     bool FDone = true;
+    bool FLastDown = false;
 };
 
 } // namespace brusvel::sim

@@ -1,6 +1,7 @@
 #include "tools/sim/SimCommandLine.h"
 
 #include "tools/sim/GifRecording.h"
+#include "tools/sim/ReplayCommand.h"
 #include "tools/sim/SimReport.h"
 #include "tools/sim/Soak.h"
 
@@ -22,10 +23,21 @@ constexpr const char* Help = R"(brusvel-sim: партии «Брусвеля» �
                                              анимацией GIF в темпе игры
   brusvel-sim --soak ФИГУРЫ --seed S         сыграть подряд столько фигур, вперемешку с ходами
                                              наугад, проверяя правила после каждого шага
+  brusvel-sim --replay N|last [--gif ФАЙЛ.gif] [--no-pauses] [--max-frames K | --all-frames]
+              [--history ИСТОРИЯ]
+                                             повторить по правилам партию N из истории (номера
+                                             как у brusvel-results --history; last — последняя)
+                                             и сказать, вышли ли её фигуры, ряды и баллы точно
+                                             как записано; с --gif записать её GIF в её темпе
 
   --max-figures M       партия кончается после M упавших фигур (по умолчанию 10000)
   --moves-per-tick K    не больше K ходов между двумя тактами (по умолчанию без предела)
   --json                итоги в JSON
+  --no-pauses           в GIF повтора без пауз, которые были в партии
+  --max-frames K        в GIF повтора не больше K кадров (по умолчанию 3000): повтор
+                        обрывается на них и говорит об этом
+  --all-frames          в GIF повтора вся партия, сколько бы кадров ни вышло
+  --history ИСТОРИЯ     файл истории; без него — история рядом с результатами игры
   --help                эта справка
 
 Одно зерно даёт одни и те же партии. Партия номер n играет со своим зерном, выведенным из S и n.
@@ -42,7 +54,8 @@ constexpr const char* Help = R"(brusvel-sim: партии «Брусвеля» �
 1 + 2 + … + d. Всё, кроме высоты посадки, считается после удаления полных рядов. Затем игрок
 делает эти ходы в настоящей игре.
 
-Код выхода: 0 успех, 1 нарушено правило или не записан файл, 2 неверная командная строка.
+Код выхода: 0 успех, 1 нарушено правило, не записан файл, повтор партии не сходится с записью
+или её нет, 2 неверная командная строка.
 )";
 
 template <typename T>
@@ -62,6 +75,7 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
     TSimCommand command;
     std::vector<std::string> seen;
     bool gamesGiven = false;
+    bool allFrames = false;
 
     if (std::find(args.begin(), args.end(), "--help") != args.end()
         || std::find(args.begin(), args.end(), "-h") != args.end()) {
@@ -75,18 +89,19 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
             value = name.substr(equals + 1);
             name.resize(equals);
         }
-        static const std::vector<std::string> known = {
-            "--games", "--seed", "--json", "--max-figures", "--moves-per-tick", "--gif", "--soak"};
+        static const std::vector<std::string> known = {"--games", "--seed", "--json", "--max-figures",
+            "--moves-per-tick", "--gif", "--soak", "--replay", "--no-pauses", "--max-frames", "--all-frames",
+            "--history"};
         if (std::find(known.begin(), known.end(), name) == known.end())
             throw EUsageError(name.rfind("-", 0) == 0 ? "неизвестный параметр «" + name + "»"
                                                       : "лишний аргумент «" + name + "»");
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
             throw EUsageError("параметр " + name + " указан дважды");
         seen.push_back(name);
-        if (name == "--json") {
+        if (name == "--json" || name == "--no-pauses" || name == "--all-frames") {
             if (value)
-                throw EUsageError("у --json не бывает значения");
-            command.Json = true;
+                throw EUsageError("у " + name + " не бывает значения");
+            (name == "--json" ? command.Json : name == "--no-pauses" ? command.NoPauses : allFrames) = true;
             continue;
         }
         if (!value) {
@@ -118,8 +133,37 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
         } else if (name == "--soak") {
             command.SoakFigures = number(std::int64_t(1), std::int64_t(1000000000000));
             command.Mode = TSimCommand::TMode::Soak;
+        } else if (name == "--replay") {
+            const auto game = ParseNumber<std::int64_t>(*value, 1, 1000000000000);
+            if (!game && *value != "last")
+                throw EUsageError("у --replay неверное значение «" + *value + "»: нужен номер партии от 1 или last");
+            command.ReplayNumber = game.value_or(0);
+        } else if (name == "--max-frames") {
+            command.MaxFrames = number(std::int64_t(1), std::int64_t(1000000000));
+        } else if (name == "--history") {
+            if (value->empty())
+                throw EUsageError("у --history пустое имя файла");
+            command.HistoryPath = *value;
         }
     }
+    const auto given = [&](const char* option) { return std::find(seen.begin(), seen.end(), option) != seen.end(); };
+    if (given("--replay")) {
+        for (const char* other : {"--games", "--seed", "--json", "--max-figures", "--moves-per-tick", "--soak"})
+            if (given(other))
+                throw EUsageError(std::string("--replay не сочетается с ") + other);
+        for (const char* gifOnly : {"--no-pauses", "--max-frames", "--all-frames"})
+            if (given(gifOnly) && !given("--gif"))
+                throw EUsageError(std::string(gifOnly) + " бывает только вместе с --gif");
+        if (given("--max-frames") && allFrames)
+            throw EUsageError("--max-frames и --all-frames вместе не бывают");
+        if (allFrames)
+            command.MaxFrames = 0;
+        command.Mode = TSimCommand::TMode::Replay;
+        return command;
+    }
+    for (const char* replayOnly : {"--no-pauses", "--max-frames", "--all-frames", "--history"})
+        if (given(replayOnly))
+            throw EUsageError(std::string(replayOnly) + " бывает только вместе с --replay");
     if (!command.GifPath.empty() && command.SoakFigures > 0)
         throw EUsageError("--gif и --soak вместе не бывают");
     if (command.Mode != TSimCommand::TMode::Games && (gamesGiven || command.Json))
@@ -164,6 +208,9 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
             << '\n';
         return 0;
     }
+
+    case TSimCommand::TMode::Replay:
+        return RunReplay(command, out, err);
 
     case TSimCommand::TMode::Soak: {
         const auto start = std::chrono::steady_clock::now();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/UsageError.h"
+#include "tools/sim/ReplayRecording.h"
 #include "tools/sim/SimGame.h"
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 namespace brusvel::sim {
 
 struct TSimCommand {
-    enum class TMode { Games, Gif, Soak, Help };
+    enum class TMode { Games, Gif, Soak, Replay, Help };
     TMode Mode = TMode::Games;
     std::int64_t Games = 1;
     std::uint64_t Seed = 1;
@@ -19,6 +20,13 @@ struct TSimCommand {
     TPlayOptions Play;
     std::string GifPath;
     std::int64_t SoakFigures = 0;
+    // --replay: the game's number in the history, from 1, or 0 for the last one.
+    std::int64_t ReplayNumber = 0;
+    bool NoPauses = false;
+    // The most frames of a replay's GIF; 0 for all.
+    std::int64_t MaxFrames = ReplayDefaultMaxFrames;
+    // The history to replay from; empty for the one beside the game's results.
+    std::string HistoryPath;
 };
 
 // `args` without the program's name. Throws EUsageError for a wrong command line.

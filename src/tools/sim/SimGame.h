@@ -7,6 +7,12 @@
 
 #include <cstdint>
 
+namespace brusvel {
+// Declared only: the history's TGameEnd would clash with this tool's for code that uses both namespaces.
+struct TGameRecord;
+class TGameRecorder;
+} // namespace brusvel
+
 namespace brusvel::sim {
 
 struct TPlayOptions {
@@ -55,12 +61,24 @@ public:
 
     TGameResult Play(std::uint64_t randomSeed, const TPlayOptions& options, TSimHooks& hooks);
 
+    // Plays a game as Play does, watched by nothing, and records it as the window would: ticks at the timer's
+    // pace, the player's moves 20 ms apart after each tick, every one through the recorder. The figures come from
+    // randomSeed as in Play, through the recorded game's own seed.
+    TGameRecord PlayRecorded(std::uint64_t randomSeed, const TPlayOptions& options, std::int64_t startUtcMs);
+
     TGameForm Form;
     TGlass Glass;
 
 private:
+    void Tick();
+    bool RecordedMove(std::int64_t move);
+
     TPlayer FPlayer;
     int FGameOvers = 0;
+    TGameRecorder* FRecorder = nullptr;
+    std::int64_t FStartUtcMs = 0;
+    // The time of the last recorded tick since Start.
+    std::uint32_t FClock = 0;
 };
 
 } // namespace brusvel::sim

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace brusvel {
+class TGlass;
+// Declared only, as in SimGame.h.
+struct TGameRecord;
+} // namespace brusvel
+
+namespace brusvel::sim {
+
+// The frames a replay's GIF holds unless told otherwise: about the first few minutes of a game, some megabytes.
+constexpr std::int64_t ReplayDefaultMaxFrames = 3000;
+
+struct TReplayRecording {
+    std::int64_t Frames = 0;
+    // The events played before the recording ended, and whether it ended at the bound of frames before the last.
+    std::size_t EventsPlayed = 0;
+    bool Cut = false;
+    // Empty when the file was written.
+    std::string Error;
+};
+
+// Plays the record's replay through the rules on a glass painted at the full cell size and records it as the
+// player saw it: a frame for every change, each shown until the next event that changes the picture, at the
+// times that ShowTimes gives (withoutPauses cuts the pauses out). At most maxFrames frames (0 for no bound); the
+// last picture of a whole replay stays for two seconds. `shown`, when set, sees the glass after every event.
+TReplayRecording RecordReplayGif(const std::string& path, const TGameRecord& record, bool withoutPauses,
+                                 std::int64_t maxFrames, const std::function<void(const TGlass&)>& shown = {});
+
+} // namespace brusvel::sim

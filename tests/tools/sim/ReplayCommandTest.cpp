@@ -1,0 +1,152 @@
+// brusvel-sim --replay: its command line, and a game of a history file played again.
+
+#include "history/GameRecord.h"
+#include "history/HistoryFile.h"
+#include "tools/sim/SimCommandLine.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
+
+using namespace brusvel::sim;
+using brusvel::TGameRecord;
+
+namespace {
+
+TEST(ReplayCommandLineTest, ReadsTheGameAndTheGifOptions)
+{
+    const TSimCommand last = ParseCommandLine({"--replay", "last"});
+    EXPECT_EQ(last.Mode, TSimCommand::TMode::Replay);
+    EXPECT_EQ(last.ReplayNumber, 0);
+    EXPECT_EQ(last.MaxFrames, ReplayDefaultMaxFrames);
+    EXPECT_EQ(last.GifPath, "");
+    EXPECT_EQ(last.HistoryPath, "");
+
+    const TSimCommand full = ParseCommandLine(
+        {"--gif", "a.gif", "--replay=7", "--no-pauses", "--max-frames", "10", "--history", "h.jsonl"});
+    EXPECT_EQ(full.Mode, TSimCommand::TMode::Replay);
+    EXPECT_EQ(full.ReplayNumber, 7);
+    EXPECT_EQ(full.GifPath, "a.gif");
+    EXPECT_TRUE(full.NoPauses);
+    EXPECT_EQ(full.MaxFrames, 10);
+    EXPECT_EQ(full.HistoryPath, "h.jsonl");
+
+    EXPECT_EQ(ParseCommandLine({"--replay", "1", "--gif", "a.gif", "--all-frames"}).MaxFrames, 0);
+}
+
+TEST(ReplayCommandLineTest, OptionsThatDoNotBelongTogetherAreNamed)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--replay"}, "у --replay нет значения"},
+        {{"--replay", "0"}, "у --replay неверное значение «0»: нужен номер партии от 1 или last"},
+        {{"--replay", "first"}, "у --replay неверное значение «first»: нужен номер партии от 1 или last"},
+        {{"--replay", "2", "--games", "3"}, "--replay не сочетается с --games"},
+        {{"--replay", "2", "--seed", "3"}, "--replay не сочетается с --seed"},
+        {{"--soak", "5", "--replay", "2"}, "--replay не сочетается с --soak"},
+        {{"--replay", "2", "--no-pauses"}, "--no-pauses бывает только вместе с --gif"},
+        {{"--replay", "2", "--all-frames"}, "--all-frames бывает только вместе с --gif"},
+        {{"--replay", "1", "--gif", "a.gif", "--max-frames", "5", "--all-frames"},
+         "--max-frames и --all-frames вместе не бывают"},
+        {{"--replay", "1", "--gif", "a.gif", "--max-frames", "0"},
+         "у --max-frames неверное значение «0»: нужно целое от 1 до 1000000000"},
+        {{"--gif", "a.gif", "--no-pauses"}, "--no-pauses бывает только вместе с --replay"},
+        {{"--history", "h.jsonl"}, "--history бывает только вместе с --replay"},
+        {{"--replay", "1", "--history="}, "у --history пустое имя файла"},
+        {{"--replay", "1", "--gif", "a.gif", "--no-pauses=1"}, "у --no-pauses не бывает значения"},
+    };
+    for (const auto& [args, why] : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunSim(args, out, err), 2);
+        EXPECT_EQ(err.str(), "brusvel-sim: " + why + ". Справка: brusvel-sim --help\n");
+        EXPECT_EQ(out.str(), "");
+    }
+}
+
+class ReplayCommandTest : public testing::Test {
+protected:
+    std::filesystem::path Folder = std::filesystem::temp_directory_path() /
+                                   ("brusvel-sim-replay-command-" + std::to_string(::getpid()) + "-" +
+                                    testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path History = Folder / "history.jsonl";
+    std::string Out;
+    std::string Err;
+
+    void SetUp() override
+    {
+        std::filesystem::create_directories(Folder);
+        brusvel::TImage imageGlass(0, 0);
+        brusvel::TImage imageNext(0, 0);
+        TSimGame game(imageGlass, imageNext);
+        TPlayOptions options;
+        options.MaxFigures = 20;
+        Good = game.PlayRecorded(3, options, 1'765'000'000'000);
+        Forged = Good;
+        Forged.Seed ^= 1;
+        Unreplayed = Good;
+        Unreplayed.Replay.reset();
+        std::ofstream file(History, std::ios::binary);
+        for (const TGameRecord& record : {Good, Forged, Unreplayed})
+            file << brusvel::HistoryLine(record);
+    }
+    void TearDown() override { std::filesystem::remove_all(Folder); }
+
+    int Run(std::vector<std::string> args)
+    {
+        args.insert(args.end(), {"--history", History.string()});
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = RunSim(args, out, err);
+        Out = out.str();
+        Err = err.str();
+        return status;
+    }
+
+    TGameRecord Good;
+    TGameRecord Forged;
+    TGameRecord Unreplayed;
+};
+
+TEST_F(ReplayCommandTest, SaysWhetherTheGameComesOutAsRecorded)
+{
+    const std::string counts = "фигуры " + std::to_string(Good.Figures) + ", ряды " + std::to_string(Good.Rows) +
+                               ", баллы " + std::to_string(Good.Points) + ", клавиши " +
+                               std::to_string(Good.KeyPresses);
+    EXPECT_EQ(Run({"--replay", "1"}), 0) << Err;
+    EXPECT_EQ(Out, "Партия 1 из 3, 06.12.2025 05:46 UTC: " + counts + ".\nПовтор по правилам вышел точно как записано.\n");
+
+    EXPECT_EQ(Run({"--replay", "2"}), 1);
+    EXPECT_NE(Out.find("Повтор по правилам не сходится с записью: "), std::string::npos) << Out;
+
+    const std::pair<std::vector<std::string>, std::string> failures[] = {
+        {{"--replay", "last"}, "у партии 3 нет записи ходов"},
+        {{"--replay", "4"}, "партий 3, партии 4 в ней нет"},
+    };
+    for (const auto& [args, why] : failures) {
+        EXPECT_EQ(Run(args), 1);
+        EXPECT_NE(Err.find(why), std::string::npos) << Err;
+    }
+    std::filesystem::remove(History);
+    EXPECT_EQ(Run({"--replay", "last"}), 1);
+    EXPECT_NE(Err.find("партий 0"), std::string::npos) << Err;
+}
+
+TEST_F(ReplayCommandTest, WritesTheGifAndSaysWhereItWasCut)
+{
+    const auto gif = Folder / "replay.gif";
+    EXPECT_EQ(Run({"--replay", "1", "--gif", gif.string(), "--max-frames", "4"}), 0) << Err;
+    EXPECT_NE(Out.find("Записан " + gif.string() + ": кадров 4; повтор оборван на 4-м кадре"), std::string::npos)
+        << Out;
+    EXPECT_TRUE(std::filesystem::exists(gif));
+
+    EXPECT_EQ(Run({"--replay", "1", "--gif", gif.string(), "--all-frames", "--no-pauses"}), 0) << Err;
+    EXPECT_EQ(Out.find("оборван"), std::string::npos) << Out;
+
+    EXPECT_EQ(Run({"--replay", "1", "--gif", (Folder / "missing" / "r.gif").string()}), 1);
+    EXPECT_NE(Err.find("не удалось записать"), std::string::npos) << Err;
+}
+
+} // namespace
