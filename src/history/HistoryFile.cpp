@@ -71,7 +71,7 @@ void KeepWithinBound(const std::filesystem::path& path, std::size_t appended, co
 {
     TWholeFile whole;
     try {
-        whole = ReadWholeFile(path, limits.MaxFileSize + appended);
+        whole = ReadWholeFile(path, limits.ReadLimit() + appended);
     } catch (const EFileAccessError& error) {
         BoundFailed(path, error.Reason);
     }
@@ -127,7 +127,7 @@ THistoryFile ReadHistoryFile(const std::filesystem::path& path)
 {
     TWholeFile whole;
     try {
-        whole = ReadWholeFile(path, HistoryMaxFileSize);
+        whole = ReadWholeFile(path, HistoryReadLimit);
     } catch (const EFileAccessError& error) {
         throw std::runtime_error("Не удалось прочитать историю партий из файла " + error.Path.string() + ": " +
                                  error.Reason);
@@ -167,7 +167,7 @@ void AppendToHistory(const std::filesystem::path& path, const TGameRecord& recor
     if (!S_ISREG(status.st_mode))
         AppendFailed(path, NotARegularFileText);
 
-    if (std::size_t(status.st_size) > limits.MaxFileSize) {
+    if (std::size_t(status.st_size) > limits.ReadLimit()) {
         // Nothing the game wrote: the file goes aside whole, and the history starts again with this game.
         file.Close();
         try {

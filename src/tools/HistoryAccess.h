@@ -30,7 +30,7 @@ inline std::optional<THistory> LoadHistory(const std::filesystem::path& file, st
         err << "Файл истории " << name << " не открывается: " << SystemErrorText(read.Error) << ".\n";
         break;
     case TFileState::TooLarge:
-        err << "Файл истории " << name << " больше " << (HistoryMaxFileSize >> 20)
+        err << "Файл истории " << name << " больше " << (HistoryReadLimit >> 20)
             << " МиБ: такой истории игра не пишет.\n";
         break;
     }

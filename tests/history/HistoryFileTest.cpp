@@ -209,11 +209,11 @@ TEST_F(HistoryFileTest, AReadOnlyFolderOrFileFailsTheAppendAndChangesNothing)
     }
 }
 
-// A file beyond the bound is nothing the game wrote and cannot be read; it is moved aside whole (a rename needs no
-// room for a copy) and the history starts again with the game being added.
+// A file beyond what is read is nothing the game wrote; it is moved aside whole (a rename needs no room for a
+// copy) and the history starts again with the game being added.
 TEST_F(HistoryFileTest, AFileTooLargeToReadIsKeptAsBadAndANewOneStarted)
 {
-    const auto size = off_t(HistoryMaxFileSize + 1);
+    const auto size = off_t(HistoryReadLimit + 1);
     {
         const int handle = ::open(Path.c_str(), O_WRONLY | O_CREAT, 0644);
         ASSERT_GE(handle, 0);
