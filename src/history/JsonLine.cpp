@@ -43,6 +43,13 @@ public:
             return std::nullopt;
         std::string text;
         for (;;) {
+            // Most of a line is plain text, the replay above all: it goes over in one piece up to the next quote,
+            // backslash or control character.
+            const std::size_t plain = FPosition;
+            while (FPosition < FText.size() && FText[FPosition] != '"' && FText[FPosition] != '\\' &&
+                   static_cast<unsigned char>(FText[FPosition]) >= 0x20)
+                ++FPosition;
+            text.append(FText, plain, FPosition - plain);
             if (AtEnd())
                 return std::nullopt;
             const char c = FText[FPosition++];

@@ -114,8 +114,13 @@ void Panel(TSvg& svg, const TPanel& panel, const std::vector<TGameRecord>& games
 
     const std::vector<double> average = MovingAverage(values, ChartAverageGames);
     std::string points;
-    for (std::size_t i = 0; i < games.size(); ++i)
-        points += (i ? " " : "") + Number(x(double(games[i].StartUtcMs))) + "," + Number(y(average[i]));
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        if (i > 0)
+            points += ' ';
+        points += Number(x(double(games[i].StartUtcMs)));
+        points += ',';
+        points += Number(y(average[i]));
+    }
     svg.Raw(std::string("<polyline class=\"") + panel.Series + "-average\" fill=\"none\" stroke=\"" +
             AverageColour + "\" stroke-width=\"2\" points=\"" + points + "\"/>\n");
 }
