@@ -65,10 +65,34 @@ std::optional<TStandsInTables> GamesInTables(const std::filesystem::path& direct
     };
 }
 
+// A copy of the game that could not have the lock appends all the same, and its line may have reached the old file
+// after the rewrite read it: such lines go on at the end of the new file rather than away with the old one.
+void CarryOverLateLines(const std::filesystem::path& path, const TDescriptor& old, const TWholeFile& read)
+{
+    struct stat status {};
+    if (!old.IsOpen() || ::fstat(old.Get(), &status) != 0 || !read.Identity ||
+        status.st_dev != read.Identity->Device || status.st_ino != read.Identity->Inode ||
+        std::size_t(status.st_size) <= read.Bytes.size())
+        return;
+    std::string late(std::size_t(status.st_size) - read.Bytes.size(), '\0');
+    if (::pread(old.Get(), late.data(), late.size(), off_t(read.Bytes.size())) != ssize_t(late.size()))
+        AppendFailed(path, SystemErrorText(errno));
+    TDescriptor file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+    if (!file.IsOpen())
+        AppendFailed(path, SystemErrorText(errno));
+    int error = WriteAll(file.Get(), late);
+    if (error == 0 && ::fsync(file.Get()) != 0)
+        error = errno;
+    if (error != 0)
+        AppendFailed(path, SystemErrorText(error));
+}
+
 // Rewrites the file under the bound when it has passed it, under the lock that the append holds.
 void KeepWithinBound(const std::filesystem::path& path, std::size_t appended, const THistoryLimits& limits,
                      const TSaveDirectoryLock& lock)
 {
+    // Held open across the rewrite, so that whatever reaches the old file after it was read can still be found.
+    const TDescriptor old(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     TWholeFile whole;
     try {
         whole = ReadWholeFile(path, limits.ReadLimit() + appended);
@@ -102,6 +126,7 @@ void KeepWithinBound(const std::filesystem::path& path, std::size_t appended, co
     } catch (const EFileAccessError& error) {
         BoundFailed(path, error.Reason);
     }
+    CarryOverLateLines(path, old, whole);
 }
 
 } // namespace

@@ -66,13 +66,16 @@ bool IsLeftover(int directory, const char* name, std::string_view head)
 TSaveDirectoryLock::TSaveDirectoryLock(const std::filesystem::path& directory)
     : FHandle(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
-    // A bounded wait: a stopped process that holds the lock must not stop the game.
-    for (int attempt = 0; FHandle >= 0 && attempt < 100; ++attempt) {
+    // A bounded wait: a stopped process that holds the lock must not stop the game for good. The bound is long,
+    // because going on without the lock beside a copy that rewrites the history could lose that copy's game, and
+    // on a loaded machine a rewrite that takes a few milliseconds alone may take seconds.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (FHandle >= 0) {
         if (::flock(FHandle, LOCK_EX | LOCK_NB) == 0) {
             FHeld = true;
             return;
         }
-        if (errno != EWOULDBLOCK && errno != EINTR)
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline)
             return;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

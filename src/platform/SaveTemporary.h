@@ -8,7 +8,7 @@ namespace brusvel {
 
 // Saves that replace the same file take turns: the folder is locked while one writes its temporary, puts it in
 // place and clears what interrupted saves left, so none takes another's temporary for a leftover. A save that
-// cannot have the lock within a moment goes on without it, and leaves the clearing to a later one.
+// cannot have the lock within half a minute goes on without it, and leaves the clearing to a later one.
 class TSaveDirectoryLock {
 public:
     explicit TSaveDirectoryLock(const std::filesystem::path& directory);
