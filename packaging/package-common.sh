@@ -112,9 +112,10 @@ play() {
   trap - EXIT
 }
 
-# run_game WORK GAME first|again: one round of play in its own virtual display, with the scratch HOME under WORK.
+# run_game WORK GAME first|again: one round of play in its own virtual display, with the scratch HOME under WORK,
+# in Russian whatever the machine's locale, as the windows are found by their Russian titles.
 run_game() {
-  env -u XDG_DATA_HOME HOME="$1/home" XDG_RUNTIME_DIR="$1/runtime" checker="$checker" \
+  env -u XDG_DATA_HOME HOME="$1/home" XDG_RUNTIME_DIR="$1/runtime" LANGUAGE=ru checker="$checker" \
     xvfb-run -a -s '-screen 0 1024x768x24' \
     bash -c 'set -euo pipefail && source "$0" && play "$1" "$2"' "$common" "$2" "$3"
 }

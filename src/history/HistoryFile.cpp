@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace brusvel {
 
@@ -26,15 +27,17 @@ public:
     int ShowTable(TFileResults&) override { return 0; }
 };
 
-[[noreturn]] void AppendFailed(const std::filesystem::path& path, const std::string& reason)
+[[noreturn]] void AppendFailed(const std::filesystem::path& path, TPhrase reason)
 {
-    throw std::runtime_error("Не удалось добавить партию в историю в файле " + path.string() + ": " + reason);
+    throw EPhraseError({BRUSVEL_PHRASE("HistoryFile", "Не удалось добавить партию в историю в файле %1: %2"),
+                        {TPhrase::AsIs(path.string()), std::move(reason)}});
 }
 
-[[noreturn]] void BoundFailed(const std::filesystem::path& path, const std::string& reason)
+[[noreturn]] void BoundFailed(const std::filesystem::path& path, TPhrase reason)
 {
-    throw std::runtime_error("Партия добавлена в историю, но не удалось сократить файл " + path.string() + ": " +
-                             reason);
+    throw EPhraseError(
+        {BRUSVEL_PHRASE("HistoryFile", "Партия добавлена в историю, но не удалось сократить файл %1: %2"),
+         {TPhrase::AsIs(path.string()), std::move(reason)}});
 }
 
 bool IsOtherThanRegular(const std::filesystem::path& path)
@@ -76,15 +79,15 @@ void CarryOverLateLines(const std::filesystem::path& path, const TDescriptor& ol
         return;
     std::string late(std::size_t(status.st_size) - read.Bytes.size(), '\0');
     if (::pread(old.Get(), late.data(), late.size(), off_t(read.Bytes.size())) != ssize_t(late.size()))
-        AppendFailed(path, SystemErrorText(errno));
+        AppendFailed(path, SystemErrorPhrase(errno));
     TDescriptor file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
     if (!file.IsOpen())
-        AppendFailed(path, SystemErrorText(errno));
+        AppendFailed(path, SystemErrorPhrase(errno));
     int error = WriteAll(file.Get(), late);
     if (error == 0 && ::fsync(file.Get()) != 0)
         error = errno;
     if (error != 0)
-        AppendFailed(path, SystemErrorText(error));
+        AppendFailed(path, SystemErrorPhrase(error));
 }
 
 // Rewrites the file under the bound when it has passed it, under the lock that the append holds.
@@ -154,8 +157,8 @@ THistoryFile ReadHistoryFile(const std::filesystem::path& path)
     try {
         whole = ReadWholeFile(path, HistoryReadLimit);
     } catch (const EFileAccessError& error) {
-        throw std::runtime_error("Не удалось прочитать историю партий из файла " + error.Path.string() + ": " +
-                                 error.Reason);
+        throw EPhraseError({BRUSVEL_PHRASE("HistoryFile", "Не удалось прочитать историю партий из файла %1: %2"),
+                            {TPhrase::AsIs(error.Path.string()), error.Reason}});
     }
     THistoryFile file;
     file.State = whole.State;
@@ -174,23 +177,23 @@ void AppendToHistory(const std::filesystem::path& path, const TGameRecord& recor
 {
     const std::string line = HistoryLine(record);
     if (const int error = CreatePrivateDirectories(path.parent_path()); error != 0)
-        AppendFailed(path, SystemErrorText(error));
+        AppendFailed(path, SystemErrorPhrase(error));
     const TSaveDirectoryLock lock(path.parent_path());
 
     // Opening a FIFO or a device could wait or do something of its own, so only a regular file is opened at all,
     // and the open file is checked again.
     if (IsOtherThanRegular(path))
-        AppendFailed(path, NotARegularFileText);
+        AppendFailed(path, NotARegularFile);
     TDescriptor file(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
     if (!file.IsOpen()) {
         const int error = errno;
-        AppendFailed(path, IsOtherThanRegular(path) ? NotARegularFileText : SystemErrorText(error));
+        AppendFailed(path, IsOtherThanRegular(path) ? TPhrase(NotARegularFile) : SystemErrorPhrase(error));
     }
     struct stat status {};
     if (::fstat(file.Get(), &status) != 0)
-        AppendFailed(path, SystemErrorText(errno));
+        AppendFailed(path, SystemErrorPhrase(errno));
     if (!S_ISREG(status.st_mode))
-        AppendFailed(path, NotARegularFileText);
+        AppendFailed(path, NotARegularFile);
 
     if (std::size_t(status.st_size) > limits.ReadLimit()) {
         // Nothing the game wrote: the file goes aside whole, and the history starts again with this game.
@@ -209,7 +212,7 @@ void AppendToHistory(const std::filesystem::path& path, const TGameRecord& recor
     if (status.st_size > 0) {
         char last = '\n';
         if (::pread(file.Get(), &last, 1, status.st_size - 1) != 1)
-            AppendFailed(path, SystemErrorText(errno));
+            AppendFailed(path, SystemErrorPhrase(errno));
         if (last != '\n')
             bytes += '\n';
     }
@@ -221,7 +224,7 @@ void AppendToHistory(const std::filesystem::path& path, const TGameRecord& recor
     if (const int closeError = file.Close(); error == 0)
         error = closeError;
     if (error != 0)
-        AppendFailed(path, SystemErrorText(error));
+        AppendFailed(path, SystemErrorPhrase(error));
 
     // Without the lock another copy may be appending, and a rewrite would lose its game.
     if (lock.Held())

@@ -5,27 +5,32 @@
 
 namespace brusvel {
 
-std::string SystemErrorText(int error)
+TPhrase SystemErrorPhrase(int error)
 {
     switch (error) {
     case ENOSPC:
-        return "на диске нет места";
+        return BRUSVEL_PHRASE("SystemError", "на диске нет места");
     case EDQUOT:
-        return "превышена дисковая квота";
+        return BRUSVEL_PHRASE("SystemError", "превышена дисковая квота");
     case EACCES:
     case EPERM:
-        return "нет прав доступа";
+        return BRUSVEL_PHRASE("SystemError", "нет прав доступа");
     case EROFS:
-        return "файловая система доступна только для чтения";
+        return BRUSVEL_PHRASE("SystemError", "файловая система доступна только для чтения");
     case EIO:
-        return "ошибка ввода-вывода";
+        return BRUSVEL_PHRASE("SystemError", "ошибка ввода-вывода");
     case EISDIR:
-        return NotARegularFileText;
+        return NotARegularFile;
     case ENAMETOOLONG:
-        return "слишком длинное имя файла";
+        return BRUSVEL_PHRASE("SystemError", "слишком длинное имя файла");
     default:
-        return std::generic_category().message(error);
+        return TPhrase::AsIs(std::generic_category().message(error));
     }
+}
+
+std::string SystemErrorText(int error)
+{
+    return SystemErrorPhrase(error).Russian();
 }
 
 } // namespace brusvel

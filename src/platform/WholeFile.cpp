@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace brusvel {
 
@@ -19,14 +20,14 @@ TRenameCall WholeFileRename = ::rename;
 
 namespace {
 
-[[noreturn]] void SaveFailed(const std::filesystem::path& path, const std::string& reason)
+[[noreturn]] void SaveFailed(const std::filesystem::path& path, TPhrase reason)
 {
-    throw EFileAccessError(path, reason);
+    throw EFileAccessError(path, std::move(reason));
 }
 
 [[noreturn]] void SaveFailed(const std::filesystem::path& path, int error)
 {
-    SaveFailed(path, SystemErrorText(error));
+    SaveFailed(path, SystemErrorPhrase(error));
 }
 
 // The new file should get the permissions that the old one had, or that a plain creation would have given it.
@@ -64,7 +65,7 @@ void CheckReplaceable(const std::filesystem::path& path, struct stat& old, bool&
     if (!exists)
         return;
     if (!S_ISREG(old.st_mode))
-        SaveFailed(path, NotARegularFileText);
+        SaveFailed(path, NotARegularFile);
     const int handle = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0)
         SaveFailed(path, errno);
@@ -73,8 +74,8 @@ void CheckReplaceable(const std::filesystem::path& path, struct stat& old, bool&
 
 } // namespace
 
-EFileAccessError::EFileAccessError(std::filesystem::path path, std::string reason)
-    : std::runtime_error(path.string() + ": " + reason)
+EFileAccessError::EFileAccessError(std::filesystem::path path, TPhrase reason)
+    : std::runtime_error(path.string() + ": " + reason.Russian())
     , Path(std::move(path))
     , Reason(std::move(reason))
 {
@@ -156,7 +157,7 @@ TWholeFile ReadWholeFile(const std::filesystem::path& path, std::size_t limit)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw EFileAccessError(path, SystemErrorText(errno));
+            throw EFileAccessError(path, SystemErrorPhrase(errno));
         if (got == 0)
             break;
         size += std::size_t(got);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Phrase.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -49,10 +51,10 @@ struct TWholeFile {
 // the file holds, words the sentence the player reads.
 class EFileAccessError : public std::runtime_error {
 public:
-    EFileAccessError(std::filesystem::path path, std::string reason);
+    EFileAccessError(std::filesystem::path path, TPhrase reason);
 
     std::filesystem::path Path;
-    std::string Reason;
+    TPhrase Reason;
 };
 
 // Reads a regular file whole, at most limit bytes of it. Never waits for a writer (a FIFO). A read error after

@@ -1,5 +1,6 @@
 #include "results/ResultsFile.h"
 
+#include "platform/Phrase.h"
 #include "results/ResultsText.h"
 
 #include <stdexcept>
@@ -42,8 +43,8 @@ TWholeFile ReadResultsFile(const std::filesystem::path& path, std::size_t limit)
     try {
         return ReadWholeFile(path, limit);
     } catch (const EFileAccessError& error) {
-        throw std::runtime_error("Не удалось прочитать файл результатов " + error.Path.string() + ": " +
-                                 error.Reason);
+        throw EPhraseError({BRUSVEL_PHRASE("ResultsFile", "Не удалось прочитать файл результатов %1: %2"),
+                            {TPhrase::AsIs(error.Path.string()), error.Reason}});
     }
 }
 
@@ -56,8 +57,8 @@ std::optional<std::filesystem::path> SaveResultsFile(const TFileResults& store, 
             return old->As;
         return std::nullopt;
     } catch (const EFileAccessError& error) {
-        throw std::runtime_error("Не удалось сохранить результаты в файл " + error.Path.string() + ": " +
-                                 error.Reason);
+        throw EPhraseError({BRUSVEL_PHRASE("ResultsFile", "Не удалось сохранить результаты в файл %1: %2"),
+                            {TPhrase::AsIs(error.Path.string()), error.Reason}});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/Application.h"
 
 #include "ui/MessageBoxes.h"
+#include "ui/Translation.h"
 
 #include <exception>
 
@@ -16,9 +17,9 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowException(QString::fromUtf8(error.what()));
+        ShowException(ErrorText(error));
     } catch (...) {
-        ShowException(QStringLiteral("Неизвестная ошибка."));
+        ShowException(QCoreApplication::translate("brusvel::TApplication", "Неизвестная ошибка."));
     }
     return false;
 }

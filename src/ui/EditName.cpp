@@ -24,13 +24,13 @@ TFormEditName::TFormEditName(QWidget* parent)
     // QLineEdit cuts its text at 32767 characters unless told otherwise; a name has no limit.
     Edit1->setMaxLength(std::numeric_limits<int>::max());
 
-    Label1 = new QLabel(QStringLiteral("Имя"), this);
+    Label1 = new QLabel(tr("Имя"), this);
     Label1->setObjectName("Label1");
     Label1->setTextFormat(Qt::PlainText);
     Label1->setGeometry(8, 24, 32, 18);
     Edit1->setAccessibleName(Label1->text());
 
-    Button1 = new QPushButton(QStringLiteral("Сохранить"), this);
+    Button1 = new QPushButton(tr("Сохранить"), this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(314, 62, 89, 20);
     Button1->setDefault(true);

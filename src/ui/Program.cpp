@@ -3,6 +3,7 @@
 #include "history/HistoryFile.h"
 #include "platform/SystemError.h"
 #include "ui/SDIMAIN.h"
+#include "ui/Translation.h"
 
 #include <QApplication>
 
@@ -13,8 +14,10 @@ namespace brusvel {
 
 namespace {
 
-constexpr const char* Usage = "запуск: brusvel (игра) или brusvel --replay N|last (повтор партии N из истории или "
-                              "последней)";
+// The game's words on the command line; the windows' words come with their windows.
+struct TCommandLine {
+    Q_DECLARE_TR_FUNCTIONS(brusvel::TCommandLine)
+};
 
 // Digits alone; a number too long to hold stands for a game past the end of any history.
 std::optional<std::size_t> GameNumber(const QString& text)
@@ -29,14 +32,22 @@ std::optional<std::size_t> GameNumber(const QString& text)
     return std::size_t(text.toULongLong());
 }
 
-std::string HistoryProblem(const std::filesystem::path& historyFile, const THistoryFile& file)
+QString HistoryProblem(const std::filesystem::path& historyFile, const THistoryFile& file)
 {
-    const std::string where = "Брусвель: история партий " + historyFile.string();
+    const QString where = QString::fromStdString(historyFile.string());
     switch (file.State) {
-    case TFileState::Missing: return where + " не найдена: ещё не сыграно ни одной партии";
-    case TFileState::NotRegular: return where + ": " + NotARegularFileText;
-    case TFileState::Unreadable: return where + " не читается: " + SystemErrorText(file.Error);
-    case TFileState::TooLarge: return where + " слишком велика, это не файл игры";
+    case TFileState::Missing:
+        return TCommandLine::tr("Брусвель: история партий %1 не найдена: ещё не сыграно ни одной партии")
+            .arg(where);
+    case TFileState::NotRegular:
+        return TCommandLine::tr("Брусвель: история партий %1: %2")
+            .arg(where, PhraseText(NotARegularFile));
+    case TFileState::Unreadable:
+        return TCommandLine::tr("Брусвель: история партий %1 не читается: %2")
+            .arg(where, PhraseText(SystemErrorPhrase(file.Error)));
+    case TFileState::TooLarge:
+        return TCommandLine::tr("Брусвель: история партий %1 слишком велика, это не файл игры")
+            .arg(where);
     case TFileState::Present: break;
     }
     return {};
@@ -45,7 +56,7 @@ std::string HistoryProblem(const std::filesystem::path& historyFile, const THist
 // The main window with its message loop: the game, or the replay of one recorded game.
 int RunWindow(const std::filesystem::path& resultsDirectory, std::optional<TReplayFound> replay)
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Брусвель"));
+    QCoreApplication::setApplicationName(TCommandLine::tr("Брусвель"));
     TSDIAppForm form(resultsDirectory);
     // The message box has told the player; the status tells a launcher or a script that the game did not run.
     if (!form.FormCreate())
@@ -73,7 +84,11 @@ std::variant<TPlayGame, TReplayWanted, TBadCommandLine> ParseCommandLine(const Q
         if (const std::optional<std::size_t> number = GameNumber(arguments[1]))
             return TReplayWanted{number};
     }
-    return TBadCommandLine{"Брусвель: неверные аргументы «" + arguments.join(u' ').toStdString() + "»; " + Usage};
+    return TBadCommandLine{
+        TCommandLine::tr("Брусвель: неверные аргументы «%1»; запуск: brusvel (игра) или brusvel --replay N|last "
+                              "(повтор партии N из истории или последней)")
+            .arg(arguments.join(u' '))
+            .toStdString()};
 }
 
 std::variant<TReplayFound, std::string> FindReplay(
@@ -83,21 +98,27 @@ std::variant<TReplayFound, std::string> FindReplay(
     try {
         file = ReadHistoryFile(historyFile);
     } catch (const std::exception& error) {
-        return std::string(error.what());
+        return ErrorText(error).toStdString();
     }
     if (file.State != TFileState::Present)
-        return HistoryProblem(historyFile, file);
+        return HistoryProblem(historyFile, file).toStdString();
     std::vector<TGameRecord>& games = file.History.Games;
     if (games.empty())
-        return "Брусвель: в истории партий " + historyFile.string() + " нет ни одной партии";
+        return TCommandLine::tr("Брусвель: в истории партий %1 нет ни одной партии")
+            .arg(QString::fromStdString(historyFile.string()))
+            .toStdString();
     const std::size_t number = wanted.Number.value_or(games.size());
     if (number < 1 || number > games.size())
-        return "Брусвель: в истории нет партии " + std::to_string(number) + ", партии в ней пронумерованы от 1 до "
-               + std::to_string(games.size());
+        return TCommandLine::tr("Брусвель: в истории нет партии %1, партии в ней пронумерованы от 1 до %2")
+            .arg(number)
+            .arg(games.size())
+            .toStdString();
     TGameRecord& record = games[number - 1];
     if (!record.Replay)
-        return "Брусвель: у партии " + std::to_string(number) + " нет записи ходов: история хранит её только "
-                                                                  "для последних партий и для партий из таблиц";
+        return TCommandLine::tr("Брусвель: у партии %1 нет записи ходов: история хранит её только для последних "
+                                     "партий и для партий из таблиц")
+            .arg(number)
+            .toStdString();
     return TReplayFound{std::move(record), number};
 }
 

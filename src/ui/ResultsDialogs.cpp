@@ -4,6 +4,8 @@
 #include "ui/MessageBoxes.h"
 #include "ui/TableResults.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace brusvel {
@@ -13,7 +15,7 @@ TResultsDialogs::TResultsDialogs(QWidget* mainWindow) : FMainWindow(mainWindow) 
 void TResultsDialogs::ShowMalformedFile()
 {
     ShowMessage(FMainWindow, FMainWindow ? FMainWindow->windowTitle() : QString(),
-                QStringLiteral("Файл результатов имеет неверный формат"), QMessageBox::Information);
+                QCoreApplication::translate("brusvel::TResultsDialogs", "Файл результатов имеет неверный формат"), QMessageBox::Information);
 }
 
 bool TResultsDialogs::EditName(std::string& nameTarget)

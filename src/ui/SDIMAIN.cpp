@@ -13,6 +13,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/ReplayPlayer.h"
 #include "ui/ResultsDialogs.h"
+#include "ui/Translation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -89,25 +90,25 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory)
     ImageGlass = new TImageView(FImageGlass, Panel1);
     ImageGlass->setObjectName("ImageGlass");
     ImageGlass->move(PanelBorder, PanelBorder);
-    ImageGlass->setAccessibleName(QStringLiteral("Стакан"));
+    ImageGlass->setAccessibleName(tr("Стакан"));
     ImageGlass->setAccessibleDescription(
-        QStringLiteral("Игровое поле: %1 столбцов, %2 рядов").arg(GlassColumns).arg(GlassRows));
+        tr("Игровое поле: %1 столбцов, %2 рядов").arg(GlassColumns).arg(GlassRows));
 
     auto* menu = menuBar();
-    N2 = menu->addAction(QStringLiteral("Результаты"));
+    N2 = menu->addAction(tr("Результаты"));
     N2->setObjectName("N2");
-    N1 = menu->addAction(QStringLiteral("Автор"));
+    N1 = menu->addAction(tr("Автор"));
     N1->setObjectName("N1");
     connect(N2, &QAction::triggered, this, &TSDIAppForm::N2Click);
     connect(N1, &QAction::triggered, this, &TSDIAppForm::N1Click);
 
-    Button1 = AddButton("Button1", QStringLiteral("Старт"), {276, 8, 75, 20}, &TSDIAppForm::Button1Click);
+    Button1 = AddButton("Button1", tr("Старт"), {276, 8, 75, 20}, &TSDIAppForm::Button1Click);
 
     // Designed as 86 x 36 and 54 x 36, which cut "Следующая" and "Убрано" by a few pixels at each edge and the
     // foot of the second line in Arial's widths; widened about the same centre and one pixel higher, they show
     // every letter where the design put it.
-    Label1 = AddLabel("Label1", QStringLiteral("Следующая фигура"), {269, 81, 90, 37}, true, true);
-    Label2 = AddLabel("Label2", QStringLiteral("Убрано рядов:"), {285, 231, 56, 37}, true, true);
+    Label1 = AddLabel("Label1", tr("Следующая фигура"), {269, 81, 90, 37}, true, true);
+    Label2 = AddLabel("Label2", tr("Убрано рядов:"), {285, 231, 56, 37}, true, true);
 
     ScrollBox1 = new QFrame(client);
     ScrollBox1->setObjectName("ScrollBox1");
@@ -118,8 +119,8 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory)
     ImageNext = new TImageView(FImageNext, ScrollBox1);
     ImageNext->setObjectName("ImageNext");
     ImageNext->move(1, 1);
-    ImageNext->setAccessibleName(QStringLiteral("Следующая фигура"));
-    ImageNext->setAccessibleDescription(QStringLiteral("Фигура, которая войдёт в стакан после падающей"));
+    ImageNext->setAccessibleName(tr("Следующая фигура"));
+    ImageNext->setAccessibleDescription(tr("Фигура, которая войдёт в стакан после падающей"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -135,10 +136,10 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory)
     qApp->installEventFilter(FKeyHook);
 
     ButtonPause =
-        AddButton("ButtonPause", QStringLiteral("Пауза"), {277, 34, 75, 20}, &TSDIAppForm::ButtonPauseClick);
+        AddButton("ButtonPause", tr("Пауза"), {277, 34, 75, 20}, &TSDIAppForm::ButtonPauseClick);
 
     // Designed 52 wide, which cut the colon in half.
-    Label3 = AddLabel("Label3", QStringLiteral("Баллы:"), {286, 312, 54, 18}, false, false);
+    Label3 = AddLabel("Label3", tr("Баллы:"), {286, 312, 54, 18}, false, false);
     LabelBalls = AddLabel("LabelBalls", QString(), {275, 336, 79, 18}, true, false);
     ShowCounter(LabelCountRow, Label2, QStringLiteral("0"));
     ShowCounter(LabelBalls, Label3, QStringLiteral("0"));
@@ -196,7 +197,7 @@ bool TSDIAppForm::FormCreate()
     SquareSize = FitSquareSize(frameHeight, screen.height());
     if (SquareSize == 0) {
         ShowMessage(this, windowTitle(),
-            QStringLiteral("Не удаётся вычислить размер стороны квадрата фигуры. Выполнение прервано."),
+            tr("Не удаётся вычислить размер стороны квадрата фигуры. Выполнение прервано."),
             QMessageBox::Critical);
         return false;
     }
@@ -257,7 +258,7 @@ void TSDIAppForm::AppendGame(const TGameRecord& record)
     try {
         AppendToHistory(HistoryFilePath(FResultsDirectory), record);
     } catch (const std::exception& error) {
-        ShowException(QString::fromUtf8(error.what()));
+        ShowException(ErrorText(error));
     }
 }
 
@@ -306,7 +307,7 @@ void TSDIAppForm::FormClose()
         try {
             AppendToHistory(HistoryFilePath(FResultsDirectory), *record);
         } catch (const std::exception& error) {
-            std::cerr << error.what() << std::endl;
+            std::cerr << ErrorText(error).toStdString() << std::endl;
         }
     }
 }
@@ -345,7 +346,7 @@ void TSDIAppForm::ApplicationEvents1ShortCut(int key)
 
 void TSDIAppForm::ShowReplay(TGameRecord record, std::size_t number)
 {
-    setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" — повтор партии %1").arg(number));
+    setWindowTitle(tr("%1 — повтор партии %2").arg(QCoreApplication::applicationName()).arg(number));
     FReplay = std::make_unique<TReplayPlayer>(*Glass, std::move(record), nullptr);
     FReplay->Start();
 }
@@ -355,7 +356,7 @@ void TSDIAppForm::ButtonPauseClick()
     if (!GameForm.Timer1.Enabled() || FReplay)
         return;
     GameForm.Timer1.SetEnabled(false);
-    ShowMessage(this, windowTitle() + QStringLiteral(" (пауза)"), QStringLiteral("Для продолжения нужно закрыть это окно."),
+    ShowMessage(this, tr("%1 (пауза)").arg(windowTitle()), tr("Для продолжения нужно закрыть это окно."),
         QMessageBox::Information);
     GameForm.Timer1.SetEnabled(true);
 }

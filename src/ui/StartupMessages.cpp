@@ -20,6 +20,7 @@ struct THeldMessage {
 };
 
 QtMessageHandler PreviousHandler = nullptr;
+QByteArray NoDisplayLine;
 std::vector<THeldMessage> HeldMessages;
 
 // Qt's own words for the usual cause, on X11 and on Wayland.
@@ -35,7 +36,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     // platform that cannot start. Without a display our line says all; for any other cause, such as a platform
     // plugin that is not installed, Qt's own words follow it.
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", NoDisplayMessage);
+        std::fprintf(stderr, "%s\n", NoDisplayLine.constData());
         const bool noDisplay =
             std::any_of(HeldMessages.begin(), HeldMessages.end(), [](const THeldMessage& held) {
                 return SaysNoDisplay(held.Text);
@@ -52,9 +53,10 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 } // namespace
 
-TStartupMessages::TStartupMessages()
+TStartupMessages::TStartupMessages(const QString& noDisplayLine)
     : FHolding(true)
 {
+    NoDisplayLine = noDisplayLine.toLocal8Bit();
     PreviousHandler = qInstallMessageHandler(HoldMessage);
 }
 

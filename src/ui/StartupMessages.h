@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
+
 namespace brusvel {
 
 // Holds back Qt's messages while the application object is being made. Where no display can be reached, Qt
@@ -7,7 +10,8 @@ namespace brusvel {
 // 1 instead. Once the application object exists, Release passes on what was held back and steps aside.
 class TStartupMessages {
 public:
-    TStartupMessages();
+    // noDisplayLine: the one line below, in the player's language.
+    explicit TStartupMessages(const QString& noDisplayLine);
     ~TStartupMessages();
     TStartupMessages(const TStartupMessages&) = delete;
     TStartupMessages& operator=(const TStartupMessages&) = delete;
@@ -19,8 +23,10 @@ private:
 };
 
 // The one line that says what the game needs and how to run it without a screen.
-inline constexpr const char* NoDisplayMessage =
+inline constexpr const char* NoDisplayContext = "brusvel::TStartupMessages";
+inline constexpr const char* NoDisplayMessage = QT_TRANSLATE_NOOP(
+    "brusvel::TStartupMessages",
     "Брусвель: не удалось подключиться к графическому дисплею (X11 или Wayland); без экрана игру можно запустить "
-    "в виртуальном: xvfb-run brusvel";
+    "в виртуальном: xvfb-run brusvel");
 
 } // namespace brusvel

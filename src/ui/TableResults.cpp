@@ -24,14 +24,14 @@ QTableWidgetItem* ReadOnlyItem(const QString& text)
 } // namespace
 
 TFormTableResults::TFormTableResults(QWidget* parent)
-    : TFixedDialog("FormTableResults", QStringLiteral("Таблица результатов"), QSize(563, 407), 16,
+    : TFixedDialog("FormTableResults", tr("Таблица результатов"), QSize(563, 407), 16,
                    TPlace::CentredOnScreen, parent)
 {
     // ListView1 comes first, so it is first in the tab order.
     ListView1 = new QTableWidget(0, 3, this);
     ListView1->setObjectName("ListView1");
     ListView1->setGeometry(8, 71, 547, 325);
-    ListView1->setHorizontalHeaderLabels({QStringLiteral("Ряды"), QStringLiteral("Баллы"), QStringLiteral("Имя")});
+    ListView1->setHorizontalHeaderLabels({tr("Ряды"), tr("Баллы"), tr("Имя")});
     ListView1->setColumnWidth(0, 100);
     ListView1->setColumnWidth(1, 100);
     ListView1->setColumnWidth(2, 300);
@@ -52,18 +52,18 @@ TFormTableResults::TFormTableResults(QWidget* parent)
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      colours.color(QPalette::Active, QPalette::HighlightedText));
     ListView1->setPalette(colours);
-    ListView1->setAccessibleName(QStringLiteral("Результаты"));
-    ListView1->setAccessibleDescription(QStringLiteral("Ряды, баллы и имя каждого игрока"));
+    ListView1->setAccessibleName(tr("Результаты"));
+    ListView1->setAccessibleDescription(tr("Ряды, баллы и имя каждого игрока"));
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("Сортировка"), this);
+    RadioGroup1 = new QGroupBox(tr("Сортировка"), this);
     RadioGroup1->setObjectName("RadioGroup1");
     RadioGroup1->setGeometry(8, 7, 305, 58);
     QFont smaller = font();
     smaller.setPixelSize(13);
     RadioGroup1->setFont(smaller);
     FItems = new QButtonGroup(RadioGroup1);
-    const QString captions[] = {QStringLiteral("По количеству убранных рядов"),
-                                QStringLiteral("По количеству набранных баллов")};
+    const QString captions[] = {tr("По количеству убранных рядов"),
+                                tr("По количеству набранных баллов")};
     // The items share the group's inside in equal slices, one under the other.
     const QRect inside = RadioGroup1->contentsRect().adjusted(5, 0, -5, 0);
     const int slice = inside.height() / 2;

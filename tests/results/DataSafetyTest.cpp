@@ -132,7 +132,7 @@ TEST_F(DataSafetyTest, AFailedSaveOfAnyFileIsWordedForTheResults)
         ADD_FAILURE() << "a folder was replaced";
     } catch (const EFileAccessError& error) {
         EXPECT_EQ(error.Path, path);
-        EXPECT_EQ(error.Reason, NotARegularFileText);
+        EXPECT_EQ(error.Reason.Russian(), NotARegularFileText);
     }
     try {
         brusvel::SaveResultsFile(Results, path, TKeepPolicy::Replaced());

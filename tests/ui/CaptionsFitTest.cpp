@@ -4,6 +4,7 @@
 #include "ui/EditName.h"
 #include "ui/SDIMAIN.h"
 #include "ui/TableResults.h"
+#include "ui/Translation.h"
 
 #include <QCheckBox>
 #include <QFontInfo>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 
 using namespace brusvel;
 
@@ -166,6 +168,41 @@ private:
     QList<TCaption> FCaptions;
 };
 
+// A control that is sized to its caption, as the about window's labels are, always fits it; a longer caption then
+// makes the control run into its neighbour or out of its window instead. Every visible control is checked against
+// the others of the same parent and against the parent's edges.
+QStringList Collisions(const char* name, QWidget* window)
+{
+    QStringList found;
+    const auto describe = [](const QWidget* control) {
+        const QRect place = control->geometry();
+        return QStringLiteral("%1 (%2,%3 %4x%5)")
+            .arg(control->objectName())
+            .arg(place.x())
+            .arg(place.y())
+            .arg(place.width())
+            .arg(place.height());
+    };
+    QList<QWidget*> parents = window->findChildren<QWidget*>();
+    parents << window;
+    for (QWidget* parent : parents) {
+        QList<QWidget*> controls;
+        for (QObject* child : parent->children())
+            if (auto* control = qobject_cast<QWidget*>(child); control && !control->isWindow() &&
+                                                                control->isVisibleTo(window))
+                controls << control;
+        for (qsizetype first = 0; first < controls.size(); ++first) {
+            if (!parent->rect().contains(controls[first]->geometry()))
+                found << QStringLiteral("%1: %2 runs out of %3").arg(name, describe(controls[first]), parent->objectName());
+            for (qsizetype second = first + 1; second < controls.size(); ++second)
+                if (controls[first]->geometry().intersects(controls[second]->geometry()))
+                    found << QStringLiteral("%1: %2 overlaps %3")
+                                 .arg(name, describe(controls[first]), describe(controls[second]));
+        }
+    }
+    return found;
+}
+
 // Laid out as the player sees it: the style polishes and the menu bar places its items only once a window shows.
 // A failure ends only this function: callers return on QTest::currentTestFailed().
 void ExpectCaptionsFit(const char* name, QWidget* window)
@@ -173,8 +210,8 @@ void ExpectCaptionsFit(const char* name, QWidget* window)
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window, brusvel::testing::EventWaitMs));
     const TCaptions measured(name, window);
-    // Every caption that is cut is named at once, not only the first.
-    QStringList cut;
+    // Every caption that is cut or in the way is named at once, not only the first.
+    QStringList cut = Collisions(name, window);
     for (const TCaptions::TCaption& caption : measured.Captions())
         if (!caption.Fits())
             cut << measured.Describe(caption);
@@ -187,6 +224,15 @@ class CaptionsFitTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The run in another language must show that language, or it would measure the Russian captions again.
+    void SpeaksTheLanguageAskedFor()
+    {
+        const std::string language = ChooseLanguage(std::getenv, [](const std::string& code) { return code == "en"; });
+        qInfo("Language: %s", language.c_str());
+        const QString start = QCoreApplication::translate("brusvel::TSDIAppForm", "Старт");
+        QCOMPARE(start, language == "en" ? QStringLiteral("Start") : QStringLiteral("Старт"));
+    }
+
     void MainWindow()
     {
         QTemporaryDir resultsDirectory;
@@ -218,7 +264,10 @@ private slots:
 int main(int argc, char** argv)
 {
     TApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Брусвель"));
+    // In the language the environment asks for, as the game chooses it.
+    TTranslation translation;
+    translation.Install();
+    QCoreApplication::setApplicationName(QCoreApplication::translate("brusvel::TCommandLine", "Брусвель"));
     CaptionsFitTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -153,7 +153,7 @@ int WriteChart(const TResultsCommand& command, const std::filesystem::path& file
     try {
         ReplaceWholeFile(chart, HistoryChartSvg(history->Games));
     } catch (const EFileAccessError& error) {
-        streams.Err << "Диаграмма не записана в " << error.Path.string() << ": " << error.Reason << ".\n";
+        streams.Err << "Диаграмма не записана в " << error.Path.string() << ": " << error.Reason.Russian() << ".\n";
         return ExitFailure;
     }
     streams.Out << "Диаграмма записана в " << chart.string() << ": партий " << history->Games.size() << ".\n"

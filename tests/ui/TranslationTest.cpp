@@ -1,0 +1,130 @@
+#include "platform/WholeFile.h"
+#include "results/FileResults.h"
+#include "results/ResultsFile.h"
+#include "ui/Application.h"
+#include "ui/Program.h"
+#include "ui/Translation.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+
+using namespace brusvel;
+
+namespace {
+
+using TEnvironment = std::map<std::string, std::string>;
+
+std::string Chosen(const TEnvironment& environment)
+{
+    return ChooseLanguage(
+        [&](const char* name) {
+            const auto found = environment.find(name);
+            return found == environment.end() ? nullptr : found->second.c_str();
+        },
+        [](const std::string& language) { return language == "en"; });
+}
+
+class TNoDialogs : public IResultsDialogs {
+public:
+    void ShowMalformedFile() override {}
+    bool EditName(std::string&) override { return false; }
+    int ShowTable(TFileResults&) override { return 0; }
+};
+
+// A save that fails in the core, with the core's own words for why.
+QString FailedSaveText(const QString& directory)
+{
+    // A folder where the results file should be: the save cannot replace it.
+    QDir(directory).mkdir(QStringLiteral("results.bxr"));
+    TNoDialogs dialogs;
+    const TFileResults results(directory.toStdString(), dialogs);
+    try {
+        SaveResultsFile(results, (directory + QStringLiteral("/results.bxr")).toStdString(),
+                        TKeepPolicy::Replaced());
+    } catch (const std::exception& error) {
+        return ErrorText(error);
+    }
+    return {};
+}
+
+} // namespace
+
+class TranslationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void choosesTheLanguageAsTheDesktopDoes_data()
+    {
+        QTest::addColumn<TEnvironment>("environment");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("nothing set") << TEnvironment{} << "ru";
+        QTest::newRow("an English locale") << TEnvironment{{"LANG", "en_GB.UTF-8"}} << "en";
+        QTest::newRow("a Russian locale") << TEnvironment{{"LANG", "ru_RU.UTF-8"}} << "ru";
+        QTest::newRow("the C locale") << TEnvironment{{"LANG", "C"}} << "ru";
+        QTest::newRow("the C locale in UTF-8") << TEnvironment{{"LANG", "C.UTF-8"}} << "ru";
+        QTest::newRow("POSIX") << TEnvironment{{"LC_ALL", "POSIX"}, {"LANG", "en_US"}} << "ru";
+        QTest::newRow("a language without a translation") << TEnvironment{{"LANG", "de_DE.UTF-8"}} << "ru";
+        QTest::newRow("LC_ALL before LC_MESSAGES and LANG")
+            << TEnvironment{{"LC_ALL", "ru_RU"}, {"LC_MESSAGES", "en_US"}, {"LANG", "en_US"}} << "ru";
+        QTest::newRow("LC_MESSAGES before LANG") << TEnvironment{{"LC_MESSAGES", "en_US@euro"}, {"LANG", "ru_RU"}}
+                                                 << "en";
+        QTest::newRow("empty variables are unset") << TEnvironment{{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LANG", "en"}}
+                                                   << "en";
+        QTest::newRow("LANGUAGE alone") << TEnvironment{{"LANGUAGE", "en"}} << "en";
+        QTest::newRow("LANGUAGE before the locale") << TEnvironment{{"LANGUAGE", "en_US"}, {"LC_ALL", "ru_RU"}}
+                                                    << "en";
+        QTest::newRow("LANGUAGE's first language that the game speaks")
+            << TEnvironment{{"LANGUAGE", "de:fr_FR:en:ru"}} << "en";
+        QTest::newRow("Russian ahead of English in LANGUAGE") << TEnvironment{{"LANGUAGE", "de::ru:en"}} << "ru";
+        QTest::newRow("LANGUAGE without a language the game speaks")
+            << TEnvironment{{"LANGUAGE", "de:fr"}, {"LANG", "en_US"}} << "ru";
+    }
+
+    void choosesTheLanguageAsTheDesktopDoes()
+    {
+        QFETCH(TEnvironment, environment);
+        QFETCH(QString, language);
+        QCOMPARE(QString::fromStdString(Chosen(environment)), language);
+    }
+
+    // The core words its failures in Russian; the player reads them in the language of the windows, with the file's
+    // name as it stands.
+    void coreFailuresReachThePlayerInTheirLanguage()
+    {
+        QTemporaryDir russian;
+        const QString russianPath = QDir(russian.path()).filePath(QStringLiteral("results.bxr"));
+        QCOMPARE(FailedSaveText(russian.path()),
+                 QStringLiteral("Не удалось сохранить результаты в файл %1: это не обычный файл").arg(russianPath));
+
+        TTranslation english("en");
+        english.Install();
+        QTemporaryDir translated;
+        const QString englishPath = QDir(translated.path()).filePath(QStringLiteral("results.bxr"));
+        QCOMPARE(FailedSaveText(translated.path()),
+                 QStringLiteral("Could not save the results to the file %1: it is not a regular file").arg(englishPath));
+        QCOMPARE(QString::fromStdString(std::get<TBadCommandLine>(ParseCommandLine({"--replay", "x"})).Message),
+                 QStringLiteral("Brusvel: wrong arguments “--replay x”; usage: brusvel (the game) or brusvel --replay "
+                                "N|last (the replay of game N of the history, or of the last one)"));
+    }
+
+    // A language the game has no words for leaves every text as written.
+    void anUnknownLanguageLeavesTheRussian()
+    {
+        TTranslation unknown("de");
+        unknown.Install();
+        QCOMPARE(unknown.Translate("brusvel::TSDIAppForm", "Старт"), QStringLiteral("Старт"));
+        QCOMPARE(QCoreApplication::translate("brusvel::TSDIAppForm", "Старт"), QStringLiteral("Старт"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    TranslationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TranslationTest.moc"
