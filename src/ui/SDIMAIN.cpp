@@ -7,6 +7,7 @@
 #include "results/FileResults.h"
 #include "ui/ABOUT.h"
 #include "ui/Application.h"
+#include "ui/AwayWatch.h"
 #include "ui/GameIcon.h"
 #include "ui/ImageView.h"
 #include "ui/KeyHook.h"
@@ -133,6 +134,7 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory)
     FKeyHook = new TKeyHook([this] { return GameForm.Timer1.Enabled() && !QApplication::activeModalWidget(); },
         [this](int key) { ApplicationEvents1ShortCut(key); }, this);
     qApp->installEventFilter(FKeyHook);
+    AwayWatch = new TAwayWatch(this, [this] { PauseWhileAway(); });
 
     ButtonPause =
         AddButton("ButtonPause", QStringLiteral("Пауза"), {277, 34, 75, 20}, &TSDIAppForm::ButtonPauseClick);
@@ -358,6 +360,13 @@ void TSDIAppForm::ButtonPauseClick()
     ShowMessage(this, windowTitle() + QStringLiteral(" (пауза)"), QStringLiteral("Для продолжения нужно закрыть это окно."),
         QMessageBox::Information);
     GameForm.Timer1.SetEnabled(true);
+}
+
+void TSDIAppForm::PauseWhileAway()
+{
+    if (QApplication::activeModalWidget())
+        return;
+    ButtonPauseClick();
 }
 
 template <typename Command> void TSDIAppForm::RunWithTimerOff(Command command)
