@@ -359,6 +359,12 @@ void TSDIAppForm::ButtonPauseClick()
     GameForm.Timer1.SetEnabled(false);
     ShowMessage(this, windowTitle() + QStringLiteral(" (пауза)"), QStringLiteral("Для продолжения нужно закрыть это окно."),
         QMessageBox::Information);
+    // The box can stand alone on the desktop while the window is minimised: closing it, the player asks to go on,
+    // and the game must not go on out of sight.
+    if (isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        activateWindow();
+    }
     GameForm.Timer1.SetEnabled(true);
 }
 

@@ -168,8 +168,9 @@ private slots:
         QCOMPARE(moreBoxes, 0);
         TUnexpectedModals later;
 
-        // Closed, the box lets the game go on as after the pause button: the timer runs from a new period and the
-        // keys move the figure.
+        // Closed, the box lets the game go on where the player sees it, as after the pause button: the timer runs
+        // from a new period and the keys move the figure.
+        QVERIFY(!Form->isMinimized());
         QVERIFY(Form->GameForm.Timer1.Enabled());
         QVERIFY(Form->Timer1->isActive());
         QCOMPARE(Form->Timer1->interval(), Form->GameForm.Timer1.Interval());
