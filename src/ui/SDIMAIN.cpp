@@ -7,6 +7,7 @@
 #include "results/FileResults.h"
 #include "ui/ABOUT.h"
 #include "ui/Application.h"
+#include "ui/AwayWatch.h"
 #include "ui/GameIcon.h"
 #include "ui/ImageView.h"
 #include "ui/KeyHook.h"
@@ -134,6 +135,7 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory)
     FKeyHook = new TKeyHook([this] { return GameForm.Timer1.Enabled() && !QApplication::activeModalWidget(); },
         [this](int key) { ApplicationEvents1ShortCut(key); }, this);
     qApp->installEventFilter(FKeyHook);
+    AwayWatch = new TAwayWatch(this, [this] { PauseWhileAway(); });
 
     ButtonPause =
         AddButton("ButtonPause", tr("Пауза"), {277, 34, 75, 20}, &TSDIAppForm::ButtonPauseClick);
@@ -358,7 +360,20 @@ void TSDIAppForm::ButtonPauseClick()
     GameForm.Timer1.SetEnabled(false);
     ShowMessage(this, tr("%1 (пауза)").arg(windowTitle()), tr("Для продолжения нужно закрыть это окно."),
         QMessageBox::Information);
+    // The box can stand alone on the desktop while the window is minimised: closing it, the player asks to go on,
+    // and the game must not go on out of sight.
+    if (isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        activateWindow();
+    }
     GameForm.Timer1.SetEnabled(true);
+}
+
+void TSDIAppForm::PauseWhileAway()
+{
+    if (QApplication::activeModalWidget())
+        return;
+    ButtonPauseClick();
 }
 
 template <typename Command> void TSDIAppForm::RunWithTimerOff(Command command)

@@ -23,6 +23,7 @@ class QTimer;
 
 namespace brusvel {
 
+class TAwayWatch;
 class TFileResults;
 class TImageView;
 class TKeyHook;
@@ -82,12 +83,17 @@ public:
     QAction* N2;
     QAction* N1;
     QTimer* Timer1;
+    TAwayWatch* AwayWatch;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormClose();
+    // The player went to another program or minimised the window: a running game waits for them as the pause
+    // button makes it wait. Not while one of the game's own windows is open: it is modal, so the player is still
+    // answering it, or the game already stands.
+    void PauseWhileAway();
     // Runs a menu command with the game timer off, and gives the timer back its state also when the command throws.
     template <typename Command> void RunWithTimerOff(Command command);
     QPushButton* AddButton(
