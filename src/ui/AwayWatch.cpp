@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 namespace brusvel {
 
 TAwayWatch::TAwayWatch(QWidget* window, std::function<void()> onAway)
