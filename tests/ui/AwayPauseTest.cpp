@@ -22,6 +22,7 @@ using brusvel::testing::EventWaitMs;
 using brusvel::testing::OnNextModal;
 using brusvel::testing::PressCloseBox;
 using brusvel::testing::PressKey;
+using brusvel::testing::ShowActive;
 
 namespace {
 
@@ -80,10 +81,7 @@ class AwayPauseTest : public QObject {
     {
         Form = std::make_unique<TSDIAppForm>(ResultsDir->path().toStdString());
         QVERIFY(Form->FormCreate());
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get(), EventWaitMs));
-        QApplication::setActiveWindow(Form.get());
-        QVERIFY(QTest::qWaitForWindowActive(Form.get(), EventWaitMs));
+        ShowActive(Form.get());
     }
 
     // A game whose timer runs but never fires by itself (see MainWindowTest). After its first fall every kind of

@@ -26,6 +26,7 @@ using namespace brusvel;
 using brusvel::testing::EventWaitMs;
 using brusvel::testing::OnNextModal;
 using brusvel::testing::PressCloseBox;
+using brusvel::testing::ShowActive;
 using brusvel::testing::Type;
 
 namespace {
@@ -76,10 +77,7 @@ class GameHistoryTest : public QObject {
     {
         Form = std::make_unique<TSDIAppForm>(ResultsDir->path().toStdString());
         QVERIFY(Form->FormCreate());
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get(), EventWaitMs));
-        QApplication::setActiveWindow(Form.get());
-        QVERIFY(QTest::qWaitForWindowActive(Form.get(), EventWaitMs));
+        ShowActive(Form.get());
     }
 
     int Figures = 0;

@@ -67,10 +67,7 @@ private slots:
     {
         Form = std::make_unique<TSDIAppForm>(ResultsDir.path().toStdString());
         QVERIFY(Form->FormCreate());
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get(), brusvel::testing::EventWaitMs));
-        QApplication::setActiveWindow(Form.get());
-        QVERIFY(QTest::qWaitForWindowActive(Form.get(), brusvel::testing::EventWaitMs));
+        brusvel::testing::ShowActive(Form.get());
     }
 
     void cleanup() { Form.reset(); }

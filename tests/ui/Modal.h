@@ -17,6 +17,15 @@ namespace brusvel::testing {
 // idle machine but not always on a loaded one under the sanitizers; the wait ends as soon as the event comes.
 inline constexpr int EventWaitMs = 120'000;
 
+// Shows a window and waits until it is on screen and active, as the player finds the game's window at start.
+inline void ShowActive(QWidget* window)
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window, EventWaitMs));
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window, EventWaitMs));
+}
+
 // What the window system's close box does: a spontaneous close request on the native window.
 inline void PressCloseBox(QWidget* window)
 {
