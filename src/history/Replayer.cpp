@@ -11,6 +11,7 @@ TReplayer::TReplayer(TGlass& glass, const std::vector<TGameEvent>& events, std::
     : FGlass(glass)
     , FEvents(events)
 {
+    const TRandomScope scope(FRandom);
     RandSeed(seed);
     NewGame(glass);
 }
@@ -18,6 +19,7 @@ TReplayer::TReplayer(TGlass& glass, const std::vector<TGameEvent>& events, std::
 bool TReplayer::Step()
 {
     assert(!AtEnd());
+    const TRandomScope scope(FRandom);
     const TGameEvent& event = FEvents[FNext++];
     // After the game ends nothing reaches the rules any more; a record that goes on is not this game.
     const bool running = FGlass.Form.Timer1.Enabled();

@@ -3,6 +3,7 @@
 #include "game/Glass.h"
 #include "history/GameEvents.h"
 #include "history/GameRecord.h"
+#include "platform/Random.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,10 +12,11 @@
 namespace brusvel {
 
 // Plays a recorded game again through the rules, event by event, on a glass of the caller's: the window's own, or
-// one without surfaces in the tools.
+// one without surfaces in the tools. Its figures come from a random source of its own, so a game running beside
+// it keeps its sequence.
 class TReplayer {
 public:
-    // Seeds the random source with the game's seed and starts the game on the glass, as Start did. The events
+    // Seeds its random source with the game's seed and starts the game on the glass, as Start did. The events
     // must outlive the replayer.
     TReplayer(TGlass& glass, const std::vector<TGameEvent>& events, std::uint64_t seed);
 
@@ -30,6 +32,7 @@ public:
     bool Diverged() const { return FDiverged; }
 
 private:
+    TRandomSource FRandom;
     TGlass& FGlass;
     const std::vector<TGameEvent>& FEvents;
     std::size_t FNext = 0;

@@ -7,12 +7,27 @@
 namespace brusvel {
 
 namespace {
+
+thread_local TRandomSource* Current = nullptr;
+
 std::mt19937_64& Generator()
 {
     static std::mt19937_64 generator;
-    return generator;
+    return Current ? Current->Generator : generator;
 }
+
 } // namespace
+
+TRandomScope::TRandomScope(TRandomSource& source)
+    : FOuter(Current)
+{
+    Current = &source;
+}
+
+TRandomScope::~TRandomScope()
+{
+    Current = FOuter;
+}
 
 void Randomize()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 
 namespace brusvel {
 
@@ -11,5 +12,23 @@ void RandSeed(std::uint64_t seed);
 std::int32_t Random(std::int32_t bound);
 // 64 random bits: the seed of a new game, drawn from the source as it stands.
 std::uint64_t RandomSeed();
+
+// A random source of a replay's own. While a TRandomScope holds it, the functions above draw from it on this
+// thread, so that a replay shown beside a game that runs never takes figures from that game's sequence, and a
+// replay on another thread never races with it.
+struct TRandomSource {
+    std::mt19937_64 Generator;
+};
+
+class TRandomScope {
+public:
+    explicit TRandomScope(TRandomSource& source);
+    TRandomScope(const TRandomScope&) = delete;
+    TRandomScope& operator=(const TRandomScope&) = delete;
+    ~TRandomScope();
+
+private:
+    TRandomSource* FOuter;
+};
 
 } // namespace brusvel

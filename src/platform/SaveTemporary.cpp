@@ -34,7 +34,8 @@ std::string TemporaryPrefix(const std::filesystem::path& file)
 
 std::string RandomTemporaryName(const std::filesystem::path& file)
 {
-    static std::mt19937 random{std::random_device{}()};
+    // Per thread: a replay's GIF is saved on a thread of its own while the game may save beside it.
+    thread_local std::mt19937 random{std::random_device{}()};
     std::string name = TemporaryPrefix(file);
     for (std::size_t i = 0; i < TemporarySuffixLength; ++i)
         name += TemporaryAlphabet[random() % TemporaryAlphabet.size()];

@@ -3,7 +3,7 @@
 
 namespace brusvel {
 
-std::int32_t SquareSize = MaxSquareSize;
+thread_local std::int32_t SquareSize = MaxSquareSize;
 
 void TGlass::DrawFigure(bool preview)
 {

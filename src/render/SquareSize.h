@@ -5,8 +5,9 @@
 namespace brusvel {
 
 // The side of a glass cell in pixels: 25 unless the main window had to shrink it to fit the screen at start-up.
-// Preview cells are always 20 pixels.
-extern std::int32_t SquareSize;
+// Preview cells are always 20 pixels. One per thread: the GIF of a replay is drawn at the full size on a thread of
+// its own while the window's glass keeps the size fitted to the screen.
+extern thread_local std::int32_t SquareSize;
 
 constexpr std::int32_t MaxSquareSize = 25;
 constexpr std::int32_t PreviewCellSize = 20;

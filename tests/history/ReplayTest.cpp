@@ -119,14 +119,22 @@ TEST_P(ReplayTest, GivesTheSameGlassAfterEveryEvent)
     ASSERT_TRUE(decoded);
     ASSERT_EQ(*decoded, events);
 
+    // A game running beside the replay draws from the program's source between its events: neither may take the
+    // other's figures.
     TTestGlass t(4);
-    RandSeed(GetParam().Seed ^ 0x5555); // whatever the source held before, the replay seeds it itself
+    const std::uint64_t besideSeed = GetParam().Seed ^ 0x5555;
+    RandSeed(besideSeed);
+    std::vector<std::int32_t> besideDraws;
     TReplayer replayer(t.Glass, *decoded, game.Record.Seed);
     while (!replayer.AtEnd()) {
         const std::size_t index = replayer.Played();
+        besideDraws.push_back(Random(7));
         ASSERT_TRUE(replayer.Step()) << "event " << index;
         ASSERT_EQ(Snapshot(t.Glass, replayer.Tally()), game.Snapshots[index]) << "event " << index;
     }
+    RandSeed(besideSeed);
+    for (std::size_t i = 0; i < besideDraws.size(); ++i)
+        ASSERT_EQ(Random(7), besideDraws[i]) << "draw " << i << " of the game beside the replay";
 
     TTestGlass again(4);
     const TReplayOutcome outcome = ReplayGame(again.Glass, game.Record);
