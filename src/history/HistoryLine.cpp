@@ -5,8 +5,11 @@
 #include "history/UtcTime.h"
 #include "platform/Cp1251.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
+#include <map>
+#include <utility>
 
 namespace brusvel {
 
@@ -59,6 +62,22 @@ bool IntegerOf(const TJsonValue& value, T& target)
     return error == std::errc() && end == text.data() + text.size();
 }
 
+bool IsThisVersion(const TJsonValue& value)
+{
+    int version = 0;
+    return IntegerOf(value, version) && version == HistoryVersion;
+}
+
+std::optional<std::int64_t> StartOf(const TJsonValue& value)
+{
+    return value.Kind == TJsonValue::TKind::String ? ParseUtcTimeText(value.Text) : std::nullopt;
+}
+
+std::optional<std::uint64_t> SeedOf(const TJsonValue& value)
+{
+    return value.Kind == TJsonValue::TKind::String ? SeedOf(value.Text) : std::nullopt;
+}
+
 // Which of the fields a line has shown so far; each must come exactly once.
 enum TField : unsigned {
     FieldV = 1 << 0,
@@ -81,20 +100,18 @@ bool ReadMember(const std::string& key, const TJsonValue& value, TGameRecord& re
 {
     using TKind = TJsonValue::TKind;
     if (key == "v") {
-        int version = 0;
         seen |= FieldV;
-        return IntegerOf(value, version) && version == HistoryVersion;
+        return IsThisVersion(value);
     }
     if (key == "start") {
         seen |= FieldStart;
-        const std::optional<std::int64_t> start =
-            value.Kind == TKind::String ? ParseUtcTimeText(value.Text) : std::nullopt;
+        const std::optional<std::int64_t> start = StartOf(value);
         record.StartUtcMs = start.value_or(0);
         return start.has_value();
     }
     if (key == "seed") {
         seen |= FieldSeed;
-        const std::optional<std::uint64_t> seed = value.Kind == TKind::String ? SeedOf(value.Text) : std::nullopt;
+        const std::optional<std::uint64_t> seed = SeedOf(value);
         record.Seed = seed.value_or(0);
         return seed.has_value();
     }
@@ -143,6 +160,99 @@ bool ReadMember(const std::string& key, const TJsonValue& value, TGameRecord& re
     return false;
 }
 
+enum TNamingField : unsigned {
+    NamingV = 1 << 0,
+    NamingNamed = 1 << 1,
+    NamingStart = 1 << 2,
+    NamingName = 1 << 3,
+    AllNamingFields = (1 << 4) - 1,
+};
+
+// Reads one member of a naming line; false when the member is not one of version 1 or its value is not. A naming
+// line always carries a name: the name window confirms nothing else.
+bool ReadNamingMember(const std::string& key, const TJsonValue& value, TGameNaming& naming, unsigned& seen)
+{
+    if (key == "v") {
+        seen |= NamingV;
+        return IsThisVersion(value);
+    }
+    if (key == "named") {
+        seen |= NamingNamed;
+        const std::optional<std::uint64_t> seed = SeedOf(value);
+        naming.Seed = seed.value_or(0);
+        return seed.has_value();
+    }
+    if (key == "start") {
+        seen |= NamingStart;
+        const std::optional<std::int64_t> start = StartOf(value);
+        naming.StartUtcMs = start.value_or(0);
+        return start.has_value();
+    }
+    if (key == "name") {
+        seen |= NamingName;
+        if (value.Kind == TJsonValue::TKind::String)
+            naming.Name = Utf8ToCp1251(value.Text);
+        return value.Kind == TJsonValue::TKind::String;
+    }
+    return false;
+}
+
+bool IsNaming(const TJsonObject& object)
+{
+    return std::any_of(object.begin(), object.end(), [](const auto& member) { return member.first == "named"; });
+}
+
+std::optional<TGameRecord> GameOf(const TJsonObject& object)
+{
+    TGameRecord record;
+    unsigned seen = 0;
+    for (const auto& [key, value] : object)
+        if (!ReadMember(key, value, record, seen))
+            return std::nullopt;
+    if (seen != AllFields)
+        return std::nullopt;
+    return record;
+}
+
+std::optional<TGameNaming> NamingOf(const TJsonObject& object)
+{
+    TGameNaming naming;
+    unsigned seen = 0;
+    for (const auto& [key, value] : object)
+        if (!ReadNamingMember(key, value, naming, seen))
+            return std::nullopt;
+    if (seen != AllNamingFields)
+        return std::nullopt;
+    return naming;
+}
+
+// Finds the game that a naming line names among the games read so far, the last of them when two share a seed
+// and a start. The name almost always follows its game at once, so the older games are indexed only once a name
+// for one of them turns up, and each of them once, which keeps reading linear however the lines are ordered.
+class TNamedGames {
+public:
+    explicit TNamedGames(std::vector<TGameRecord>& games) : FGames(games) {}
+
+    TGameRecord* Find(const TGameNaming& naming)
+    {
+        if (!FGames.empty() && KeyOf(FGames.back()) == KeyOf(naming))
+            return &FGames.back();
+        for (; FIndexed < FGames.size(); ++FIndexed)
+            FIndex[KeyOf(FGames[FIndexed])] = FIndexed;
+        const auto found = FIndex.find(KeyOf(naming));
+        return found == FIndex.end() ? nullptr : &FGames[found->second];
+    }
+
+private:
+    using TKey = std::pair<std::uint64_t, std::int64_t>;
+
+    template <typename T> static TKey KeyOf(const T& game) { return {game.Seed, game.StartUtcMs}; }
+
+    std::vector<TGameRecord>& FGames;
+    std::size_t FIndexed = 0;
+    std::map<TKey, std::size_t> FIndex;
+};
+
 } // namespace
 
 const char* GameEndText(TGameEnd end)
@@ -184,24 +294,33 @@ std::string HistoryLine(const TGameRecord& record)
     return line;
 }
 
+std::string NamingLine(const TGameNaming& naming)
+{
+    std::string line = "{\"v\":" + std::to_string(HistoryVersion);
+    line += ",\"named\":\"" + SeedText(naming.Seed) + "\"";
+    line += ",\"start\":\"" + UtcTimeText(naming.StartUtcMs) + "\"";
+    line += ",\"name\":";
+    AppendJsonString(line, Cp1251ToUtf8(naming.Name));
+    line += "}\n";
+    return line;
+}
+
 std::optional<TGameRecord> ParseHistoryLine(std::string_view line)
 {
     const std::optional<TJsonObject> object = ParseFlatJsonObject(line);
-    if (!object)
-        return std::nullopt;
-    TGameRecord record;
-    unsigned seen = 0;
-    for (const auto& [key, value] : *object)
-        if (!ReadMember(key, value, record, seen))
-            return std::nullopt;
-    if (seen != AllFields)
-        return std::nullopt;
-    return record;
+    return object ? GameOf(*object) : std::nullopt;
+}
+
+std::optional<TGameNaming> ParseNamingLine(std::string_view line)
+{
+    const std::optional<TJsonObject> object = ParseFlatJsonObject(line);
+    return object ? NamingOf(*object) : std::nullopt;
 }
 
 THistory ParseHistory(std::string_view bytes)
 {
     THistory history;
+    TNamedGames named(history.Games);
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         if (end == std::string_view::npos)
@@ -211,10 +330,21 @@ THistory ParseHistory(std::string_view bytes)
         // A blank line holds no game, and a rewrite loses nothing by leaving it out.
         if (line.find_first_not_of(" \t\r") == std::string_view::npos)
             continue;
-        if (std::optional<TGameRecord> record = ParseHistoryLine(line))
-            history.Games.push_back(std::move(*record));
-        else
+        const std::optional<TJsonObject> object = ParseFlatJsonObject(line);
+        if (!object) {
             ++history.SkippedLines;
+        } else if (!IsNaming(*object)) {
+            if (std::optional<TGameRecord> record = GameOf(*object))
+                history.Games.push_back(std::move(*record));
+            else
+                ++history.SkippedLines;
+        } else if (std::optional<TGameNaming> naming = NamingOf(*object)) {
+            // The name of a game that the bound has dropped, or whose line never reached the file, names nothing.
+            if (TGameRecord* game = named.Find(*naming))
+                game->Name = std::move(naming->Name);
+        } else {
+            ++history.SkippedLines;
+        }
     }
     return history;
 }

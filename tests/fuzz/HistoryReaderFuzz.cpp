@@ -1,6 +1,6 @@
 // libFuzzer target for the history reader: any bytes as the contents of history.jsonl. Reading never fails, and
-// every game it finds comes back equal through its written line, so nothing the reader accepts is lost by a
-// rewrite.
+// every game it finds, with the name that a naming line gave it, comes back equal through its written line, so
+// nothing the reader accepts is lost by a rewrite.
 
 #include "history/HistoryFile.h"
 
@@ -32,6 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const std::optional<TGameRecord> game = ParseHistoryLine(bytes)) {
         const std::string line = HistoryLine(*game);
         Check(ParseHistoryLine(std::string_view(line).substr(0, line.size() - 1)) == game);
+    }
+    if (const std::optional<TGameNaming> naming = ParseNamingLine(bytes)) {
+        const std::string line = NamingLine(*naming);
+        Check(ParseNamingLine(std::string_view(line).substr(0, line.size() - 1)) == naming);
     }
     return 0;
 }

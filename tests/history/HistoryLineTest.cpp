@@ -1,4 +1,5 @@
-// One game as one line of the history: what is written, what is read back, and what is skipped.
+// One game as one line of the history, and the line that names it later: what is written, what is read back, and
+// what is skipped.
 
 #include "history/HistoryFile.h"
 #include "history/UtcTime.h"
@@ -251,6 +252,142 @@ TEST(HistoryLineTest, BadLinesAreSkippedWithoutHidingLaterOnes)
     crlf.insert(crlf.size() - 1, "\r");
     EXPECT_EQ(ParseHistory(crlf + crlf).Games.size(), 2u);
     EXPECT_EQ(ParseHistory("").Games.size(), 0u);
+}
+
+// The sample game told apart by its seed, which also moves its start.
+TGameRecord GameNumber(std::uint64_t seed, std::optional<std::string> name = std::nullopt)
+{
+    TGameRecord game = SampleGame();
+    game.Seed = seed;
+    game.StartUtcMs += std::int64_t(seed);
+    game.Name = std::move(name);
+    return game;
+}
+
+std::string NameOf(const TGameRecord& game, const std::string& name)
+{
+    return NamingLine({game.Seed, game.StartUtcMs, name});
+}
+
+TEST(HistoryLineTest, TheNamingLineHoldsExactlyTheDocumentedFields)
+{
+    EXPECT_EQ(NamingLine({0x0123456789abcdef, 1797491520123, Igrok}),
+              "{\"v\":1,\"named\":\"0123456789abcdef\",\"start\":\"2026-12-17T07:12:00.123Z\",\"name\":\"Игрок\"}\n");
+    const std::vector<TGameNaming> namings = {
+        {0, std::numeric_limits<std::int64_t>::min(), ""},
+        {std::numeric_limits<std::uint64_t>::max(), -1, "\",\"name\":null}\n{\"v\":1 \r\n\t\x01"},
+        {7, 1797491520123, Igrok + " \xB8\xA8 \xFF"},
+    };
+    for (const TGameNaming& naming : namings) {
+        const std::string line = NamingLine(naming);
+        EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line, ended by LF";
+        EXPECT_EQ(ParseNamingLine(WithoutLf(line)), naming) << line;
+        EXPECT_EQ(ParseHistoryLine(WithoutLf(line)), std::nullopt) << "a name is no game";
+    }
+    EXPECT_EQ(ParseNamingLine(WithoutLf(HistoryLine(SampleGame()))), std::nullopt) << "a game is no name";
+}
+
+// The reader gives each game the name of the last naming line that names it by its seed and start.
+TEST(HistoryLineTest, ANamingLineNamesTheLastGameBeforeItWithItsSeedAndStart)
+{
+    const TGameRecord first = GameNumber(1);
+    const TGameRecord second = GameNumber(2);
+    TGameRecord sameStartOtherSeed = GameNumber(3);
+    sameStartOtherSeed.StartUtcMs = second.StartUtcMs;
+    TGameRecord sameSeedOtherStart = second;
+    sameSeedOtherStart.StartUtcMs += 1;
+    TGameRecord twin = second;
+    twin.Points = 5;
+    const std::optional<std::string> none;
+    const std::string a = "a";
+    const std::string b = "b";
+    struct TCase {
+        const char* What;
+        std::string Bytes;
+        std::vector<std::optional<std::string>> Names;
+    };
+    const std::vector<TCase> cases = {
+        {"a file of games alone, as before naming lines",
+         HistoryLine(first) + HistoryLine(GameNumber(2, Igrok)), {none, Igrok}},
+        {"named at once", HistoryLine(first) + HistoryLine(second) + NameOf(second, a), {none, a}},
+        {"named twice: the last name wins",
+         HistoryLine(first) + NameOf(first, a) + HistoryLine(second) + NameOf(first, b), {b, none}},
+        {"a name for an older game", HistoryLine(first) + HistoryLine(second) + NameOf(first, Igrok), {Igrok, none}},
+        {"a name over the one in the game's line",
+         HistoryLine(GameNumber(1, "old")) + NameOf(first, a), {a}},
+        {"an empty name", HistoryLine(first) + NameOf(first, ""), {""}},
+        {"a name for a game that is not there",
+         HistoryLine(first) + NameOf(GameNumber(9), a) + NameOf(sameStartOtherSeed, a) +
+             NameOf(sameSeedOtherStart, a),
+         {none}},
+        {"a name before its game", NameOf(first, a) + HistoryLine(first), {none}},
+        {"a name for two games of the same seed and start names the later",
+         HistoryLine(second) + HistoryLine(first) + HistoryLine(twin) + NameOf(second, a), {none, none, a}},
+        {"every name of many older games", [&] {
+             std::string bytes;
+             for (std::uint64_t seed = 1; seed <= 50; ++seed)
+                 bytes += HistoryLine(GameNumber(seed));
+             for (std::uint64_t seed = 50; seed >= 1; --seed)
+                 bytes += NameOf(GameNumber(seed), std::to_string(seed));
+             return bytes;
+         }(),
+         [] {
+             std::vector<std::optional<std::string>> names;
+             for (int seed = 1; seed <= 50; ++seed)
+                 names.push_back(std::to_string(seed));
+             return names;
+         }()},
+    };
+    // These files are where the fuzzer of the history reader starts from too (scripts/run-fuzz).
+    const char* seeds = std::getenv("BRUSVEL_FUZZ_SEEDS");
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const TCase& c = cases[i];
+        SCOPED_TRACE(c.What);
+        if (seeds)
+            std::ofstream(std::filesystem::path(seeds) / ("named-" + std::to_string(i)), std::ios::binary) << c.Bytes;
+        const THistory history = ParseHistory(c.Bytes);
+        std::vector<std::optional<std::string>> names;
+        for (const TGameRecord& game : history.Games)
+            names.push_back(game.Name);
+        EXPECT_EQ(names, c.Names);
+        EXPECT_EQ(history.SkippedLines, 0u) << "a name for no game here is no damage";
+    }
+}
+
+// Each differs from a good naming line in one way: it is a damaged line like any other, and names nothing.
+TEST(HistoryLineTest, AMalformedNamingLineIsSkippedAndNamesNothing)
+{
+    const TGameRecord game = GameNumber(1);
+    const std::string good = WithoutLf(NameOf(game, Igrok));
+    const auto replaced = [&good](const std::string& from, const std::string& to) {
+        std::string line = good;
+        const std::size_t at = line.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? line : line.replace(at, from.size(), to);
+    };
+    const std::string seed = "\"0000000000000001\"";
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"no name", replaced(",\"name\":\"Игрок\"", "")},
+        {"a null name", replaced("\"Игрок\"", "null")},
+        {"a name as a number", replaced("\"Игрок\"", "7")},
+        {"no start", replaced(",\"start\":\"2026-12-17T07:12:00.124Z\"", "")},
+        {"a start without milliseconds", replaced("07:12:00.124Z", "07:12:00Z")},
+        {"a seed in capitals", replaced(seed, "\"000000000000000A\"")},
+        {"a short seed", replaced(seed, "\"1\"")},
+        {"a seed as a number", replaced(seed, "1")},
+        {"a later version", replaced("\"v\":1", "\"v\":2")},
+        {"no version", replaced("\"v\":1,", "")},
+        {"a field of a game line", replaced("\"v\":1", "\"v\":1,\"rows\":3")},
+        {"cut short", good.substr(0, good.size() / 2)},
+    };
+    for (const auto& [what, line] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(ParseNamingLine(line), std::nullopt) << line;
+        const THistory history = ParseHistory(HistoryLine(game) + line + "\n");
+        ASSERT_EQ(history.Games.size(), 1u);
+        EXPECT_EQ(history.Games[0].Name, std::nullopt);
+        EXPECT_EQ(history.SkippedLines, 1u);
+    }
 }
 
 } // namespace
