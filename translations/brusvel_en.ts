@@ -8,6 +8,10 @@
         <translation>Could not add the game to the history in the file %1: %2</translation>
     </message>
     <message>
+        <source>Не удалось записать имя в историю партий в файле %1: %2</source>
+        <translation>Could not write the name to the game history in the file %1: %2</translation>
+    </message>
+    <message>
         <source>Партия добавлена в историю, но не удалось сократить файл %1: %2</source>
         <translation>The game was added to the history, but the file %1 could not be shortened: %2</translation>
     </message>

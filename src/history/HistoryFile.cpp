@@ -33,6 +33,12 @@ public:
                         {TPhrase::AsIs(path.string()), std::move(reason)}});
 }
 
+[[noreturn]] void NameFailed(const std::filesystem::path& path, TPhrase reason)
+{
+    throw EPhraseError({BRUSVEL_PHRASE("HistoryFile", "Не удалось записать имя в историю партий в файле %1: %2"),
+                        {TPhrase::AsIs(path.string()), std::move(reason)}});
+}
+
 [[noreturn]] void BoundFailed(const std::filesystem::path& path, TPhrase reason)
 {
     throw EPhraseError(
@@ -66,6 +72,52 @@ std::optional<TStandsInTables> GamesInTables(const std::filesystem::path& direct
             return entry.Rows == game.Rows && entry.Balls == game.Points && entry.Name == game.Name.value_or("");
         });
     };
+}
+
+using TAppendFailed = void (*)(const std::filesystem::path& path, TPhrase reason);
+
+// Opens the history to append to it, creating it, and fills status. Opening a FIFO or a device could wait or do
+// something of its own, so only a regular file is opened at all, and the open file is checked again.
+TDescriptor OpenToAppend(const std::filesystem::path& path, struct stat& status, TAppendFailed failed)
+{
+    if (IsOtherThanRegular(path))
+        failed(path, NotARegularFile);
+    TDescriptor file(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (!file.IsOpen()) {
+        const int error = errno;
+        failed(path, IsOtherThanRegular(path) ? TPhrase(NotARegularFile) : SystemErrorPhrase(error));
+    }
+    if (::fstat(file.Get(), &status) != 0)
+        failed(path, SystemErrorPhrase(errno));
+    if (!S_ISREG(status.st_mode))
+        failed(path, NotARegularFile);
+    return file;
+}
+
+// Writes line at the end of the open file, flushed to the disk, and closes it; returns the bytes written.
+std::size_t WriteAtEnd(const std::filesystem::path& path, TDescriptor& file, const struct stat& status,
+                       const std::string& line, TAppendFailed failed)
+{
+    // A write cut short left a line without its end; ending it keeps that line one bad line of its own instead
+    // of joining it to this one.
+    std::string bytes;
+    if (status.st_size > 0) {
+        char last = '\n';
+        if (::pread(file.Get(), &last, 1, status.st_size - 1) != 1)
+            failed(path, SystemErrorPhrase(errno));
+        if (last != '\n')
+            bytes += '\n';
+    }
+    bytes += line;
+    // One write: with O_APPEND the whole line lands at the end, even beside a copy that writes without the lock.
+    int error = WriteAll(file.Get(), bytes);
+    if (error == 0 && ::fsync(file.Get()) != 0)
+        error = errno;
+    if (const int closeError = file.Close(); error == 0)
+        error = closeError;
+    if (error != 0)
+        failed(path, SystemErrorPhrase(error));
+    return bytes.size();
 }
 
 // A copy of the game that could not have the lock appends all the same, and its line may have reached the old file
@@ -180,20 +232,8 @@ void AppendToHistory(const std::filesystem::path& path, const TGameRecord& recor
         AppendFailed(path, SystemErrorPhrase(error));
     const TSaveDirectoryLock lock(path.parent_path());
 
-    // Opening a FIFO or a device could wait or do something of its own, so only a regular file is opened at all,
-    // and the open file is checked again.
-    if (IsOtherThanRegular(path))
-        AppendFailed(path, NotARegularFile);
-    TDescriptor file(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
-    if (!file.IsOpen()) {
-        const int error = errno;
-        AppendFailed(path, IsOtherThanRegular(path) ? TPhrase(NotARegularFile) : SystemErrorPhrase(error));
-    }
     struct stat status {};
-    if (::fstat(file.Get(), &status) != 0)
-        AppendFailed(path, SystemErrorPhrase(errno));
-    if (!S_ISREG(status.st_mode))
-        AppendFailed(path, NotARegularFile);
+    TDescriptor file = OpenToAppend(path, status, AppendFailed);
 
     if (std::size_t(status.st_size) > limits.ReadLimit()) {
         // Nothing the game wrote: the file goes aside whole, and the history starts again with this game.
@@ -206,29 +246,22 @@ void AppendToHistory(const std::filesystem::path& path, const TGameRecord& recor
         return;
     }
 
-    // A write cut short left a line without its end; ending it keeps that line one bad line of its own instead
-    // of joining it to this game's.
-    std::string bytes;
-    if (status.st_size > 0) {
-        char last = '\n';
-        if (::pread(file.Get(), &last, 1, status.st_size - 1) != 1)
-            AppendFailed(path, SystemErrorPhrase(errno));
-        if (last != '\n')
-            bytes += '\n';
-    }
-    bytes += line;
-    // One write: with O_APPEND the whole line lands at the end, even beside a copy that writes without the lock.
-    int error = WriteAll(file.Get(), bytes);
-    if (error == 0 && ::fsync(file.Get()) != 0)
-        error = errno;
-    if (const int closeError = file.Close(); error == 0)
-        error = closeError;
-    if (error != 0)
-        AppendFailed(path, SystemErrorPhrase(error));
+    const std::size_t appended = WriteAtEnd(path, file, status, line, AppendFailed);
 
     // Without the lock another copy may be appending, and a rewrite would lose its game.
     if (lock.Held())
-        KeepWithinBound(path, bytes.size(), limits, lock);
+        KeepWithinBound(path, appended, limits, lock);
+}
+
+void AppendNameToHistory(const std::filesystem::path& path, const TGameNaming& naming)
+{
+    const std::string line = NamingLine(naming);
+    if (const int error = CreatePrivateDirectories(path.parent_path()); error != 0)
+        NameFailed(path, SystemErrorPhrase(error));
+    const TSaveDirectoryLock lock(path.parent_path());
+    struct stat status {};
+    TDescriptor file = OpenToAppend(path, status, NameFailed);
+    WriteAtEnd(path, file, status, line, NameFailed);
 }
 
 } // namespace brusvel

@@ -112,6 +112,12 @@ THistoryFile ReadHistoryFile(const std::filesystem::path& path);
 void AppendToHistory(const std::filesystem::path& path, const TGameRecord& record);
 void AppendToHistory(const std::filesystem::path& path, const TGameRecord& record, const THistoryLimits& limits);
 
+// Adds the naming line of a finished game at the end of the file, as crash-safe as a game is added and taking
+// turns with other copies of the game as they do. The bound is left to the next game's append: the line is small,
+// and beside a file too large to read it goes aside with its game when that file does. Throws std::runtime_error
+// with a message for the player, in Russian, that names the file and the reason.
+void AppendNameToHistory(const std::filesystem::path& path, const TGameNaming& naming);
+
 // Where a history too large to read, or one with damaged lines that a rewrite replaces, is kept.
 std::filesystem::path DamagedHistoryPath(const std::filesystem::path& path);
 

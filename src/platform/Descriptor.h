@@ -15,6 +15,7 @@ public:
             ::close(FHandle);
     }
     TDescriptor(const TDescriptor&) = delete;
+    TDescriptor(TDescriptor&& other) noexcept : FHandle(other.FHandle) { other.FHandle = -1; }
     TDescriptor& operator=(const TDescriptor&) = delete;
 
     int Get() const { return FHandle; }

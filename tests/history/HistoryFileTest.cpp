@@ -41,10 +41,11 @@ TGameRecord Game(std::uint64_t seed, std::size_t events = 20, std::int32_t rows 
     return game;
 }
 
-TGameRecord Summary(TGameRecord game)
+TGameRecord Summary(const TGameRecord& game)
 {
-    game.Replay.reset();
-    return game;
+    TGameRecord summary = game;
+    summary.Replay.reset();
+    return summary;
 }
 
 std::vector<std::uint64_t> Seeds(const std::vector<TGameRecord>& games)
@@ -163,6 +164,13 @@ TEST_F(HistoryFileTest, AnythingButARegularFileIsLeftAlone)
             EXPECT_EQ(std::string(error.what()),
                       "Не удалось добавить партию в историю в файле " + path.string() + ": " + NotARegularFileText);
         }
+        try {
+            AppendNameToHistory(path, {1, 2, Igrok});
+            ADD_FAILURE() << "the append should fail";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Не удалось записать имя в историю партий в файле " + path.string() + ": " + NotARegularFileText);
+        }
         ::alarm(0);
         EXPECT_EQ(std::filesystem::symlink_status(path).type(), before);
         EXPECT_EQ(directory.Names(), names);
@@ -272,6 +280,68 @@ TEST_F(HistoryFileTest, TheRewriteKeepsTheLastReplaysAndThoseInTheTables)
         << "a file without damage is simply replaced";
 }
 
+// The name of a game over follows its line. The rewrite writes every game with its name and no naming line, and
+// a game that stands in a table under a name that came that way keeps its replay.
+TEST_F(HistoryFileTest, TheRewriteKeepsEveryName)
+{
+    WriteTables(Directory.Path(), {{5, 20, Igrok}}, {});
+    const THistoryLimits limits{1 << 20, 1, 2};
+    const auto nameOf = [](const TGameRecord& game, const std::string& name) {
+        return TGameNaming{game.Seed, game.StartUtcMs, name};
+    };
+    AppendToHistory(Path, Game(1, 20, 5, 20), limits);
+    AppendNameToHistory(Path, nameOf(Game(1), Igrok));
+    AppendToHistory(Path, Game(2, 20, 1, 10, "own"), limits);
+    AppendToHistory(Path, Game(3), limits);
+    AppendNameToHistory(Path, nameOf(Game(3), "first"));
+    AppendNameToHistory(Path, nameOf(Game(3), "second"));
+    AppendNameToHistory(Path, nameOf(Game(99), "nobody"));
+    EXPECT_EQ(Read().Games.size(), 3u) << "not rewritten yet";
+    AppendToHistory(Path, Game(4), limits);
+
+    const std::string bytes = ReadBytes(Path);
+    EXPECT_EQ(bytes.find("\"named\""), std::string::npos) << bytes;
+    const THistory history = Read();
+    EXPECT_EQ(history.Games, (std::vector<TGameRecord>{Game(1, 20, 5, 20, Igrok), Summary(Game(2, 20, 1, 10, "own")),
+                                                       Summary(Game(3, 20, 1, 10, "second")), Game(4)}));
+    EXPECT_EQ(history.SkippedLines, 0u);
+    EXPECT_FALSE(std::filesystem::exists(DamagedHistoryPath(Path))) << "a name for no game is no damage";
+}
+
+// A copy of the game that waited in vain for the lock appends all the same, and its naming line may reach the old
+// file after the rewrite read it. It is carried over into the new file with the lines before it, and still names
+// its game there, whether that game was rewritten or came late itself.
+TEST_F(HistoryFileTest, ANameThatComesDuringTheRewriteIsCarriedOver)
+{
+    const THistoryLimits limits{1 << 20, 1, 0};
+    AppendToHistory(Path, Game(1), limits);
+    static std::filesystem::path oldFile;
+    static int writes;
+    oldFile = Path;
+    writes = 0;
+    // The first write is the appended game's line, the second the new file's bytes: the other copy comes in
+    // between the read and the rename.
+    WholeFileWrite = [](int handle, const void* data, std::size_t size) -> ssize_t {
+        if (++writes == 2) {
+            const std::string late = HistoryLine(Game(3)) + NamingLine({1, Game(1).StartUtcMs, "one"}) +
+                                     NamingLine({3, Game(3).StartUtcMs, "three"});
+            const int file = ::open(oldFile.c_str(), O_WRONLY | O_APPEND);
+            if (file < 0 || ::write(file, late.data(), late.size()) != ssize_t(late.size()))
+                return -1;
+            ::close(file);
+        }
+        return ::write(handle, data, size);
+    };
+    AppendToHistory(Path, Game(2), limits);
+    WholeFileWrite = ::write;
+
+    ASSERT_GE(writes, 3) << "the rewrite ran and carried the late lines over";
+    const THistory history = Read();
+    EXPECT_EQ(history.Games, (std::vector<TGameRecord>{Summary(Game(1, 20, 1, 10, "one")), Game(2),
+                                                       Game(3, 20, 1, 10, "three")}));
+    EXPECT_EQ(history.SkippedLines, 0u);
+}
+
 // Beyond the size, the oldest replays go first, those of the last games and the tables' too, and the newest stay.
 TEST_F(HistoryFileTest, TheRewriteDropsTheOldestReplaysWhileTheFileIsTooLarge)
 {
@@ -317,20 +387,28 @@ TEST_F(HistoryFileTest, ARewriteOverDamagedLinesKeepsTheOldFileAsBad)
 }
 
 // Copies of the game append children's games in a loop and are killed at varying moments, each after its first
-// complete append. Rewrites run often under so small a bound, so kills land in them too. No game that was
-// complete before a kill is lost or damaged, and the history stays readable.
-TEST_F(HistoryFileTest, KilledAppendsNeverLoseAnEarlierGame)
+// complete append. Every other game is a game over whose name follows it, as the name window gives it. Rewrites
+// run often under so small a bound, so kills land in them too. No game that was complete before a kill is lost or
+// damaged, no name that was complete is lost, and the history stays readable.
+TEST_F(HistoryFileTest, KilledAppendsNeverLoseAnEarlierGameOrName)
 {
     const THistoryLimits limits{1 << 20, 3, 2};
+    // The children's games: the round in the high half of the seed, the game's number in the low half. Even
+    // games are named.
+    const auto childGame = [](std::uint64_t seed) { return Game(seed, (seed & 0xFFFFFFFF) % 300); };
+    const auto nameOf = [](std::uint64_t seed) { return "n" + std::to_string(seed & 0xFFFFFFFF); };
     AppendToHistory(Path, Game(1), limits);
     std::vector<std::uint64_t> mustStay = {1};
     for (int round = 0; round < 40; ++round) {
         const std::uint64_t firstSeed = std::uint64_t(round + 1) << 32;
         const bool completed = KillAfterFirstWrite(
             [&](const std::function<void()>& firstWriteDone) {
-                for (std::uint64_t i = 0;; ++i) {
-                    AppendToHistory(Path, Game(firstSeed + i, i % 300), limits);
-                    if (i == 0)
+                for (std::uint64_t seed = firstSeed;; ++seed) {
+                    const TGameRecord game = childGame(seed);
+                    AppendToHistory(Path, game, limits);
+                    if (seed % 2 == 0)
+                        AppendNameToHistory(Path, {game.Seed, game.StartUtcMs, nameOf(seed)});
+                    if (seed == firstSeed)
                         firstWriteDone();
                 }
             },
@@ -343,9 +421,18 @@ TEST_F(HistoryFileTest, KilledAppendsNeverLoseAnEarlierGame)
 
     const THistory history = Read();
     std::vector<std::uint64_t> found;
-    for (const TGameRecord& game : history.Games) {
-        const std::uint64_t sinceFirst = game.Seed & 0xFFFFFFFF;
-        const TGameRecord expected = Game(game.Seed, game.Seed >> 32 ? sinceFirst % 300 : 20);
+    for (std::size_t i = 0; i < history.Games.size(); ++i) {
+        const TGameRecord& game = history.Games[i];
+        const bool child = game.Seed >> 32 != 0;
+        TGameRecord expected = child ? childGame(game.Seed) : Game(game.Seed);
+        // The name of a child's even game was complete before the child went on to its next game, and that of its
+        // first game before the kill's clock started; only its last game may have been killed between its line
+        // and its name.
+        const bool lastOfItsChild =
+            i + 1 == history.Games.size() || history.Games[i + 1].Seed >> 32 != game.Seed >> 32;
+        const bool mayLackItsName = lastOfItsChild && (game.Seed & 0xFFFFFFFF) != 0 && !game.Name;
+        if (child && game.Seed % 2 == 0 && !mayLackItsName)
+            expected.Name = nameOf(game.Seed);
         EXPECT_EQ(Summary(game), Summary(expected));
         if (game.Replay) {
             EXPECT_EQ(game.Replay, expected.Replay);
