@@ -6,8 +6,6 @@
 
 #include <QCoreApplication>
 
-#include <utility>
-
 namespace brusvel {
 
 TResultsDialogs::TResultsDialogs(QWidget* mainWindow) : FMainWindow(mainWindow) {}
@@ -24,20 +22,13 @@ bool TResultsDialogs::EditName(std::string& nameTarget)
     auto* form = new TFormEditName();
     form->NameTarget = &nameTarget;
     const bool accepted = form->exec() == QDialog::Accepted;
-    if (accepted)
-        FEnteredName = nameTarget;
+    if (accepted && NameConfirmed)
+        NameConfirmed(nameTarget);
     return accepted;
-}
-
-std::optional<std::string> TResultsDialogs::TakeEnteredName()
-{
-    return std::exchange(FEnteredName, std::nullopt);
 }
 
 int TResultsDialogs::ShowTable(TFileResults& results)
 {
-    if (const std::function<void()> before = std::exchange(BeforeNextTable, nullptr))
-        before();
     auto* form = new TFormTableResults();
     form->Results = &results;
     form->RadioGroup1Click();

@@ -3,7 +3,6 @@
 #include "results/FileResults.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 
 class QWidget;
@@ -20,17 +19,13 @@ public:
     bool EditName(std::string& nameTarget) override;
     int ShowTable(TFileResults& results) override;
 
-    // The name confirmed in the name window since the last call, if any, in code page 1251. The game's history
-    // keeps it with the game, so it is taken where the window's answer comes back.
-    std::optional<std::string> TakeEnteredName();
-
-    // Runs once, just before the next results window opens: the end of a game keeps the game in the history
-    // there, before the player can leave the program with that window open.
-    std::function<void()> BeforeNextTable;
+    // Runs with the name the player confirmed in the name window, in code page 1251, before the store goes on to
+    // rank and save it: the end of a game names its game in the history there, so that no entry of the tables is
+    // saved before its game is named.
+    std::function<void(const std::string& name)> NameConfirmed;
 
 private:
     QWidget* FMainWindow;
-    std::optional<std::string> FEnteredName;
 };
 
 } // namespace brusvel

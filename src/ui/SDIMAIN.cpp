@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <iostream>
 #include <utility>
 
@@ -255,12 +257,14 @@ std::optional<TGameRecord> TSDIAppForm::FinishGame(TGameEnd end)
     return record;
 }
 
-void TSDIAppForm::AppendGame(const TGameRecord& record)
+bool TSDIAppForm::AppendShowingFailure(const std::function<void(const std::filesystem::path& history)>& append)
 {
     try {
-        AppendToHistory(HistoryFilePath(FResultsDirectory), record);
+        append(HistoryFilePath(FResultsDirectory));
+        return true;
     } catch (const std::exception& error) {
         ShowException(ErrorText(error));
+        return false;
     }
 }
 
@@ -268,26 +272,20 @@ void TSDIAppForm::GameOver()
 {
     if (FReplay)
         return;
-    std::optional<TGameRecord> record = FinishGame(TGameEnd::GameOver);
-    FDialogs->TakeEnteredName();
-    // The game is kept in the history once the name is known and the result saved, before the results window
-    // opens; when the game does not rank, or the flow fails, at its end. A failure of the flow then goes on to
-    // its own message box.
-    const auto keep = [&] {
-        FDialogs->BeforeNextTable = nullptr;
-        if (!record)
-            return;
-        record->Name = FDialogs->TakeEnteredName();
-        AppendGame(*std::exchange(record, std::nullopt));
-    };
-    FDialogs->BeforeNextTable = keep;
-    try {
-        Glass->RecordResult(*FileResults);
-    } catch (...) {
-        keep();
-        throw;
+    // The game is kept before the name window opens, where the player may well leave the program, and its name
+    // follows as soon as the player confirms it, before the result is saved under it. A game whose line could not
+    // be added has nothing to name.
+    const std::optional<TGameRecord> record = FinishGame(TGameEnd::GameOver);
+    if (record && AppendShowingFailure([&record](const auto& history) { AppendToHistory(history, *record); })) {
+        FDialogs->NameConfirmed = [this, game = TGameNaming{record->Seed, record->StartUtcMs, {}}](
+                                      const std::string& name) {
+            TGameNaming naming = game;
+            naming.Name = name;
+            AppendShowingFailure([&naming](const auto& history) { AppendNameToHistory(history, naming); });
+        };
     }
-    keep();
+    const auto forget = qScopeGuard([this] { FDialogs->NameConfirmed = nullptr; });
+    Glass->RecordResult(*FileResults);
 }
 
 void TSDIAppForm::closeEvent(QCloseEvent* event)
@@ -318,8 +316,8 @@ void TSDIAppForm::Button1Click()
 {
     if (FReplay)
         return;
-    if (std::optional<TGameRecord> record = FinishGame(TGameEnd::Restarted))
-        AppendGame(*record);
+    if (const std::optional<TGameRecord> record = FinishGame(TGameEnd::Restarted))
+        AppendShowingFailure([&record](const auto& history) { AppendToHistory(history, *record); });
     FGameClock.start();
     FRecorder.Start(*Glass, QDateTime::currentMSecsSinceEpoch());
 }

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -102,13 +103,13 @@ private:
     // Timer1's enabled flag or interval changed in the rules' model: the real timer follows, and while a recorded
     // game runs, time with the timer off is recorded as a pause.
     void Timer1Changed();
-    // The end-of-game flow after game over, with the game's record added to the history once the flow is done,
-    // also when it fails.
+    // The end-of-game flow after game over: the game's record is added to the history first, and the name
+    // confirmed in the name window follows it there.
     void GameOver();
     // Ends the running recorded game, if any, with its timer off, and returns its record.
     std::optional<TGameRecord> FinishGame(TGameEnd end);
-    // Adds a finished game to the history, showing why in a message box when it cannot.
-    void AppendGame(const TGameRecord& record);
+    // Runs an append to the history file, showing why in a message box when it fails; false then.
+    bool AppendShowingFailure(const std::function<void(const std::filesystem::path& history)>& append);
     // Milliseconds since the recorded game's Start.
     std::uint32_t GameTime() const;
 

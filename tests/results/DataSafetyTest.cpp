@@ -1,6 +1,10 @@
 // What a damaged file, an odd file, an interrupted save or a protected file does to the results.
 
 #include "ResultsTestSupport.h"
+#include "game/Glass.h"
+#include "history/GameRecorder.h"
+#include "history/HistoryFile.h"
+#include "history/Replayer.h"
 #include "platform/SystemError.h"
 #include "results/ResultsFile.h"
 
@@ -239,6 +243,66 @@ TEST_F(DataSafetyTest, KilledSavesLeaveNothingBehindTheNextSave)
     EXPECT_EQ(Directory.Names(), (std::vector<std::string>{".results.bxr.saving-Notes1", "results.bxr",
                                                            "results.bxr.backup", "results.bxr.bak",
                                                            "results.bxr.copy01"}));
+}
+
+// The name window used to come before the game reached the history, and a player who closed the program there
+// or lost power lost the game. A child plays a game to its end by the rules, keeps it as the window does when the
+// game ends, and is killed while its name window stands: the game stays in the history, whole and without a name,
+// and the results file is as it was, for no name was confirmed.
+TEST_F(DataSafetyTest, AGameKilledAtTheNameWindowStaysInTheHistory)
+{
+    class TNameWindowStands : public IResultsDialogs {
+    public:
+        std::function<void()> Shown;
+        void ShowMalformedFile() override {}
+        bool EditName(std::string&) override
+        {
+            Shown();
+            for (;;)
+                ::pause();
+        }
+        int ShowTable(TFileResults&) override { return 0; }
+    };
+    WriteResultsFile(Directory.Path(), GoodFile("first"));
+    const std::string resultsBefore = ReadBytes(Results.FilePath());
+    const std::filesystem::path history = HistoryFilePath(Directory.Path());
+    constexpr std::int64_t Start = 1797491520123;
+
+    const bool stood = KillAfterFirstWrite(
+        [&](const std::function<void()>& nameWindowShown) {
+            TImage imageGlass(250, 625);
+            TImage imageNext(80, 80);
+            TGameForm form;
+            TGlass glass(imageGlass, imageNext, form);
+            TNameWindowStands dialogs;
+            dialogs.Shown = nameWindowShown;
+            TFileResults results(Directory.Path(), dialogs);
+            TGameRecorder recorder;
+            std::uint32_t time = 0;
+            form.GameOver = [&] {
+                AppendToHistory(history, recorder.Finish(glass, TGameEnd::GameOver, time));
+                glass.RecordResult(results);
+            };
+            recorder.Start(glass, Start);
+            while (form.Timer1.Enabled())
+                recorder.Play(glass, TGameEventKind::Tick, time += 800);
+        },
+        0);
+    ASSERT_TRUE(stood) << "the name window did not open within two minutes";
+
+    const THistoryFile file = ReadHistoryFile(history);
+    ASSERT_EQ(file.History.Games.size(), 1u);
+    const TGameRecord& game = file.History.Games[0];
+    EXPECT_EQ(game.StartUtcMs, Start);
+    EXPECT_EQ(game.End, TGameEnd::GameOver);
+    EXPECT_EQ(game.Name, std::nullopt);
+    EXPECT_GT(game.Points, 0);
+    TImage imageGlass(250, 625);
+    TImage imageNext(80, 80);
+    TGameForm form;
+    TGlass glass(imageGlass, imageNext, form);
+    EXPECT_TRUE(ReplayGame(glass, game).Matches);
+    EXPECT_EQ(ReadBytes(Results.FilePath()), resultsBefore);
 }
 
 // chmod 444 used to be ignored, because the rename needs only the folder's permission. The save is refused as a

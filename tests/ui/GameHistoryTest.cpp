@@ -1,6 +1,7 @@
 #include "history/HistoryFile.h"
 #include "history/Replayer.h"
 #include "render/SquareSize.h"
+#include "results/FileResults.h"
 #include "ui/Application.h"
 #include "ui/EditName.h"
 #include "ui/ImageView.h"
@@ -137,23 +138,33 @@ private slots:
         ResultsDir.reset();
     }
 
-    void aGamePlayedToItsEndIsKeptWithItsNameAndReplaysTheSame()
+    void PlayToTheEnd()
     {
-        StartHeldGame();
-        OnNextModal<TFormEditName>([](TFormEditName* window) {
-            Type(window->Edit1, QStringLiteral("Маша"));
-            QTest::keyClick(window->Edit1, Qt::Key_Return);
-        });
-        // Kept before the results window opens: a player may well leave the program from there.
-        std::size_t keptWhenTheTableShows = 0;
-        OnNextModal<TFormTableResults>([&](TFormTableResults*) { keptWhenTheTableShows = History().size(); });
         for (int round = 0; round < 500 && Form->GameForm.Timer1.Enabled(); ++round)
             PlaySomeFigures(1);
         QVERIFY(!Form->GameForm.Timer1.Enabled());
+    }
+
+    void aGamePlayedToItsEndIsKeptWithItsNameAndReplaysTheSame()
+    {
+        StartHeldGame();
+        // Kept before the name window opens, and named before the results window opens: a player may well leave
+        // the program from either.
+        std::vector<TGameRecord> keptAtTheNameWindow;
+        OnNextModal<TFormEditName>([&](TFormEditName* window) {
+            keptAtTheNameWindow = History();
+            Type(window->Edit1, QStringLiteral("Маша"));
+            QTest::keyClick(window->Edit1, Qt::Key_Return);
+        });
+        std::vector<TGameRecord> keptAtTheTable;
+        OnNextModal<TFormTableResults>([&](TFormTableResults*) { keptAtTheTable = History(); });
+        PlayToTheEnd();
         const TPicture atTheEnd = PictureOf(*Form);
 
         const std::vector<TGameRecord> games = History();
-        QCOMPARE(keptWhenTheTableShows, std::size_t(1));
+        QCOMPARE(keptAtTheNameWindow.size(), std::size_t(1));
+        QCOMPARE(keptAtTheNameWindow[0].Name, std::nullopt);
+        QCOMPARE(keptAtTheTable, games);
         QCOMPARE(games.size(), std::size_t(1));
         const TGameRecord& game = games[0];
         QCOMPARE(game.End, TGameEnd::GameOver);
@@ -179,6 +190,42 @@ private slots:
         TGameForm form;
         TGlass glass(glassImage, nextImage, form);
         QVERIFY(ReplayGame(glass, game).Matches);
+    }
+
+    // A game over is in the history once, whether the player closes the name window or the program quits, which
+    // closes every window, while the name window stands; without a name, and without a result saved.
+    void aGameLeftAtTheNameWindowIsKeptWithoutAName_data()
+    {
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("the name window closed") << false;
+        QTest::newRow("the program quit") << true;
+    }
+
+    void aGameLeftAtTheNameWindowIsKeptWithoutAName()
+    {
+        QFETCH(bool, quit);
+        StartHeldGame();
+        bool nameWindowShown = false;
+        OnNextModal<TFormEditName>([&](TFormEditName* window) {
+            nameWindowShown = true;
+            Type(window->Edit1, QStringLiteral("Маша"));
+            if (quit)
+                QApplication::closeAllWindows();
+            else
+                PressCloseBox(window);
+        });
+        PlayToTheEnd();
+        QVERIFY(nameWindowShown);
+        QCOMPARE(Form->isVisible(), !quit);
+        Form.reset();
+
+        const std::vector<TGameRecord> games = History();
+        QCOMPARE(games.size(), std::size_t(1));
+        QCOMPARE(games[0].End, TGameEnd::GameOver);
+        QCOMPARE(games[0].Name, std::nullopt);
+        QVERIFY(games[0].Points > 0);
+        QCOMPARE(ReadHistoryFile(HistoryPath()).History.SkippedLines, std::size_t(0));
+        QVERIFY(!QFile::exists(ResultsDir->filePath("results.bxr")));
     }
 
     void thePauseBoxAndAMenuWindowDuringAGameArePauses()
@@ -298,6 +345,40 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!boxShown);
         QVERIFY(!Form->isVisible());
+    }
+
+    // A game over that cannot be added says so before the name window, which the player answers as ever, and the
+    // result is saved; a name has no game to go to then, and no second box says so.
+    void aFailedAppendAtGameOverIsShownOnceAndTheResultIsSaved()
+    {
+        QVERIFY(QDir(ResultsDir->path()).mkdir(QString::fromStdString(std::string(HistoryFileName))));
+        StartHeldGame();
+        QStringList boxes;
+        QTimer boxWatch;
+        connect(&boxWatch, &QTimer::timeout, [&boxes] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+                boxes << box->text();
+                box->close();
+            }
+        });
+        boxWatch.start(5);
+        bool nameWindowShown = false;
+        OnNextModal<TFormEditName>([&](TFormEditName* window) {
+            nameWindowShown = true;
+            Type(window->Edit1, QStringLiteral("Маша"));
+            QTest::keyClick(window->Edit1, Qt::Key_Return);
+        });
+        bool tableShown = false;
+        OnNextModal<TFormTableResults>([&](TFormTableResults*) { tableShown = true; });
+        PlayToTheEnd();
+        boxWatch.stop();
+
+        QVERIFY(nameWindowShown);
+        QVERIFY(tableShown);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].startsWith(QStringLiteral("Не удалось добавить партию в историю")), qPrintable(boxes[0]));
+        Form->FileResults->Load();
+        QCOMPARE(Form->FileResults->ByBalls[1].Name, std::string("\xCC\xE0\xF8\xE0"));
     }
 
     void theReplayWindowShowsTheGameAsPlayedAndIgnoresThePlayer()

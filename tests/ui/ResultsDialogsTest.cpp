@@ -11,6 +11,8 @@
 #include <QTableWidget>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace brusvel;
 using namespace brusvel::testing;
@@ -89,6 +91,8 @@ private slots:
     void EditNameConfirmed()
     {
         std::string name = "old";
+        std::vector<std::string> confirmed;
+        FDialogs->NameConfirmed = [&](const std::string& entered) { confirmed.push_back(entered); };
         OnNextModal([](QWidget* modal) {
             auto* form = qobject_cast<TFormEditName*>(modal);
             QVERIFY(form != nullptr);
@@ -98,9 +102,8 @@ private slots:
         });
         QVERIFY(FDialogs->EditName(name));
         QCOMPARE(name, std::string("\xCC\xE0\xF8\xE0"));
-        // The history takes the confirmed name once.
-        QCOMPARE(FDialogs->TakeEnteredName(), std::optional<std::string>("\xCC\xE0\xF8\xE0"));
-        QCOMPARE(FDialogs->TakeEnteredName(), std::nullopt);
+        // The history hears of the confirmed name once, before the store goes on with it.
+        QCOMPARE(confirmed, std::vector<std::string>{"\xCC\xE0\xF8\xE0"});
         QCoreApplication::processEvents();
         QCOMPARE(LiveWindows<TFormEditName>(), 0);
     }
@@ -108,6 +111,8 @@ private slots:
     void EditNameClosed()
     {
         std::string name = "old";
+        bool confirmed = false;
+        FDialogs->NameConfirmed = [&](const std::string&) { confirmed = true; };
         OnNextModal([](QWidget* modal) {
             auto* form = qobject_cast<TFormEditName*>(modal);
             QVERIFY(form != nullptr);
@@ -116,7 +121,7 @@ private slots:
         });
         QVERIFY(!FDialogs->EditName(name));
         QCOMPARE(name, std::string("old"));
-        QCOMPARE(FDialogs->TakeEnteredName(), std::nullopt);
+        QVERIFY(!confirmed);
         QCOMPARE(LiveWindows<TFormEditName>(), 0);
     }
 
