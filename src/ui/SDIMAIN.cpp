@@ -300,8 +300,13 @@ void TSDIAppForm::FormClose()
     // No tick, key or replayed event may reach the glass once it is gone.
     FReplay.reset();
     GameForm.Timer1.SetEnabled(false);
-    Glass.reset();
-    FileResults.reset();
+    // Quitting the program closes every window, also while the end of a game waits in its name or results window
+    // inside the tick that ended it: that tick and the flow still hold the glass and the store, which then go with
+    // the window instead.
+    if (!FInTick) {
+        Glass.reset();
+        FileResults.reset();
+    }
     // The window is going: a box now would stand over nothing, or keep the program from ending.
     if (record) {
         try {

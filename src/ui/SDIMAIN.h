@@ -117,7 +117,8 @@ private:
     TKeyHook* FKeyHook;
     TGameRecorder FRecorder;
     QElapsedTimer FGameClock;
-    // True while a tick plays through the rules: the timer it switches off is the end of the game, not a pause.
+    // True while a tick plays through the rules: the timer it switches off is the end of the game, not a pause,
+    // and a close then must leave the glass to the tick.
     bool FInTick = false;
     // Goes before the glass that it plays on.
     std::unique_ptr<TReplayPlayer> FReplay;
