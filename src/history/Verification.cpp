@@ -1,4 +1,4 @@
-#include "tools/results/Verification.h"
+#include "history/Verification.h"
 
 #include "game/GameForm.h"
 #include "game/Glass.h"

@@ -1,7 +1,7 @@
-#include "tools/results/HistoryChart.h"
+#include "history/HistoryChart.h"
 
 #include "history/GameTimes.h"
-#include "tools/results/HistoryStats.h"
+#include "history/HistoryStats.h"
 
 #include <algorithm>
 #include <cstdio>
