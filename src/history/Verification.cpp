@@ -2,6 +2,7 @@
 
 #include "game/GameForm.h"
 #include "game/Glass.h"
+#include "history/EntryGame.h"
 #include "history/Replayer.h"
 #include "platform/Image.h"
 
@@ -39,7 +40,7 @@ TVerdict Verify(const TRecFileResult& entry, const std::vector<TGameRecord>& gam
     bool replayed = false;
     for (std::size_t i = 0; i < games.size(); ++i) {
         const TGameRecord& game = games[i];
-        if (!game.Replay || game.Rows != entry.Rows || game.Points != entry.Balls || game.Name != entry.Name)
+        if (!game.Replay || !IsGameOfEntry(entry, game))
             continue;
         if (check.Matches(i, game))
             return TVerdict::Confirmed;
