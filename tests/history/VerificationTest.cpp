@@ -52,12 +52,42 @@ TEST(VerificationTest, AnEntryIsConfirmedOnlyByAReplayThatComesOutExactly)
     }
     EXPECT_EQ(verified[0].Table, TTableKind::ByRows);
     EXPECT_EQ(verified[7].Table, TTableKind::ByBalls);
+    EXPECT_EQ(ConfirmedGames(tables.ByRows, tables.ByBalls, history), (std::vector<bool>{false, true, false, false}));
 
     // A second game like the forged one that replays exactly confirms the entry after all.
     TGameRecord again = Played(2, "Petya");
     const std::vector<TGameRecord> more = {forged, again};
     const TGameTables petya = RecordGames({{again.Rows, again.Points, "Petya"}});
     EXPECT_EQ(VerifyTables(petya.ByRows, petya.ByBalls, more)[0].Verdict, TVerdict::Confirmed);
+    EXPECT_EQ(ConfirmedGames(petya.ByRows, petya.ByBalls, more), (std::vector<bool>{false, true}));
+    // Both copies of a game replay exactly, and both are that entry's game.
+    EXPECT_EQ(ConfirmedGames(petya.ByRows, petya.ByBalls, {again, again}), (std::vector<bool>{true, true}));
+}
+
+TEST(VerificationTest, AnEmptyNameIsAName)
+{
+    const TGameRecord played = Played(5, "");
+    TGameRecord nameless = played;
+    nameless.Name.reset();
+    const TGameTables tables = RecordGames({{played.Rows, played.Points, ""}});
+    struct TCase {
+        const char* What;
+        TGameRecord Game;
+        TVerdict Verdict;
+    };
+    const TCase cases[] = {
+        {"the empty name entered", played, TVerdict::Confirmed},
+        {"the name window never reached", nameless, TVerdict::NoRecord},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::vector<TVerifiedEntry> verified = VerifyTables(tables.ByRows, tables.ByBalls, {c.Game});
+        ASSERT_EQ(verified.size(), 2u);
+        EXPECT_EQ(verified[0].Verdict, c.Verdict);
+        EXPECT_EQ(verified[1].Verdict, c.Verdict);
+        EXPECT_EQ(ConfirmedGames(tables.ByRows, tables.ByBalls, {c.Game}),
+                  std::vector<bool>{c.Verdict == TVerdict::Confirmed});
+    }
 }
 
 } // namespace
