@@ -1,73 +1,41 @@
 #include "history/HistoryChart.h"
 
-#include "history/GameTimes.h"
 #include "history/HistoryStats.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <utility>
 
 namespace brusvel {
 
 namespace {
 
-constexpr double Width = 960;
-constexpr double Height = 660;
-constexpr double Left = 80;
-constexpr double Right = 930;
+constexpr TChartColour GridColour{0xe2, 0xe8, 0xf0};
+constexpr TChartColour AxisColour{0x4a, 0x55, 0x68};
+constexpr TChartColour AverageColour{0xc5, 0x30, 0x30};
 
 struct TPanel {
     double Top;
     double Bottom;
-    const char* Heading;
     const char* Series;
-    const char* Colour;
-    const char* Legend;
+    TChartColour Colour;
+    std::string TChartTexts::*Heading;
+    std::string TChartTexts::*Legend;
+    std::int32_t TGameRecord::*Value;
 };
 
-constexpr TPanel PointsPanel{104, 364, "Баллы", "points", "#2b6cb0", "баллы партии"};
-constexpr TPanel RowsPanel{424, 600, "Ряды", "rows", "#2f855a", "ряды партии"};
-constexpr const char* AverageColour = "#c53030";
+constexpr TPanel PointsPanel{104, 364, "points", {0x2b, 0x6c, 0xb0}, &TChartTexts::PointsHeading,
+                             &TChartTexts::PointsLegend, &TGameRecord::Points};
+constexpr TPanel RowsPanel{424, 600, "rows", {0x2f, 0x85, 0x5a}, &TChartTexts::RowsHeading, &TChartTexts::RowsLegend,
+                           &TGameRecord::Rows};
 
-std::string Number(double value)
+// Moments this far from 1970 are drawn at that distance: some 36 million years either way, far enough for any
+// clock, near enough that spans, margins and tick steps stay within 64 bits even for a damaged history's times.
+constexpr std::int64_t TimeLimit = std::int64_t(1) << 60;
+
+std::int64_t WithinTimeLimit(std::int64_t time)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
+    return std::clamp(time, -TimeLimit, TimeLimit);
 }
-
-// Thousands apart by a narrow no-break space, as Russian text writes them.
-std::string Grouped(std::int64_t value)
-{
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string text;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += "\u202F";
-        text += digits[i];
-    }
-    return value < 0 ? "−" + text : text;
-}
-
-class TSvg {
-public:
-    void Line(double x1, double y1, double x2, double y2, const char* colour, double width = 1)
-    {
-        FText += "<line x1=\"" + Number(x1) + "\" y1=\"" + Number(y1) + "\" x2=\"" + Number(x2) + "\" y2=\"" +
-                 Number(y2) + "\" stroke=\"" + colour + "\" stroke-width=\"" + Number(width) + "\"/>\n";
-    }
-    void Text(double x, double y, std::string_view text, const char* anchor = "start", int size = 12,
-              const char* weight = "normal")
-    {
-        FText += "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" + anchor +
-                 "\" font-size=\"" + std::to_string(size) + "\" font-weight=\"" + weight + "\">" + XmlText(text) +
-                 "</text>\n";
-    }
-    void Raw(std::string_view text) { FText += text; }
-    std::string Take() { return std::move(FText); }
-
-private:
-    std::string FText;
-};
 
 struct TScale {
     double From;
@@ -77,180 +45,188 @@ struct TScale {
     double operator()(double value) const { return Low + (value - From) / (To - From) * (High - Low); }
 };
 
-void Panel(TSvg& svg, const TPanel& panel, const std::vector<TGameRecord>& games, const TScale& x,
-           const TTimeTicks& timeTicks, bool rows)
-{
-    std::int64_t most = 0;
-    std::int64_t least = 0;
-    std::vector<double> values;
-    values.reserve(games.size());
-    for (const TGameRecord& game : games) {
-        const std::int64_t value = rows ? game.Rows : game.Points;
-        most = std::max(most, value);
-        least = std::min(least, value);
-        values.push_back(double(value));
-    }
-    const std::vector<std::int64_t> ticks = ValueTicks(most, 5);
-    const TScale y{double(std::min<std::int64_t>(least, 0)), double(ticks.back()), panel.Bottom, panel.Top};
+// The games' places across the plot, in the order of the history, and the columns they fall in.
+struct TPlaces {
+    std::vector<double> X;
+    std::vector<std::size_t> Column;
+    std::size_t Columns = 1;
+    double ColumnWidth = 1;
+};
 
-    for (const std::int64_t tick : ticks) {
-        svg.Line(Left, y(double(tick)), Right, y(double(tick)), "#e2e8f0");
-        svg.Text(Left - 8, y(double(tick)) + 4, Grouped(tick), "end", 11);
+class TChartBuilder {
+public:
+    TChartBuilder(const std::vector<TGameRecord>& games, const TChartTexts& texts)
+        : FGames(games)
+        , FTexts(texts)
+    {
+        FPicture.Width = ChartWidth;
+        FPicture.Height = ChartHeight;
     }
-    for (const std::int64_t time : timeTicks.Times)
-        svg.Line(x(double(time)), panel.Top, x(double(time)), panel.Bottom, "#e2e8f0");
-    svg.Line(Left, panel.Bottom, Right, panel.Bottom, "#4a5568");
-    svg.Line(Left, panel.Top, Left, panel.Bottom, "#4a5568");
-    svg.Text(Left, panel.Top - 10, panel.Heading, "start", 13, "bold");
 
-    // Thousands of games would hide each other behind opaque dots.
-    const double radius = games.size() > 1000 ? 1.2 : games.size() > 100 ? 2 : 3;
-    svg.Raw(std::string("<g class=\"") + panel.Series + "-games\" fill=\"" + panel.Colour + "\" fill-opacity=\"" +
-            (games.size() > 1000 ? "0.35" : "0.7") + "\">\n");
-    for (std::size_t i = 0; i < games.size(); ++i)
-        svg.Raw(std::string("<circle class=\"") + panel.Series + "\" cx=\"" + Number(x(double(games[i].StartUtcMs))) +
-                "\" cy=\"" + Number(y(values[i])) + "\" r=\"" + Number(radius) + "\"/>\n");
-    svg.Raw("</g>\n");
+    TChartPicture Build(std::size_t columns)
+    {
+        Text(ChartWidth / 2, 28, FTexts.Title, TChartAnchor::Middle, 18, true);
+        if (FGames.empty()) {
+            Text(ChartWidth / 2, ChartHeight / 2, FTexts.NoGames, TChartAnchor::Middle, 14);
+            return std::move(FPicture);
+        }
+        std::vector<std::int64_t> times;
+        times.reserve(FGames.size());
+        for (const TGameRecord& game : FGames)
+            times.push_back(WithinTimeLimit(FTexts.ShownTime(WithinTimeLimit(game.StartUtcMs))));
+        const auto [firstAt, lastAt] = std::minmax_element(times.begin(), times.end());
+        const std::int64_t first = *firstAt;
+        const std::int64_t last = *lastAt;
+        Text(ChartWidth / 2, 48, FTexts.Span(FGames.size(), FTexts.DateTime(first), FTexts.DateTime(last)),
+             TChartAnchor::Middle);
+        Legend(70);
 
-    const std::vector<double> average = MovingAverage(values, ChartAverageGames);
-    std::string points;
-    for (std::size_t i = 0; i < games.size(); ++i) {
-        if (i > 0)
-            points += ' ';
-        points += Number(x(double(games[i].StartUtcMs)));
-        points += ',';
-        points += Number(y(average[i]));
+        // A margin of a twentieth on each side keeps the first and the last game off the axes; games within an
+        // hour get an axis of an hour at least, so that it has times to show.
+        constexpr std::int64_t LeastSpan = 3'600'000;
+        const std::int64_t margin = std::max((last - first) / 20, (LeastSpan - (last - first)) / 2);
+        const TScale x{double(first - margin), double(last + margin), ChartPlotLeft, ChartPlotRight};
+        const TTimeTicks timeTicks = TimeTicks(first - margin, last + margin, 7);
+
+        TPlaces places;
+        places.Columns = std::max<std::size_t>(columns, 1);
+        places.ColumnWidth = (ChartPlotRight - ChartPlotLeft) / double(places.Columns);
+        places.X.reserve(times.size());
+        places.Column.reserve(times.size());
+        for (const std::int64_t time : times) {
+            places.X.push_back(x(double(time)));
+            const double column = (places.X.back() - ChartPlotLeft) / places.ColumnWidth;
+            places.Column.push_back(std::min(std::size_t(std::max(column, 0.0)), places.Columns - 1));
+        }
+        for (const TPanel* panel : {&PointsPanel, &RowsPanel})
+            Panel(*panel, places, x, timeTicks);
+
+        for (const std::int64_t time : timeTicks.Times) {
+            Line(x(double(time)), RowsPanel.Bottom, x(double(time)), RowsPanel.Bottom + 5, AxisColour);
+            Text(x(double(time)), RowsPanel.Bottom + 20,
+                 timeTicks.WithTimeOfDay ? FTexts.DayTime(time) : FTexts.Date(time), TChartAnchor::Middle, 11);
+        }
+        Text((ChartPlotLeft + ChartPlotRight) / 2, RowsPanel.Bottom + 44, FTexts.TimeAxis, TChartAnchor::Middle);
+        return std::move(FPicture);
     }
-    svg.Raw(std::string("<polyline class=\"") + panel.Series + "-average\" fill=\"none\" stroke=\"" +
-            AverageColour + "\" stroke-width=\"2\" points=\"" + points + "\"/>\n");
-}
 
-void Legend(TSvg& svg, double top)
-{
-    double at = Left;
-    for (const TPanel& panel : {PointsPanel, RowsPanel}) {
-        svg.Raw("<circle cx=\"" + Number(at + 6) + "\" cy=\"" + Number(top - 4) + "\" r=\"4\" fill=\"" +
-                panel.Colour + "\"/>\n");
-        svg.Text(at + 16, top, panel.Legend);
-        at += 130;
+private:
+    const std::vector<TGameRecord>& FGames;
+    const TChartTexts& FTexts;
+    TChartPicture FPicture;
+
+    void Line(double x1, double y1, double x2, double y2, TChartColour colour, double width = 1)
+    {
+        FPicture.Items.push_back(TChartLine{{x1, y1}, {x2, y2}, colour, width, 1, {}});
     }
-    svg.Line(at, top - 4, at + 22, top - 4, AverageColour, 2);
-    svg.Text(at + 30, top, "среднее за " + std::to_string(ChartAverageGames) + " партий");
-}
+
+    void Text(double x, double y, std::string text, TChartAnchor anchor = TChartAnchor::Start, int size = 12,
+              bool bold = false)
+    {
+        FPicture.Items.push_back(TChartText{{x, y}, std::move(text), anchor, size, bold, {}, 1, {}});
+    }
+
+    void Legend(double top)
+    {
+        double at = ChartPlotLeft;
+        for (const TPanel* panel : {&PointsPanel, &RowsPanel}) {
+            FPicture.Items.push_back(TChartDots{{{at + 6, top - 4}}, 4, panel->Colour, 1, {}});
+            Text(at + 16, top, FTexts.*panel->Legend);
+            at += 130;
+        }
+        Line(at, top - 4, at + 22, top - 4, AverageColour, 2);
+        Text(at + 30, top, FTexts.AverageLegend);
+    }
+
+    void Panel(const TPanel& panel, const TPlaces& places, const TScale& x, const TTimeTicks& timeTicks)
+    {
+        std::int32_t most = 0;
+        std::int32_t least = 0;
+        std::vector<double> values;
+        values.reserve(FGames.size());
+        for (const TGameRecord& game : FGames) {
+            const std::int32_t value = game.*panel.Value;
+            most = std::max(most, value);
+            least = std::min(least, value);
+            values.push_back(double(value));
+        }
+        const std::vector<std::int64_t> ticks = ValueTicks(most, 5);
+        const TScale y{double(least), double(ticks.back()), panel.Bottom, panel.Top};
+
+        for (const std::int64_t tick : ticks) {
+            Line(ChartPlotLeft, y(double(tick)), ChartPlotRight, y(double(tick)), GridColour);
+            Text(ChartPlotLeft - 8, y(double(tick)) + 4, GroupedNumber(tick, FTexts.ThousandsSeparator),
+                 TChartAnchor::End, 11);
+        }
+        for (const std::int64_t time : timeTicks.Times)
+            Line(x(double(time)), panel.Top, x(double(time)), panel.Bottom, GridColour);
+        Line(ChartPlotLeft, panel.Bottom, ChartPlotRight, panel.Bottom, AxisColour);
+        Line(ChartPlotLeft, panel.Top, ChartPlotLeft, panel.Bottom, AxisColour);
+        Text(ChartPlotLeft, panel.Top - 10, FTexts.*panel.Heading, TChartAnchor::Start, 13, true);
+
+        const std::vector<double> average = MovingAverage(values, ChartAverageGames);
+        TChartPolyline line{{}, AverageColour, 2, 1, std::string(panel.Series) + "-average"};
+        if (values.size() <= places.Columns) {
+            // Thousands of games would hide each other behind opaque dots.
+            const std::size_t games = values.size();
+            TChartDots dots{{}, games > 1000 ? 1.2 : games > 100 ? 2 : 3, panel.Colour, games > 1000 ? 0.35 : 0.7,
+                            panel.Series};
+            for (std::size_t i = 0; i < games; ++i) {
+                dots.Centres.push_back({places.X[i], y(values[i])});
+                line.Points.push_back({places.X[i], y(average[i])});
+            }
+            FPicture.Items.push_back(std::move(dots));
+        } else {
+            Columns(panel, places, y, values, average, line);
+        }
+        FPicture.Items.push_back(std::move(line));
+    }
+
+    // More games than columns: a column's dots would only overlap, so it shows their range and mean instead, and
+    // the moving average as it stands after the column's last game.
+    void Columns(const TPanel& panel, const TPlaces& places, const TScale& y, const std::vector<double>& values,
+                 const std::vector<double>& average, TChartPolyline& line)
+    {
+        struct TColumn {
+            std::size_t Games = 0;
+            double Least = 0;
+            double Most = 0;
+            double Sum = 0;
+            std::size_t Last = 0;
+        };
+        std::vector<TColumn> columns(places.Columns);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            TColumn& column = columns[places.Column[i]];
+            column.Least = column.Games == 0 ? values[i] : std::min(column.Least, values[i]);
+            column.Most = column.Games == 0 ? values[i] : std::max(column.Most, values[i]);
+            // Exact for four million games of the most points a game can have; beyond that, the rounding is far
+            // below the tenth of a unit that the mean is drawn to.
+            column.Sum += values[i];
+            column.Last = i;
+            ++column.Games;
+        }
+        TChartBars range{{}, places.ColumnWidth, panel.Colour, 0.35, std::string(panel.Series) + "-range"};
+        TChartDots means{{}, 1.2, panel.Colour, 0.9, std::string(panel.Series) + "-mean"};
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const TColumn& column = columns[c];
+            if (column.Games == 0)
+                continue;
+            const double left = ChartPlotLeft + double(c) * places.ColumnWidth;
+            const double middle = left + places.ColumnWidth / 2;
+            range.Bars.push_back({left, y(column.Most), y(column.Least)});
+            means.Centres.push_back({middle, y(column.Sum / double(column.Games))});
+            line.Points.push_back({middle, y(average[column.Last])});
+        }
+        FPicture.Items.push_back(std::move(range));
+        FPicture.Items.push_back(std::move(means));
+    }
+};
 
 } // namespace
 
-std::string XmlText(std::string_view utf8)
+TChartPicture HistoryChart(const std::vector<TGameRecord>& games, const TChartTexts& texts, std::size_t columns)
 {
-    std::string text;
-    text.reserve(utf8.size());
-    for (const char c : utf8) {
-        switch (c) {
-        case '&': text += "&amp;"; break;
-        case '<': text += "&lt;"; break;
-        case '>': text += "&gt;"; break;
-        case '"': text += "&quot;"; break;
-        case '\'': text += "&apos;"; break;
-        default:
-            // XML 1.0 allows no control characters but tab, LF and CR, not even as references.
-            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
-                text += "\uFFFD";
-            else
-                text += c;
-        }
-    }
-    return text;
-}
-
-std::vector<std::int64_t> ValueTicks(std::int64_t most, int maxTicks)
-{
-    std::int64_t step = 1;
-    for (std::int64_t power = 1;; power *= 10) {
-        const std::int64_t steps[] = {power, 2 * power, 5 * power};
-        const auto fits = std::find_if(std::begin(steps), std::end(steps),
-                                       [&](std::int64_t s) { return (most + s - 1) / s <= maxTicks; });
-        if (fits != std::end(steps)) {
-            step = *fits;
-            break;
-        }
-    }
-    std::vector<std::int64_t> ticks{0};
-    while (ticks.back() < most || ticks.size() < 2)
-        ticks.push_back(ticks.back() + step);
-    return ticks;
-}
-
-TTimeTicks TimeTicks(std::int64_t first, std::int64_t last, int maxTicks)
-{
-    constexpr std::int64_t Minute = 60'000;
-    constexpr std::int64_t Hour = 60 * Minute;
-    constexpr std::int64_t Day = 24 * Hour;
-    constexpr std::int64_t Steps[] = {Minute,   2 * Minute, 5 * Minute, 10 * Minute, 15 * Minute, 30 * Minute,
-                                      Hour,     2 * Hour,   3 * Hour,   6 * Hour,    12 * Hour,   Day,
-                                      2 * Day,  7 * Day,    14 * Day,   28 * Day,    91 * Day,    182 * Day,
-                                      364 * Day};
-    std::int64_t step = Steps[std::size(Steps) - 1];
-    for (const std::int64_t s : Steps)
-        if ((last - first) / s < maxTicks) {
-            step = s;
-            break;
-        }
-    // Years of games need steps of whole years at most; the last step repeats as often as it must.
-    while ((last - first) / step >= maxTicks)
-        step *= 2;
-    TTimeTicks ticks;
-    ticks.WithTimeOfDay = step < Day;
-    // Multiples of the step since 1970, so that days begin at midnight UTC: the first at or after first.
-    std::int64_t time = first / step * step;
-    if (time < first)
-        time += step;
-    for (; time <= last; time += step)
-        ticks.Times.push_back(time);
-    return ticks;
-}
-
-std::string HistoryChartSvg(const std::vector<TGameRecord>& games)
-{
-    TSvg svg;
-    svg.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(Width) + "\" height=\"" + Number(Height) +
-            "\" viewBox=\"0 0 " + Number(Width) + " " + Number(Height) +
-            "\" font-family=\"DejaVu Sans, Liberation Sans, Arial, sans-serif\">\n"
-            "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n");
-    svg.Text(Width / 2, 28, "Брусвель: баллы и ряды по партиям", "middle", 18, "bold");
-    if (games.empty()) {
-        svg.Text(Width / 2, Height / 2, "В истории ещё нет партий", "middle", 14);
-        svg.Raw("</svg>\n");
-        return svg.Take();
-    }
-    std::int64_t first = games.front().StartUtcMs;
-    std::int64_t last = first;
-    for (const TGameRecord& game : games) {
-        first = std::min(first, game.StartUtcMs);
-        last = std::max(last, game.StartUtcMs);
-    }
-    const std::string span = games.size() == 1 ? "1 партия, " + UtcDateTimeText(first)
-                                               : Grouped(std::int64_t(games.size())) + " партий, с " +
-                                                     UtcDateTimeText(first) + " по " + UtcDateTimeText(last);
-    svg.Text(Width / 2, 48, span + " (время UTC)", "middle", 12);
-    Legend(svg, 70);
-
-    // A margin of a twentieth on each side keeps the first and the last game off the axes; games within an hour
-    // get an axis of an hour at least, so that it has times to show.
-    constexpr std::int64_t LeastSpan = 3'600'000;
-    const std::int64_t margin = std::max((last - first) / 20, (LeastSpan - (last - first)) / 2);
-    const TScale x{double(first - margin), double(last + margin), Left, Right};
-    const TTimeTicks timeTicks = TimeTicks(first - margin, last + margin, 7);
-    Panel(svg, PointsPanel, games, x, timeTicks, false);
-    Panel(svg, RowsPanel, games, x, timeTicks, true);
-    for (const std::int64_t time : timeTicks.Times) {
-        svg.Line(x(double(time)), RowsPanel.Bottom, x(double(time)), RowsPanel.Bottom + 5, "#4a5568");
-        svg.Text(x(double(time)), RowsPanel.Bottom + 20,
-                 timeTicks.WithTimeOfDay ? UtcDayTimeText(time) : UtcDateText(time), "middle", 11);
-    }
-    svg.Text((Left + Right) / 2, RowsPanel.Bottom + 44, "Начало партии (UTC)", "middle", 12);
-    svg.Raw("</svg>\n");
-    return svg.Take();
+    return TChartBuilder(games, texts).Build(columns);
 }
 
 } // namespace brusvel

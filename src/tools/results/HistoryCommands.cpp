@@ -1,5 +1,5 @@
+#include "history/ChartSvg.h"
 #include "history/GameTimes.h"
-#include "history/HistoryChart.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryStats.h"
 #include "history/Verification.h"
