@@ -20,13 +20,11 @@ struct TPanel {
     TChartColour Colour;
     std::string TChartTexts::*Heading;
     std::string TChartTexts::*Legend;
-    std::int32_t TGameRecord::*Value;
 };
 
 constexpr TPanel PointsPanel{104, 364, "points", {0x2b, 0x6c, 0xb0}, &TChartTexts::PointsHeading,
-                             &TChartTexts::PointsLegend, &TGameRecord::Points};
-constexpr TPanel RowsPanel{424, 600, "rows", {0x2f, 0x85, 0x5a}, &TChartTexts::RowsHeading, &TChartTexts::RowsLegend,
-                           &TGameRecord::Rows};
+                             &TChartTexts::PointsLegend};
+constexpr TPanel RowsPanel{424, 600, "rows", {0x2f, 0x85, 0x5a}, &TChartTexts::RowsHeading, &TChartTexts::RowsLegend};
 
 // Moments this far from 1970 are drawn at that distance: some 36 million years either way, far enough for any
 // clock, near enough that spans, margins and tick steps stay within 64 bits even for a damaged history's times.
@@ -70,10 +68,18 @@ public:
             Text(ChartWidth / 2, ChartHeight / 2, FTexts.NoGames, TChartAnchor::Middle, 14);
             return std::move(FPicture);
         }
+        // One pass over the games, whose records are large: a long history is read from memory once.
         std::vector<std::int64_t> times;
+        std::vector<double> points;
+        std::vector<double> rows;
         times.reserve(FGames.size());
-        for (const TGameRecord& game : FGames)
+        points.reserve(FGames.size());
+        rows.reserve(FGames.size());
+        for (const TGameRecord& game : FGames) {
             times.push_back(WithinTimeLimit(FTexts.ShownTime(WithinTimeLimit(game.StartUtcMs))));
+            points.push_back(double(game.Points));
+            rows.push_back(double(game.Rows));
+        }
         const auto [firstAt, lastAt] = std::minmax_element(times.begin(), times.end());
         const std::int64_t first = *firstAt;
         const std::int64_t last = *lastAt;
@@ -98,8 +104,8 @@ public:
             const double column = (places.X.back() - ChartPlotLeft) / places.ColumnWidth;
             places.Column.push_back(std::min(std::size_t(std::max(column, 0.0)), places.Columns - 1));
         }
-        for (const TPanel* panel : {&PointsPanel, &RowsPanel})
-            Panel(*panel, places, x, timeTicks);
+        Panel(PointsPanel, points, places, x, timeTicks);
+        Panel(RowsPanel, rows, places, x, timeTicks);
 
         for (const std::int64_t time : timeTicks.Times) {
             Line(x(double(time)), RowsPanel.Bottom, x(double(time)), RowsPanel.Bottom + 5, AxisColour);
@@ -138,20 +144,12 @@ private:
         Text(at + 30, top, FTexts.AverageLegend);
     }
 
-    void Panel(const TPanel& panel, const TPlaces& places, const TScale& x, const TTimeTicks& timeTicks)
+    void Panel(const TPanel& panel, const std::vector<double>& values, const TPlaces& places, const TScale& x,
+               const TTimeTicks& timeTicks)
     {
-        std::int32_t most = 0;
-        std::int32_t least = 0;
-        std::vector<double> values;
-        values.reserve(FGames.size());
-        for (const TGameRecord& game : FGames) {
-            const std::int32_t value = game.*panel.Value;
-            most = std::max(most, value);
-            least = std::min(least, value);
-            values.push_back(double(value));
-        }
-        const std::vector<std::int64_t> ticks = ValueTicks(most, 5);
-        const TScale y{double(least), double(ticks.back()), panel.Bottom, panel.Top};
+        const auto [least, most] = std::minmax_element(values.begin(), values.end());
+        const std::vector<std::int64_t> ticks = ValueTicks(std::int64_t(std::max(*most, 0.0)), 5);
+        const TScale y{std::min(*least, 0.0), double(ticks.back()), panel.Bottom, panel.Top};
 
         for (const std::int64_t tick : ticks) {
             Line(ChartPlotLeft, y(double(tick)), ChartPlotRight, y(double(tick)), GridColour);
