@@ -1,11 +1,13 @@
 // The cost of the history: recording an event beside playing it alone, the history commands over a long history,
-// and replaying a long game.
+// the chart of a long history, and replaying a long game.
 
 #include "game/GameForm.h"
 #include "game/GameStep.h"
 #include "game/Glass.h"
+#include "history/ChartSvg.h"
 #include "history/GameEvents.h"
 #include "history/GameRecorder.h"
+#include "history/HistoryChart.h"
 #include "history/HistoryFile.h"
 #include "history/Replayer.h"
 #include "platform/Random.h"
@@ -158,6 +160,41 @@ void HistoryCommand(benchmark::State& state) { RunCommand(state, "--history"); }
 void StatsCommand(benchmark::State& state) { RunCommand(state, "--stats"); }
 BENCHMARK(HistoryCommand)->Unit(benchmark::kMillisecond);
 BENCHMARK(StatsCommand)->Unit(benchmark::kMillisecond);
+
+// The chart of many games ten minutes apart: the picture alone, as the History window builds it when it opens,
+// and the SVG that --chart writes, whose size must not grow with the games.
+std::vector<TGameRecord> ChartGames(std::size_t count)
+{
+    std::vector<TGameRecord> games(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        games[i].StartUtcMs = StartUtcMs + std::int64_t(i) * 600'000;
+        games[i].Rows = std::int32_t(i % 97);
+        games[i].Points = std::int32_t(i % 97 * 31 + i % 13);
+    }
+    return games;
+}
+
+void ChartPicture(benchmark::State& state)
+{
+    const std::vector<TGameRecord> games = ChartGames(std::size_t(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(HistoryChart(games).Items.size());
+    state.counters["games"] = double(games.size());
+}
+BENCHMARK(ChartPicture)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void ChartSvgFile(benchmark::State& state)
+{
+    const std::vector<TGameRecord> games = ChartGames(std::size_t(state.range(0)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = HistoryChartSvg(games).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["games"] = double(games.size());
+    state.counters["SVG bytes"] = double(bytes);
+}
+BENCHMARK(ChartSvgFile)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 void ReplayLongGame(benchmark::State& state)
 {

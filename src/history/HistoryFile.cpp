@@ -1,5 +1,6 @@
 #include "history/HistoryFile.h"
 
+#include "history/EntryGame.h"
 #include "history/HistoryBound.h"
 #include "platform/Descriptor.h"
 #include "platform/SaveTemporary.h"
@@ -69,7 +70,7 @@ std::optional<TStandsInTables> GamesInTables(const std::filesystem::path& direct
             entries.push_back((*table)[number]);
     return [entries](const TGameRecord& game) {
         return std::any_of(entries.begin(), entries.end(), [&game](const TRecFileResult& entry) {
-            return entry.Rows == game.Rows && entry.Balls == game.Points && entry.Name == game.Name.value_or("");
+            return IsGameOfEntry(entry, game);
         });
     };
 }

@@ -1,6 +1,6 @@
 // A recorded game played again through the rules must be the same game, event by event.
 
-#include "game/AimingPlayer.h"
+#include "RecordedGame.h"
 #include "game/TestGlass.h"
 #include "history/GameRecorder.h"
 #include "history/ReplayText.h"
@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -17,85 +16,6 @@ using namespace brusvel;
 using namespace brusvel::test;
 
 namespace {
-
-// Everything of a glass that a replay must give again: the grid, the falling and the next figure, the counters,
-// the speed and whether the game runs.
-std::string Snapshot(const TGlass& glass, const TGameTally& tally)
-{
-    std::string text;
-    for (std::int32_t row = 1; row <= GlassRows; ++row)
-        for (std::int32_t column = 1; column <= GlassColumns; ++column)
-            text += char('0' + glass.Grid(column, row));
-    for (const TFigure* figure : {glass.Figure.get(), glass.NextFigure.get()}) {
-        text += '|';
-        if (!figure)
-            continue;
-        text += std::to_string(figure->X) + ',' + std::to_string(figure->Y);
-        for (const TPoint& square : figure->Squares)
-            text += ';' + std::to_string(square.X) + ',' + std::to_string(square.Y);
-    }
-    text += '|' + std::to_string(glass.CountRow) + '|' + std::to_string(glass.Balls) + '|' +
-            std::to_string(glass.Form.Timer1.Interval()) + '|' + std::to_string(glass.Form.Timer1.Enabled()) + '|' +
-            std::to_string(tally.Figures) + '|' + std::to_string(tally.KeyPresses);
-    return text;
-}
-
-struct TRecordedGame {
-    TGameRecord Record;
-    // The glass after every event.
-    std::vector<std::string> Snapshots;
-};
-
-// A game of the aiming player with random keys, drops and pauses between ticks, recorded as the window records
-// it, to its end or to the given number of ticks. The player's choices come from a source of their own, as a
-// person's do: only the rules may draw from the game's.
-TRecordedGame PlayAndRecord(std::uint64_t seed, int maxTicks)
-{
-    TTestGlass t(4);
-    RandSeed(seed);
-    std::mt19937 choices{std::uint32_t(seed)};
-    const auto random = [&](std::int32_t bound) {
-        return std::uniform_int_distribution<std::int32_t>(0, bound - 1)(choices);
-    };
-    TGameRecorder recorder;
-    TRecordedGame game;
-    recorder.Start(t.Glass, 1'765'000'000'000);
-    std::uint32_t now = 0;
-    const auto play = [&](TGameEventKind kind) {
-        const bool accepted = recorder.Play(t.Glass, kind, now);
-        game.Snapshots.push_back(Snapshot(t.Glass, recorder.Tally()));
-        return accepted;
-    };
-    TPlayer player(t.Glass, random);
-    player.NewFigure();
-    for (int tick = 0; t.Form.Timer1.Enabled() && tick < maxTicks; ++tick) {
-        for (int key = random(8); key > 0 && t.Glass.Figure; --key) {
-            now += std::uint32_t(random(300));
-            // Where the player pushes the figure down, now and then it drops it with one key instead.
-            player.Press([&](std::int32_t dx, std::int32_t dy) {
-                const TGameEventKind kind = dy < 0 ? (random(3) == 0 ? TGameEventKind::Drop : TGameEventKind::Down)
-                    : dx < 0                       ? TGameEventKind::Left
-                    : dx > 0                       ? TGameEventKind::Right
-                                                   : TGameEventKind::Turn;
-                return play(kind);
-            });
-        }
-        if (random(50) == 0) {
-            recorder.PauseBegin(now);
-            now += 5000;
-            recorder.PauseEnd(now);
-            game.Snapshots.push_back(Snapshot(t.Glass, recorder.Tally()));
-            game.Snapshots.push_back(Snapshot(t.Glass, recorder.Tally()));
-        }
-        now += std::uint32_t(t.Form.Timer1.Interval());
-        play(TGameEventKind::Tick);
-        if (t.Glass.Figure && !FigureInGlass(t.Glass))
-            player.NewFigure();
-    }
-    const bool over = !t.Form.Timer1.Enabled();
-    game.Record = recorder.Finish(t.Glass, over ? TGameEnd::GameOver : TGameEnd::Restarted, now + 10);
-    return game;
-}
 
 struct TReplayCase {
     std::uint64_t Seed;

@@ -108,6 +108,17 @@ std::string ReadResultsFile(const std::filesystem::path& directory)
     return bytes;
 }
 
+TGameTables RecordGames(const std::vector<TRecFileResult>& results)
+{
+    TScriptedDialogs dialogs;
+    TFileResults store("", dialogs);
+    for (const TRecFileResult& result : results) {
+        store.InsertByRows(result);
+        store.InsertByBalls(result);
+    }
+    return {store.ByRows, store.ByBalls};
+}
+
 TResultsTable MakeTable(const std::vector<TRecFileResult>& entries)
 {
     TResultsTable table;

@@ -68,6 +68,13 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 void WriteResultsFile(const std::filesystem::path& directory, std::string plain);
 std::string ReadResultsFile(const std::filesystem::path& directory);
 
+// Results in the order a game recorded them, each ranked into both tables as the game does.
+struct TGameTables {
+    TResultsTable ByRows;
+    TResultsTable ByBalls;
+};
+TGameTables RecordGames(const std::vector<TRecFileResult>& results);
+
 // A table from its leading entries; the rest stay empty.
 TResultsTable MakeTable(const std::vector<TRecFileResult>& entries);
 std::vector<TRecFileResult> Entries(const TResultsTable& table);

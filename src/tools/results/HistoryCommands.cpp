@@ -1,16 +1,16 @@
+#include "history/ChartSvg.h"
 #include "history/GameTimes.h"
 #include "history/HistoryFile.h"
+#include "history/HistoryStats.h"
+#include "history/Verification.h"
 #include "platform/WholeFile.h"
 #include "tools/HistoryAccess.h"
 #include "tools/results/Commands.h"
-#include "tools/results/HistoryChart.h"
-#include "tools/results/HistoryStats.h"
 #include "tools/results/ResultsFileAccess.h"
 #include "tools/results/ResultsJson.h"
 #include "tools/results/TableText.h"
 #include "tools/results/TerminalText.h"
 #include "tools/results/ToolDialogs.h"
-#include "tools/results/Verification.h"
 
 #include <cmath>
 #include <cstdio>

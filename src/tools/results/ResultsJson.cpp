@@ -1,10 +1,10 @@
 #include "tools/results/ResultsJson.h"
 
 #include "history/HistoryFile.h"
+#include "history/HistoryStats.h"
 #include "history/UtcTime.h"
 #include "platform/Cp1251.h"
 #include "results/Ranking.h"
-#include "tools/results/HistoryStats.h"
 
 #include <nlohmann/json.hpp>
 

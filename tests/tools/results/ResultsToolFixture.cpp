@@ -7,17 +7,6 @@
 
 namespace brusvel::test {
 
-TGameTables RecordGames(const std::vector<TRecFileResult>& results)
-{
-    TScriptedDialogs dialogs;
-    TFileResults store("", dialogs);
-    for (const TRecFileResult& result : results) {
-        store.InsertByRows(result);
-        store.InsertByBalls(result);
-    }
-    return {store.ByRows, store.ByBalls};
-}
-
 std::string GamePlain(const TGameTables& tables)
 {
     return WriteResultsText(tables.ByRows, tables.ByBalls);

@@ -10,12 +10,6 @@
 
 namespace brusvel::test {
 
-// Results in the order a game recorded them, each ranked into both tables as the game does.
-struct TGameTables {
-    TResultsTable ByRows;
-    TResultsTable ByBalls;
-};
-TGameTables RecordGames(const std::vector<TRecFileResult>& results);
 // The unscrambled text that the game saves for those tables.
 std::string GamePlain(const TGameTables& tables);
 

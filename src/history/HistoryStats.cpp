@@ -1,4 +1,4 @@
-#include "tools/results/HistoryStats.h"
+#include "history/HistoryStats.h"
 
 #include <algorithm>
 
