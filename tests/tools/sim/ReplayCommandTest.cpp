@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 using namespace brusvel::sim;
+using brusvel::ReplayDefaultMaxFrames;
 using brusvel::TGameRecord;
 
 namespace {

@@ -6,12 +6,10 @@
 #include <string>
 
 namespace brusvel {
+
 class TGlass;
 // Declared only, as in SimGame.h.
 struct TGameRecord;
-} // namespace brusvel
-
-namespace brusvel::sim {
 
 // The frames a replay's GIF holds unless told otherwise: about the first few minutes of a game, some megabytes.
 constexpr std::int64_t ReplayDefaultMaxFrames = 3000;
@@ -32,4 +30,4 @@ struct TReplayRecording {
 TReplayRecording RecordReplayGif(const std::string& path, const TGameRecord& record, bool withoutPauses,
                                  std::int64_t maxFrames, const std::function<void(const TGlass&)>& shown = {});
 
-} // namespace brusvel::sim
+} // namespace brusvel

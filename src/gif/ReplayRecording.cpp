@@ -1,14 +1,14 @@
-#include "tools/sim/ReplayRecording.h"
+#include "gif/ReplayRecording.h"
 
 #include "game/GameForm.h"
 #include "game/Glass.h"
+#include "gif/GameFrame.h"
+#include "gif/GifWriter.h"
 #include "history/GameRecord.h"
 #include "history/Replayer.h"
 #include "render/SquareSize.h"
-#include "tools/sim/GifRecording.h"
-#include "tools/sim/GifWriter.h"
 
-namespace brusvel::sim {
+namespace brusvel {
 
 namespace {
 
@@ -84,4 +84,4 @@ TReplayRecording RecordReplayGif(const std::string& path, const TGameRecord& rec
     return recording;
 }
 
-} // namespace brusvel::sim
+} // namespace brusvel

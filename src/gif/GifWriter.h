@@ -8,7 +8,7 @@
 
 struct GifFileType;
 
-namespace brusvel::sim {
+namespace brusvel {
 
 // An animated GIF that loops for ever, written frame by frame with one global palette. A frame is written only
 // when its pixels differ from the one before, and only the rectangle that changed; a frame equal to the one
@@ -52,4 +52,4 @@ private:
     std::string FError;
 };
 
-} // namespace brusvel::sim
+} // namespace brusvel

@@ -1,52 +1,39 @@
 // A recorded game replayed as an animated GIF.
 
+#include "GifReading.h"
+#include "ResultsTestSupport.h"
 #include "game/GameForm.h"
 #include "game/Glass.h"
+#include "gif/ReplayRecording.h"
 #include "history/GameRecord.h"
 #include "history/Replayer.h"
-#include "tools/sim/ReplayRecording.h"
 #include "tools/sim/SimGame.h"
 
 #include <filesystem>
-#include <gif_lib.h>
 #include <gtest/gtest.h>
-#include <memory>
-#include <unistd.h>
+#include <numeric>
+#include <vector>
 
 using namespace brusvel;
 using namespace brusvel::sim;
+using namespace brusvel::test;
 
 namespace {
-
-struct TCloseGif {
-    void operator()(GifFileType* gif) const { DGifCloseFile(gif, nullptr); }
-};
 
 // The frames of a GIF and their delays in milliseconds, added up.
 std::pair<int, int> FramesAndMilliseconds(const std::filesystem::path& path)
 {
-    int error = 0;
-    std::unique_ptr<GifFileType, TCloseGif> gif(DGifOpenFileName(path.c_str(), &error));
-    EXPECT_TRUE(gif) << GifErrorString(error);
-    if (!gif || DGifSlurp(gif.get()) != GIF_OK)
+    const TGif gif = ReadGif(path);
+    if (!gif)
         return {-1, -1};
-    int milliseconds = 0;
-    for (int i = 0; i < gif->ImageCount; ++i) {
-        GraphicsControlBlock control{};
-        DGifSavedExtensionToGCB(gif.get(), i, &control);
-        milliseconds += control.DelayTime * 10;
-    }
-    return {gif->ImageCount, milliseconds};
+    const std::vector<int> delays = Delays(gif.get());
+    return {gif->ImageCount, 10 * std::accumulate(delays.begin(), delays.end(), 0)};
 }
 
-class ReplayGifTest : public testing::Test {
+class ReplayRecordingTest : public testing::Test {
 protected:
-    std::filesystem::path Folder = std::filesystem::temp_directory_path() /
-                                   ("brusvel-sim-replay-" + std::to_string(::getpid()) + "-" +
-                                    testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override
     {
-        std::filesystem::create_directories(Folder);
         TImage imageGlass(0, 0);
         TImage imageNext(0, 0);
         TSimGame game(imageGlass, imageNext);
@@ -63,15 +50,16 @@ protected:
         Record.DurationMs += PauseMs;
         Record.PausedMs = PauseMs;
     }
-    void TearDown() override { std::filesystem::remove_all(Folder); }
 
+    const TScratchDirectory Scratch;
+    const std::filesystem::path Folder = Scratch.Path();
     static constexpr std::uint32_t PauseMs = 5000;
     TGameRecord Record;
 };
 
 // The whole game at its recorded pace, with or without its pause, holding the last picture for two seconds; the
 // glass is the replay's after every event.
-TEST_F(ReplayGifTest, RecordsTheWholeGameAtItsOwnPace)
+TEST_F(ReplayRecordingTest, RecordsTheWholeGameAtItsOwnPace)
 {
     TImage imageGlass(0, 0);
     TImage imageNext(0, 0);
@@ -97,7 +85,7 @@ TEST_F(ReplayGifTest, RecordsTheWholeGameAtItsOwnPace)
     }
 }
 
-TEST_F(ReplayGifTest, StopsAtTheBoundOfFramesAndSaysSo)
+TEST_F(ReplayRecordingTest, StopsAtTheBoundOfFramesAndSaysSo)
 {
     const auto path = Folder / "cut.gif";
     const TReplayRecording recording = RecordReplayGif(path.string(), Record, false, 5);
@@ -108,7 +96,7 @@ TEST_F(ReplayGifTest, StopsAtTheBoundOfFramesAndSaysSo)
     EXPECT_EQ(FramesAndMilliseconds(path).first, 5);
 }
 
-TEST_F(ReplayGifTest, AGameWithoutItsReplayHasNothingToRecord)
+TEST_F(ReplayRecordingTest, AGameWithoutItsReplayHasNothingToRecord)
 {
     Record.Replay.reset();
     const auto path = Folder / "none.gif";

@@ -1,9 +1,9 @@
-#include "tools/sim/GifWriter.h"
+#include "gif/GifWriter.h"
 
 #include <algorithm>
 #include <gif_lib.h>
 
-namespace brusvel::sim {
+namespace brusvel {
 
 namespace {
 
@@ -162,4 +162,4 @@ bool TGifWriter::Close()
     return Ok();
 }
 
-} // namespace brusvel::sim
+} // namespace brusvel

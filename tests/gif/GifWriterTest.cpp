@@ -1,0 +1,47 @@
+// The GIF writer, its file read back with giflib's own reader.
+
+#include "GifReading.h"
+#include "ResultsTestSupport.h"
+#include "gif/GifWriter.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace brusvel;
+using namespace brusvel::test;
+
+namespace {
+
+// Equal frames make one longer frame, and delays in hundredths are rounded from the time since the start, so
+// that remainders carry: 15 ms, 15 + 30 ms of the same picture and 45 ms become 2, 4 and 5 hundredths, ending at
+// 110 ms for 105.
+TEST(GifWriterTest, MergesEqualFramesAndKeepsTheTotalTime)
+{
+    const TScratchDirectory folder;
+    const auto path = folder.Path() / "small.gif";
+    {
+        TGifWriter writer(path, 4, 3, {clBlack, clWhite, clSilver});
+        std::vector<TColor> a(12, clBlack);
+        std::vector<TColor> b = a;
+        b[6] = clWhite;
+        writer.AddFrame(a, 15);
+        writer.AddFrame(b, 15);
+        writer.AddFrame(b, 30);
+        writer.AddFrame(a, 45);
+        ASSERT_TRUE(writer.Close()) << writer.Error();
+        EXPECT_EQ(writer.FramesWritten(), 3);
+    }
+    const TGif gif = ReadGif(path);
+    ASSERT_TRUE(gif);
+    ASSERT_EQ(gif->ImageCount, 3);
+    EXPECT_EQ(Delay(gif.get(), 0), 2);
+    EXPECT_EQ(Delay(gif.get(), 1), 4);
+    EXPECT_EQ(Delay(gif.get(), 2), 5);
+    const GifImageDesc& changed = gif->SavedImages[1].ImageDesc;
+    EXPECT_EQ((std::array<int, 4>{changed.Left, changed.Top, changed.Width, changed.Height}),
+        (std::array<int, 4>{2, 1, 1, 1}));
+    EXPECT_EQ(PaletteColour(gif.get(), gif->SavedImages[1].RasterBits[0]), clWhite);
+}
+
+} // namespace
