@@ -5,7 +5,10 @@
 #include "gif/GifWriter.h"
 
 #include <array>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <numeric>
+#include <string>
 #include <vector>
 
 using namespace brusvel;
@@ -42,6 +45,29 @@ TEST(GifWriterTest, MergesEqualFramesAndKeepsTheTotalTime)
     EXPECT_EQ((std::array<int, 4>{changed.Left, changed.Top, changed.Width, changed.Height}),
         (std::array<int, 4>{2, 1, 1, 1}));
     EXPECT_EQ(PaletteColour(gif.get(), gif->SavedImages[1].RasterBits[0]), clWhite);
+}
+
+// The file takes its name only when the writer closes: dropped before, it leaves no file, or the old one as it
+// was, and no temporary beside it.
+TEST(GifWriterTest, AWriterDroppedUnclosedLeavesTheFolderAsItWas)
+{
+    for (const bool fileBefore : {false, true}) {
+        SCOPED_TRACE(fileBefore);
+        const TScratchDirectory folder;
+        const auto path = folder.Path() / "dropped.gif";
+        if (fileBefore)
+            WriteBytes(path, "old");
+        {
+            TGifWriter writer(path, 2, 1, {clBlack, clWhite});
+            writer.AddFrame({clBlack, clWhite}, 100);
+            writer.AddFrame({clWhite, clWhite}, 100);
+            ASSERT_TRUE(writer.Ok()) << writer.Error();
+        }
+        EXPECT_EQ(folder.Names(), fileBefore ? std::vector<std::string>{"dropped.gif"} : std::vector<std::string>{});
+        if (fileBefore) {
+            EXPECT_EQ(ReadBytes(path), "old");
+        }
+    }
 }
 
 } // namespace

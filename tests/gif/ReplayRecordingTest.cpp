@@ -7,11 +7,17 @@
 #include "gif/ReplayRecording.h"
 #include "history/GameRecord.h"
 #include "history/Replayer.h"
+#include "platform/WholeFile.h"
+#include "render/SquareSize.h"
 #include "tools/sim/SimGame.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <numeric>
+#include <thread>
+#include <utility>
 #include <vector>
 
 using namespace brusvel;
@@ -51,6 +57,11 @@ protected:
         Record.PausedMs = PauseMs;
     }
 
+    // The file that a recording must leave alone, when the test has one.
+    void WriteOldFile(const std::filesystem::path& path) { WriteBytes(path, OldBytes); }
+
+    const std::string OldBytes = "a picture of the player's own";
+
     const TScratchDirectory Scratch;
     const std::filesystem::path Folder = Scratch.Path();
     static constexpr std::uint32_t PauseMs = 5000;
@@ -72,7 +83,7 @@ TEST_F(ReplayRecordingTest, RecordsTheWholeGameAtItsOwnPace)
         const auto path = Folder / "replay.gif";
         std::size_t events = 0;
         const TReplayRecording recording =
-            RecordReplayGif(path.string(), Record, withoutPauses, 0, [&](const TGlass&) { ++events; });
+            RecordReplayGif(path, Record, withoutPauses, 0, {}, [&](const TGlass&) { ++events; });
         ASSERT_EQ(recording.Error, "");
         EXPECT_FALSE(recording.Cut);
         EXPECT_EQ(recording.EventsPlayed, Record.Replay->size());
@@ -88,7 +99,7 @@ TEST_F(ReplayRecordingTest, RecordsTheWholeGameAtItsOwnPace)
 TEST_F(ReplayRecordingTest, StopsAtTheBoundOfFramesAndSaysSo)
 {
     const auto path = Folder / "cut.gif";
-    const TReplayRecording recording = RecordReplayGif(path.string(), Record, false, 5);
+    const TReplayRecording recording = RecordReplayGif(path, Record, false, 5);
     ASSERT_EQ(recording.Error, "");
     EXPECT_TRUE(recording.Cut);
     EXPECT_EQ(recording.Frames, 5);
@@ -100,8 +111,107 @@ TEST_F(ReplayRecordingTest, AGameWithoutItsReplayHasNothingToRecord)
 {
     Record.Replay.reset();
     const auto path = Folder / "none.gif";
-    EXPECT_NE(RecordReplayGif(path.string(), Record, false, 0).Error, "");
+    EXPECT_NE(RecordReplayGif(path, Record, false, 0).Error, "");
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// The progress hears of the recording as it goes, ends at every event played, and changes nothing in the file.
+TEST_F(ReplayRecordingTest, ProgressReachesEveryEventOfAWholeRecording)
+{
+    const std::size_t total = Record.Replay->size();
+    std::vector<std::pair<std::size_t, std::size_t>> told;
+    const TReplayRecording recording =
+        RecordReplayGif(Folder / "told.gif", Record, false, 0, [&](std::size_t played, std::size_t events) {
+            told.emplace_back(played, events);
+            return true;
+        });
+    ASSERT_EQ(recording.Error, "");
+    EXPECT_FALSE(recording.Cancelled);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), std::make_pair(total, total));
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_EQ(std::adjacent_find(told.begin(), told.end()), told.end()) << "the same point told twice";
+    EXPECT_TRUE(std::all_of(told.begin(), told.end(), [&](const auto& point) { return point.second == total; }));
+    EXPECT_LE(told.size(), std::min<std::size_t>(total, 1000) + 1);
+
+    ASSERT_TRUE(RecordReplayGif(Folder / "untold.gif", Record, false, 0).Error.empty());
+    EXPECT_EQ(ReadBytes(Folder / "told.gif"), ReadBytes(Folder / "untold.gif"));
+}
+
+// Stopped at the first word of progress, halfway or at the very end, a recording leaves no file and no
+// temporary, and a file that had the name keeps its bytes.
+TEST_F(ReplayRecordingTest, StoppingLeavesNoFileAndTheOldOneAsItWas)
+{
+    const std::size_t total = Record.Replay->size();
+    for (const bool fileBefore : {false, true})
+        for (const std::size_t stopAt : {std::size_t(1), total / 2, total}) {
+            SCOPED_TRACE(testing::Message() << "file before " << fileBefore << ", stopped at " << stopAt);
+            const TScratchDirectory folder;
+            const auto path = folder.Path() / "replay.gif";
+            if (fileBefore)
+                WriteOldFile(path);
+            std::size_t lastTold = 0;
+            const TReplayRecording recording =
+                RecordReplayGif(path, Record, false, 0, [&](std::size_t played, std::size_t) {
+                    lastTold = played;
+                    return played < stopAt;
+                });
+            EXPECT_TRUE(recording.Cancelled);
+            EXPECT_NE(recording.Error, "");
+            EXPECT_EQ(recording.Frames, 0);
+            EXPECT_EQ(lastTold, stopAt);
+            EXPECT_EQ(folder.Names(), fileBefore ? std::vector<std::string>{"replay.gif"} : std::vector<std::string>{});
+            if (fileBefore) {
+                EXPECT_EQ(ReadBytes(path), OldBytes);
+            }
+        }
+}
+
+int RenameFails(const char*, const char*)
+{
+    errno = EIO;
+    return -1;
+}
+
+// A file that cannot take its name at the end fails the recording, and leaves the old file and no temporary.
+TEST_F(ReplayRecordingTest, AFailedSaveLeavesTheOldFileAndNoTemporary)
+{
+    const auto path = Folder / "replay.gif";
+    WriteOldFile(path);
+    struct TRestoreRename {
+        ~TRestoreRename() { WholeFileRename = ::rename; }
+    } restore;
+    WholeFileRename = RenameFails;
+    const TReplayRecording recording = RecordReplayGif(path, Record, false, 0);
+    EXPECT_NE(recording.Error, "");
+    EXPECT_FALSE(recording.Cancelled);
+    EXPECT_EQ(Scratch.Names(), std::vector<std::string>{"replay.gif"});
+    EXPECT_EQ(ReadBytes(path), OldBytes);
+}
+
+// Recordings on threads of their own, beside one on a thread that draws at another cell size, each give the file
+// that a recording alone gives, and that thread's cell size stays its own.
+TEST_F(ReplayRecordingTest, RecordsBesideOtherThreadsAsAlone)
+{
+    ASSERT_EQ(RecordReplayGif(Folder / "alone.gif", Record, false, 0).Error, "");
+    const std::int32_t ownSize = std::exchange(SquareSize, 13);
+    std::vector<std::string> errors(3);
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < 2; ++i)
+            threads.emplace_back([&, i] {
+                errors[i] = RecordReplayGif(Folder / ("thread" + std::to_string(i) + ".gif"), Record, false, 0).Error;
+            });
+        errors[2] = RecordReplayGif(Folder / "thread2.gif", Record, false, 0).Error;
+    }
+    EXPECT_EQ(SquareSize, 13);
+    SquareSize = ownSize;
+    const std::string alone = ReadBytes(Folder / "alone.gif");
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(errors[i], "");
+        EXPECT_EQ(ReadBytes(Folder / ("thread" + std::to_string(i) + ".gif")), alone);
+    }
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "tools/sim/GifRecording.h"
 
+#include "gif/FullSizeSurfaces.h"
 #include "gif/GameFrame.h"
 #include "gif/GifWriter.h"
-#include "render/SquareSize.h"
 
 #include <algorithm>
 
@@ -40,12 +40,9 @@ private:
 TGifRecording RecordGif(const std::string& path, std::uint64_t seed, const TPlayOptions& options,
     const std::function<void(TGlass&)>& shown)
 {
-    SquareSize = MaxSquareSize;
-    TImage imageGlass(GlassColumns * SquareSize, GlassRows * SquareSize);
-    TImage imageNext(PreviewSide, PreviewSide);
-    // As the main window prepares its surfaces before the first game.
-    imageNext.BrushColor = clSilver;
-    imageNext.FillRect(imageNext.ClientRect());
+    TFullSizeSurfaces surfaces;
+    TImage& imageGlass = surfaces.ImageGlass;
+    TImage& imageNext = surfaces.ImageNext;
     TSimGame game(imageGlass, imageNext);
     game.Glass.ClearGlass();
 
