@@ -128,9 +128,12 @@ void TGifWriter::Emit()
         }
     }
 
-    // Hundredths of a second counted from the start, so that rounding never drifts.
+    // Hundredths of a second counted from the start, so that rounding never drifts. A frame gets at least one,
+    // as viewers show a frame without a delay for a tenth of a second or not at all; the frames after it give the
+    // hundredth back.
     FElapsedMilliseconds += FPendingMilliseconds;
-    const std::int64_t delay = std::min<std::int64_t>((FElapsedMilliseconds + 5) / 10 - FWrittenCentiseconds, 65535);
+    const std::int64_t delay =
+        std::clamp<std::int64_t>((FElapsedMilliseconds + 5) / 10 - FWrittenCentiseconds, 1, 65535);
     FWrittenCentiseconds += delay;
     GraphicsControlBlock control{};
     control.DisposalMode = DisposeDoNot;

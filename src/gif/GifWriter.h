@@ -16,8 +16,9 @@ class TFileReplacement;
 
 // An animated GIF that loops for ever, written frame by frame with one global palette. A frame is written only
 // when its pixels differ from the one before, and only the rectangle that changed; a frame equal to the one
-// before lengthens that one instead. Delays go into the file in hundredths of a second, rounded so that the
-// total time stays within 5 ms of the sum of the given durations. The file takes its name only when Close
+// before lengthens that one instead. Delays go into the file in hundredths of a second, at least one each,
+// rounded so that the total time stays within 5 ms of the sum of the given durations unless frames shorter than
+// a hundredth come last. The file takes its name only when Close
 // succeeds: a writer that fails, or is dropped unclosed, leaves whatever file had the name as it was.
 class TGifWriter {
 public:

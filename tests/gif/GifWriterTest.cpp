@@ -47,6 +47,42 @@ TEST(GifWriterTest, MergesEqualFramesAndKeepsTheTotalTime)
     EXPECT_EQ(PaletteColour(gif.get(), gif->SavedImages[1].RasterBits[0]), clWhite);
 }
 
+// Frames shorter than a hundredth still get one, taken back from the frames after them while they last.
+TEST(GifWriterTest, EveryFrameLastsAHundredthAtLeast)
+{
+    struct TCase {
+        std::vector<std::int32_t> Milliseconds;
+        std::vector<int> Delays;
+        // Whether the frames after the short ones are long enough to give their time back.
+        bool TotalKept;
+    };
+    const TCase cases[] = {
+        {{3, 3, 3, 100}, {1, 1, 1, 8}, true},
+        {{25, 4, 4, 4, 50}, {3, 1, 1, 1, 3}, true},
+        {{0, 40}, {1, 3}, true},
+        {{12, 4, 4}, {1, 1, 1}, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Milliseconds));
+        const TScratchDirectory folder;
+        const auto path = folder.Path() / "short.gif";
+        {
+            TGifWriter writer(path, 2, 1, {clBlack, clWhite});
+            // Every frame differs from the one before, so none is merged.
+            for (std::size_t i = 0; i < c.Milliseconds.size(); ++i)
+                writer.AddFrame({i % 2 ? clWhite : clBlack, clBlack}, c.Milliseconds[i]);
+            ASSERT_TRUE(writer.Close()) << writer.Error();
+        }
+        const TGif gif = ReadGif(path);
+        ASSERT_TRUE(gif);
+        const std::vector<int> delays = Delays(gif.get());
+        EXPECT_EQ(delays, c.Delays);
+        const int total = 10 * std::accumulate(delays.begin(), delays.end(), 0);
+        const int given = std::accumulate(c.Milliseconds.begin(), c.Milliseconds.end(), 0);
+        EXPECT_EQ(std::abs(total - given) <= 5, c.TotalKept) << total << " ms for " << given;
+    }
+}
+
 // The file takes its name only when the writer closes: dropped before, it leaves no file, or the old one as it
 // was, and no temporary beside it.
 TEST(GifWriterTest, AWriterDroppedUnclosedLeavesTheFolderAsItWas)

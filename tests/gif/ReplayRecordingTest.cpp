@@ -189,6 +189,32 @@ TEST_F(ReplayRecordingTest, AFailedSaveLeavesTheOldFileAndNoTemporary)
     EXPECT_EQ(ReadBytes(path), OldBytes);
 }
 
+// Viewers show a frame without a delay for a tenth of a second or skip it, so every frame has a hundredth at
+// least, also when the game went faster than that; the last picture's two seconds give the time back.
+TEST_F(ReplayRecordingTest, NoFrameLastsLessThanAHundredth)
+{
+    std::vector<TGameEvent> fastEvents = *Record.Replay;
+    for (TGameEvent& event : fastEvents)
+        event.TimeMs /= 8;
+    TGameRecord fast = Record;
+    fast.Replay = std::move(fastEvents);
+    const std::pair<const char*, const TGameRecord*> cases[] = {{"as played", &Record}, {"eight times faster", &fast}};
+    for (const auto& [name, record] : cases) {
+        SCOPED_TRACE(name);
+        const std::vector<std::uint32_t> times = ShowTimes(*record->Replay, false);
+        const auto closeTogether = [](std::uint32_t a, std::uint32_t b) { return b > a && b - a < 10; };
+        ASSERT_NE(std::adjacent_find(times.begin(), times.end(), closeTogether), times.end());
+
+        const auto path = Folder / "replay.gif";
+        ASSERT_EQ(RecordReplayGif(path, *record, false, 0).Error, "");
+        const TGif gif = ReadGif(path);
+        ASSERT_TRUE(gif);
+        const std::vector<int> delays = Delays(gif.get());
+        EXPECT_GE(*std::min_element(delays.begin(), delays.end()), 1);
+        EXPECT_NEAR(10 * std::accumulate(delays.begin(), delays.end(), 0), times.back() + 2000, 5);
+    }
+}
+
 // Recordings on threads of their own, beside one on a thread that draws at another cell size, each give the file
 // that a recording alone gives, and that thread's cell size stays its own.
 TEST_F(ReplayRecordingTest, RecordsBesideOtherThreadsAsAlone)
