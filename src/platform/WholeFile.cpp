@@ -1,6 +1,7 @@
 #include "platform/WholeFile.h"
 
 #include "platform/Descriptor.h"
+#include "platform/FileReplacement.h"
 #include "platform/SystemError.h"
 #include "platform/SaveTemporary.h"
 
@@ -28,48 +29,6 @@ namespace {
 [[noreturn]] void SaveFailed(const std::filesystem::path& path, int error)
 {
     SaveFailed(path, SystemErrorPhrase(error));
-}
-
-// The new file should get the permissions that the old one had, or that a plain creation would have given it.
-// Reading the umask means setting it, which is safe on our single thread.
-void SetPermissions(int handle, const struct stat* old)
-{
-    mode_t mode = 0;
-    if (old) {
-        mode = old->st_mode & 0777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    // The file's contents are safe either way, so a file system without permissions is no reason to fail.
-    (void)::fchmod(handle, mode);
-}
-
-// The rename is only durable once the directory entry is on the disk. The new file is complete and in place by
-// now, so a directory that cannot be synced (some file systems refuse) is no reason to report a failed save.
-void SyncDirectory(const std::filesystem::path& directory)
-{
-    const int handle = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0)
-        return;
-    (void)::fsync(handle);
-    ::close(handle);
-}
-
-// The checks that writing the file in place would have made: something that is not a regular file is left
-// alone, and a file the player made read-only stays as it is.
-void CheckReplaceable(const std::filesystem::path& path, struct stat& old, bool& exists)
-{
-    exists = ::stat(path.c_str(), &old) == 0;
-    if (!exists)
-        return;
-    if (!S_ISREG(old.st_mode))
-        SaveFailed(path, NotARegularFile);
-    const int handle = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (handle < 0)
-        SaveFailed(path, errno);
-    ::close(handle);
 }
 
 } // namespace
@@ -175,9 +134,6 @@ TWholeFile ReadWholeFile(const std::filesystem::path& path, std::size_t limit)
 bool ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes,
                       const std::optional<TKeepOldFile>& keep, const TSaveDirectoryLock* heldLock)
 {
-    struct stat old {};
-    bool exists = false;
-    CheckReplaceable(path, old, exists);
     if (const int error = CreatePrivateDirectories(path.parent_path()); error != 0)
         SaveFailed(path, error);
     // A second lock of the folder in the same process would wait for the caller's own, so a caller that holds
@@ -187,42 +143,13 @@ bool ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes,
         heldLock = &ownLock.emplace(path.parent_path());
     const TSaveDirectoryLock& lock = *heldLock;
 
-    std::string temporary;
-    TDescriptor file(CreateTemporary(path, temporary));
-    if (!file.IsOpen())
-        SaveFailed(path, errno);
-    int error = WriteAll(file.Get(), bytes);
-    if (error == 0) {
-        SetPermissions(file.Get(), exists ? &old : nullptr);
-        if (::fsync(file.Get()) != 0)
-            error = errno;
-    }
-    if (error == 0 && temporary.empty())
-        error = NameTemporary(file.Get(), path, temporary);
-    if (const int closeError = file.Close(); error == 0)
-        error = closeError;
-    const bool keepOld = keep && exists && (!keep->Identity || TFileIdentity::Of(old) == *keep->Identity);
-    bool movedAside = false;
-    if (error == 0 && keepOld) {
-        movedAside = WholeFileRename(path.c_str(), keep->As.c_str()) == 0;
-        if (!movedAside)
-            error = errno;
-    }
-    if (error == 0 && WholeFileRename(temporary.c_str(), path.c_str()) != 0) {
-        error = errno;
-        // The old file goes back under its name, so that a failed save leaves the file where it was.
-        if (movedAside)
-            (void)::rename(keep->As.c_str(), path.c_str());
-    }
-    if (error != 0) {
-        if (!temporary.empty())
-            ::unlink(temporary.c_str());
+    TFileReplacement replacement(path);
+    if (const int error = WriteAll(replacement.Handle(), bytes); error != 0)
         SaveFailed(path, error);
-    }
-    SyncDirectory(path.parent_path());
+    const bool keptOld = replacement.Commit(keep);
     if (lock.Held())
         RemoveLeftovers(path, bytes);
-    return keepOld;
+    return keptOld;
 }
 
 } // namespace brusvel

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gif/ReplayRecording.h"
 #include "tools/UsageError.h"
-#include "tools/sim/ReplayRecording.h"
 #include "tools/sim/SimGame.h"
 
 #include <cstdint>

@@ -1,48 +1,19 @@
+#include "GifReading.h"
+#include "gif/GameFrame.h"
 #include "tools/sim/GifRecording.h"
-#include "tools/sim/GifWriter.h"
 #include "tools/sim/SimCommandLine.h"
 
 #include <filesystem>
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 #include <memory>
-#include <numeric>
 #include <sstream>
 #include <unistd.h>
 
 using namespace brusvel;
 using namespace brusvel::sim;
+using namespace brusvel::test;
 
 namespace {
-
-struct TCloseGif {
-    void operator()(GifFileType* gif) const { DGifCloseFile(gif, nullptr); }
-};
-using TGif = std::unique_ptr<GifFileType, TCloseGif>;
-
-TGif ReadGif(const std::filesystem::path& path)
-{
-    int error = 0;
-    TGif gif(DGifOpenFileName(path.c_str(), &error));
-    EXPECT_TRUE(gif) << GifErrorString(error);
-    if (gif) {
-        EXPECT_EQ(DGifSlurp(gif.get()), GIF_OK) << GifErrorString(gif->Error);
-    }
-    return gif;
-}
-
-int Delay(const GifFileType* gif, int frame)
-{
-    GraphicsControlBlock control{};
-    EXPECT_EQ(DGifSavedExtensionToGCB(const_cast<GifFileType*>(gif), frame, &control), GIF_OK);
-    return control.DelayTime;
-}
-
-TColor PaletteColour(const GifFileType* gif, int index)
-{
-    const GifColorType& c = gif->SColorMap->Colors[index];
-    return RGB(c.Red, c.Green, c.Blue);
-}
 
 class GifTest : public testing::Test {
 protected:
@@ -114,36 +85,6 @@ TEST_F(GifTest, RecordsTheGamesOwnPixelsAtTheGamesOwnPace)
                 && std::string(reinterpret_cast<const char*>(block.Bytes), 11) == "NETSCAPE2.0");
     }
     EXPECT_TRUE(loops);
-}
-
-// Equal frames make one longer frame, and delays in hundredths are rounded from the time since the start, so
-// that remainders carry: 15 ms, 15 + 30 ms of the same picture and 45 ms become 2, 4 and 5 hundredths, ending at
-// 110 ms for 105.
-TEST_F(GifTest, MergesEqualFramesAndKeepsTheTotalTime)
-{
-    const auto path = Folder / "small.gif";
-    {
-        TGifWriter writer(path, 4, 3, {clBlack, clWhite, clSilver});
-        std::vector<TColor> a(12, clBlack);
-        std::vector<TColor> b = a;
-        b[6] = clWhite;
-        writer.AddFrame(a, 15);
-        writer.AddFrame(b, 15);
-        writer.AddFrame(b, 30);
-        writer.AddFrame(a, 45);
-        ASSERT_TRUE(writer.Close()) << writer.Error();
-        EXPECT_EQ(writer.FramesWritten(), 3);
-    }
-    const TGif gif = ReadGif(path);
-    ASSERT_TRUE(gif);
-    ASSERT_EQ(gif->ImageCount, 3);
-    EXPECT_EQ(Delay(gif.get(), 0), 2);
-    EXPECT_EQ(Delay(gif.get(), 1), 4);
-    EXPECT_EQ(Delay(gif.get(), 2), 5);
-    const GifImageDesc& changed = gif->SavedImages[1].ImageDesc;
-    EXPECT_EQ((std::array<int, 4>{changed.Left, changed.Top, changed.Width, changed.Height}),
-        (std::array<int, 4>{2, 1, 1, 1}));
-    EXPECT_EQ(PaletteColour(gif.get(), gif->SavedImages[1].RasterBits[0]), clWhite);
 }
 
 TEST_F(GifTest, AFileThatCannotBeWrittenFailsTheTool)

@@ -1,16 +1,19 @@
 // brusvel-sim --replay: its command line, and a game of a history file played again.
 
+#include "gif/ReplayRecording.h"
 #include "history/GameRecord.h"
 #include "history/HistoryFile.h"
 #include "tools/sim/SimCommandLine.h"
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <unistd.h>
 
 using namespace brusvel::sim;
+using brusvel::ReplayDefaultMaxFrames;
 using brusvel::TGameRecord;
 
 namespace {
@@ -147,6 +150,28 @@ TEST_F(ReplayCommandTest, WritesTheGifAndSaysWhereItWasCut)
 
     EXPECT_EQ(Run({"--replay", "1", "--gif", (Folder / "missing" / "r.gif").string()}), 1);
     EXPECT_NE(Err.find("не удалось записать"), std::string::npos) << Err;
+}
+
+// The game's own window saves a replay through the library, and its file must be the tool's to the byte.
+TEST_F(ReplayCommandTest, TheGifIsTheOneTheLibraryWrites)
+{
+    const auto read = [](const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    for (const bool withoutPauses : {false, true}) {
+        SCOPED_TRACE(withoutPauses);
+        const auto tool = Folder / "tool.gif";
+        const auto library = Folder / "library.gif";
+        std::vector<std::string> args{"--replay", "1", "--gif", tool.string()};
+        if (withoutPauses)
+            args.push_back("--no-pauses");
+        ASSERT_EQ(Run(args), 0) << Err;
+        ASSERT_EQ(brusvel::RecordReplayGif(library, Good, withoutPauses, ReplayDefaultMaxFrames).Error, "");
+        const std::string bytes = read(tool);
+        EXPECT_GT(bytes.size(), 1000u);
+        EXPECT_EQ(bytes, read(library));
+    }
 }
 
 } // namespace

@@ -1,9 +1,9 @@
-#include "tools/sim/PixelFont.h"
+#include "gif/PixelFont.h"
 
 #include <array>
 #include <string>
 
-namespace brusvel::sim {
+namespace brusvel {
 
 namespace {
 
@@ -49,4 +49,4 @@ void DrawNumber(std::vector<TColor>& pixels, std::int32_t width, std::int32_t le
     }
 }
 
-} // namespace brusvel::sim
+} // namespace brusvel

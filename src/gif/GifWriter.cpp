@@ -1,9 +1,13 @@
-#include "tools/sim/GifWriter.h"
+#include "gif/GifWriter.h"
+
+#include "platform/FileReplacement.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <unistd.h>
 
-namespace brusvel::sim {
+namespace brusvel {
 
 namespace {
 
@@ -19,7 +23,8 @@ int PaletteSize(std::size_t colours)
 
 } // namespace
 
-TGifWriter::TGifWriter(const std::string& path, std::int32_t width, std::int32_t height, std::vector<TColor> palette)
+TGifWriter::TGifWriter(const std::filesystem::path& path, std::int32_t width, std::int32_t height,
+                       std::vector<TColor> palette)
     : FWidth(width)
     , FHeight(height)
     , FPalette(std::move(palette))
@@ -28,10 +33,20 @@ TGifWriter::TGifWriter(const std::string& path, std::int32_t width, std::int32_t
         FError = "неверный размер кадра или палитры";
         return;
     }
-    int code = 0;
-    FGif = EGifOpenFileName(path.c_str(), false, &code);
+    try {
+        FFile = std::make_unique<TFileReplacement>(path);
+    } catch (const EFileAccessError& error) {
+        FError = "не удалось открыть " + path.string() + ": " + error.Reason.Russian();
+        return;
+    }
+    // The library closes the handle it writes to, and the replacement needs its own open to the end.
+    const int handle = ::fcntl(FFile->Handle(), F_DUPFD_CLOEXEC, 0);
+    int code = E_GIF_ERR_OPEN_FAILED;
+    FGif = handle >= 0 ? EGifOpenFileHandle(handle, &code) : nullptr;
     if (!FGif) {
-        Fail("не удалось открыть " + path, code);
+        if (handle >= 0)
+            ::close(handle);
+        Fail("не удалось открыть " + path.string(), code);
         return;
     }
     EGifSetGifVersion(FGif, true);
@@ -60,7 +75,7 @@ TGifWriter::TGifWriter(const std::string& path, std::int32_t width, std::int32_t
 TGifWriter::~TGifWriter()
 {
     if (FGif)
-        Close();
+        EGifCloseFile(FGif, nullptr);
 }
 
 void TGifWriter::Fail(const std::string& what, int code)
@@ -113,9 +128,12 @@ void TGifWriter::Emit()
         }
     }
 
-    // Hundredths of a second counted from the start, so that rounding never drifts.
+    // Hundredths of a second counted from the start, so that rounding never drifts. A frame gets at least one,
+    // as viewers show a frame without a delay for a tenth of a second or not at all; the frames after it give the
+    // hundredth back.
     FElapsedMilliseconds += FPendingMilliseconds;
-    const std::int64_t delay = std::min<std::int64_t>((FElapsedMilliseconds + 5) / 10 - FWrittenCentiseconds, 65535);
+    const std::int64_t delay =
+        std::clamp<std::int64_t>((FElapsedMilliseconds + 5) / 10 - FWrittenCentiseconds, 1, 65535);
     FWrittenCentiseconds += delay;
     GraphicsControlBlock control{};
     control.DisposalMode = DisposeDoNot;
@@ -159,7 +177,15 @@ bool TGifWriter::Close()
     if (EGifCloseFile(FGif, &code) == GIF_ERROR)
         Fail("не удалось закрыть файл GIF", code);
     FGif = nullptr;
+    if (Ok()) {
+        try {
+            FFile->Commit();
+        } catch (const EFileAccessError& error) {
+            FError = "не удалось записать файл GIF: " + error.Reason.Russian();
+        }
+    }
+    FFile.reset();
     return Ok();
 }
 
-} // namespace brusvel::sim
+} // namespace brusvel

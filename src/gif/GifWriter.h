@@ -3,28 +3,35 @@
 #include "platform/Colors.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 struct GifFileType;
 
-namespace brusvel::sim {
+namespace brusvel {
+
+class TFileReplacement;
 
 // An animated GIF that loops for ever, written frame by frame with one global palette. A frame is written only
 // when its pixels differ from the one before, and only the rectangle that changed; a frame equal to the one
-// before lengthens that one instead. Delays go into the file in hundredths of a second, rounded so that the
-// total time stays within 5 ms of the sum of the given durations.
+// before lengthens that one instead. Delays go into the file in hundredths of a second, at least one each,
+// rounded so that the total time stays within 5 ms of the sum of the given durations unless frames shorter than
+// a hundredth come last. The file takes its name only when Close
+// succeeds: a writer that fails, or is dropped unclosed, leaves whatever file had the name as it was.
 class TGifWriter {
 public:
     // Every pixel of every frame must have one of `palette`'s colours (at most 256).
-    TGifWriter(const std::string& path, std::int32_t width, std::int32_t height, std::vector<TColor> palette);
+    TGifWriter(const std::filesystem::path& path, std::int32_t width, std::int32_t height,
+               std::vector<TColor> palette);
     TGifWriter(const TGifWriter&) = delete;
     TGifWriter& operator=(const TGifWriter&) = delete;
     ~TGifWriter();
 
     // `pixels` is width × height, row by row, shown for `milliseconds`.
     void AddFrame(const std::vector<TColor>& pixels, std::int32_t milliseconds);
-    // Writes the last frame and closes the file. False if anything failed since the file was opened.
+    // Writes the last frame and puts the file in place. False if anything failed since the file was opened.
     bool Close();
 
     bool Ok() const { return FError.empty(); }
@@ -39,6 +46,7 @@ private:
     void Emit();
     void Fail(const std::string& what, int code);
 
+    std::unique_ptr<TFileReplacement> FFile;
     GifFileType* FGif = nullptr;
     std::int32_t FWidth;
     std::int32_t FHeight;
@@ -52,4 +60,4 @@ private:
     std::string FError;
 };
 
-} // namespace brusvel::sim
+} // namespace brusvel

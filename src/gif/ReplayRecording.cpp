@@ -1,35 +1,65 @@
-#include "tools/sim/ReplayRecording.h"
+#include "gif/ReplayRecording.h"
 
 #include "game/GameForm.h"
 #include "game/Glass.h"
+#include "gif/FullSizeSurfaces.h"
+#include "gif/GameFrame.h"
+#include "gif/GifWriter.h"
 #include "history/GameRecord.h"
 #include "history/Replayer.h"
-#include "render/SquareSize.h"
-#include "tools/sim/GifRecording.h"
-#include "tools/sim/GifWriter.h"
 
-namespace brusvel::sim {
+#include <limits>
+
+namespace brusvel {
 
 namespace {
 
 constexpr std::int32_t LastPictureMs = 2000;
+// Often enough for a smooth bar, and few enough calls to cost nothing beside the frames.
+constexpr std::size_t ProgressSteps = 1000;
+
+// Tells the progress when the events played reach the next thousandth, and always at the end.
+class TProgressReport {
+public:
+    TProgressReport(const TReplayProgress& progress, std::size_t events)
+        : FProgress(progress)
+        , FEvents(events)
+    {
+    }
+
+    // False when the recording is to stop.
+    bool GoOn(std::size_t played, bool last)
+    {
+        if (!FProgress || played == FReported)
+            return true;
+        if (!last && FReported != Nothing && played * ProgressSteps / FEvents == FReported * ProgressSteps / FEvents)
+            return true;
+        FReported = played;
+        return FProgress(played, FEvents);
+    }
+
+private:
+    static constexpr std::size_t Nothing = std::numeric_limits<std::size_t>::max();
+
+    const TReplayProgress& FProgress;
+    std::size_t FEvents;
+    std::size_t FReported = Nothing;
+};
 
 } // namespace
 
-TReplayRecording RecordReplayGif(const std::string& path, const TGameRecord& record, bool withoutPauses,
-                                 std::int64_t maxFrames, const std::function<void(const TGlass&)>& shown)
+TReplayRecording RecordReplayGif(const std::filesystem::path& path, const TGameRecord& record, bool withoutPauses,
+                                 std::int64_t maxFrames, const TReplayProgress& progress,
+                                 const std::function<void(const TGlass&)>& shown)
 {
     TReplayRecording recording;
     if (!record.Replay) {
         recording.Error = "у партии нет записи ходов";
         return recording;
     }
-    SquareSize = MaxSquareSize;
-    TImage imageGlass(GlassColumns * SquareSize, GlassRows * SquareSize);
-    TImage imageNext(PreviewSide, PreviewSide);
-    // As the main window prepares its surfaces before the first game.
-    imageNext.BrushColor = clSilver;
-    imageNext.FillRect(imageNext.ClientRect());
+    TFullSizeSurfaces surfaces;
+    TImage& imageGlass = surfaces.ImageGlass;
+    TImage& imageNext = surfaces.ImageNext;
     TGameForm form;
     TGlass glass(imageGlass, imageNext, form);
     glass.ClearGlass();
@@ -43,6 +73,7 @@ TReplayRecording RecordReplayGif(const std::string& path, const TGameRecord& rec
     const std::vector<TGameEvent>& events = *record.Replay;
     const std::vector<std::uint32_t> times = ShowTimes(events, withoutPauses);
     TReplayer replayer(glass, events, record.Seed);
+    TProgressReport report(progress, events.size());
     frame.Compose(imageGlass, imageNext, glass.CountRow, glass.Balls);
     // The picture on the screen since this time; it is added once the next change of time ends it.
     std::uint32_t pictureSince = 0;
@@ -70,18 +101,28 @@ TReplayRecording RecordReplayGif(const std::string& path, const TGameRecord& rec
         if (!imageGlass.Dirty().IsEmpty() || !imageNext.Dirty().IsEmpty() || rows != glass.CountRow ||
             points != glass.Balls)
             frame.Compose(imageGlass, imageNext, glass.CountRow, glass.Balls);
+        if (!report.GoOn(replayer.Played(), false)) {
+            recording.Cancelled = true;
+            break;
+        }
     }
-    if (!recording.Cut) {
+    if (!recording.Cut && !recording.Cancelled) {
         if (fits())
             writer.AddFrame(frame.Pixels(), LastPictureMs);
         else
             recording.Cut = true;
     }
     recording.EventsPlayed = replayer.Played();
+    recording.Cancelled = recording.Cancelled || !report.GoOn(replayer.Played(), true);
+    if (recording.Cancelled) {
+        // The writer, dropped unclosed, takes its temporary with it.
+        recording.Error = "запись остановлена";
+        return recording;
+    }
     if (!writer.Close())
         recording.Error = writer.Error();
     recording.Frames = writer.FramesWritten();
     return recording;
 }
 
-} // namespace brusvel::sim
+} // namespace brusvel

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace brusvel::sim {
+namespace brusvel {
 
 // Digits of 5 × 7 dots, each dot `scale` pixels square, one dot of space between digits.
 constexpr std::int32_t DigitDots = 5;
@@ -18,4 +18,4 @@ std::int32_t NumberWidth(std::int32_t number, std::int32_t scale);
 void DrawNumber(std::vector<TColor>& pixels, std::int32_t width, std::int32_t left, std::int32_t top,
     std::int32_t number, std::int32_t scale, TColor colour);
 
-} // namespace brusvel::sim
+} // namespace brusvel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Colors.h"
+#include "platform/Image.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace brusvel {
+
+// The preview's side in pixels, as the main window makes it.
+constexpr std::int32_t PreviewSide = 88;
+
+// One picture of a game for the GIF: the glass, the preview beside it where the main window puts it (9 pixels
+// right of the glass and 110 below its top), and under the preview the rows and the points where the window's
+// captions stand, in digits of our own.
+class TGameFrame {
+public:
+    TGameFrame(std::int32_t glassWidth, std::int32_t glassHeight);
+
+    static constexpr std::int32_t Margin = 10;
+    std::int32_t GlassLeft() const { return Margin; }
+    std::int32_t GlassTop() const { return Margin; }
+    std::int32_t NextLeft() const { return Margin + FGlassWidth + 9; }
+    std::int32_t NextTop() const { return Margin + 110; }
+    std::int32_t Width() const { return NextLeft() + PreviewSide + Margin; }
+    std::int32_t Height() const { return FGlassHeight + 2 * Margin; }
+
+    // Every colour a frame can hold: the background, the glass's and the preview's colours, the digits.
+    static std::vector<TColor> Palette();
+
+    void Compose(TImage& imageGlass, TImage& imageNext, std::int32_t rows, std::int32_t points);
+    const std::vector<TColor>& Pixels() const { return FPixels; }
+
+private:
+    void Copy(TImage& image, std::int32_t left, std::int32_t top);
+
+    std::int32_t FGlassWidth;
+    std::int32_t FGlassHeight;
+    std::vector<TColor> FPixels;
+};
+
+} // namespace brusvel

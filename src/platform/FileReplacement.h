@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Descriptor.h"
+#include "platform/WholeFile.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+
+namespace brusvel {
+
+// A new version of a file, written in steps, that takes the file's name only once it is complete: until then it
+// is a temporary in the same directory. Dropped without Commit (cancelled, or a write failed), it leaves the file
+// as it was and no temporary behind. The file must be replaceable as ReplaceWholeFile says, in a directory that
+// exists.
+class TFileReplacement {
+public:
+    // Throws EFileAccessError naming the file when it cannot be replaced or the temporary cannot be made.
+    explicit TFileReplacement(std::filesystem::path path);
+    ~TFileReplacement();
+    TFileReplacement(const TFileReplacement&) = delete;
+    TFileReplacement& operator=(const TFileReplacement&) = delete;
+
+    // Where the new contents go.
+    int Handle() const { return FFile.Get(); }
+    // Puts the new file on the disk and then in the file's place, first moving the file that keep names aside as
+    // ReplaceWholeFile does; returns whether it was. Throws EFileAccessError, with the file as it was.
+    bool Commit(const std::optional<TKeepOldFile>& keep = std::nullopt);
+
+private:
+    int CreateTemporaryFor();
+
+    std::filesystem::path FPath;
+    struct stat FOld {};
+    bool FExists = false;
+    std::string FTemporary;
+    TDescriptor FFile;
+};
+
+} // namespace brusvel
