@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>Брусвель: история партий %1 слишком велика, это не файл игры</source>
-        <translation>Brusvel: the game history %1 is too large, it is not the game's file</translation>
+        <translation>Brusvel: the game history %1 is too large, it is not the game&apos;s file</translation>
     </message>
     <message>
         <source>Брусвель</source>
@@ -204,6 +204,173 @@
     <message>
         <source>Сохранить</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>brusvel::TFormHistory</name>
+    <message>
+        <source>%1 ч %2 мин %3 с</source>
+        <translation>%1 h %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>%1 мин %2 с</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>История партий</source>
+        <translation>Game history</translation>
+    </message>
+    <message>
+        <source>Чтение истории…</source>
+        <translation>Reading the history…</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Партии</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Каждая партия истории, новые сверху</source>
+        <translation>Every game of the history, newest first</translation>
+    </message>
+    <message>
+        <source>Смотреть</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>Повтор выбранной партии</source>
+        <translation>Replay of the chosen game</translation>
+    </message>
+    <message>
+        <source>Сохранить GIF…</source>
+        <translation>Save GIF…</translation>
+    </message>
+    <message>
+        <source>Повтор выбранной партии в файл GIF</source>
+        <translation>The chosen game’s replay into a GIF file</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Сохранить повтор как GIF</source>
+        <translation>Save the replay as GIF</translation>
+    </message>
+    <message>
+        <source>Анимация GIF (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>В истории ещё нет партий: сыгранные партии появятся здесь.</source>
+        <translation>The history has no games yet: the games you play will appear here.</translation>
+    </message>
+    <message>
+        <source>Пропущено повреждённых строк: %1.</source>
+        <translation>Damaged lines skipped: %1.</translation>
+    </message>
+    <message>
+        <source>Файл истории: %1</source>
+        <translation>History file: %1</translation>
+    </message>
+    <message>
+        <source>Партий: %1</source>
+        <translation>Games: %1</translation>
+    </message>
+    <message>
+        <source>Время в игре: %1</source>
+        <translation>Time in play: %1</translation>
+    </message>
+    <message>
+        <source>Паузы: %1</source>
+        <translation>Pauses: %1</translation>
+    </message>
+    <message>
+        <source>Лучшее</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>  %1: %2 (партия %3)</source>
+        <translation>  %1: %2 (game %3)</translation>
+    </message>
+    <message>
+        <source>ряды</source>
+        <translation>rows</translation>
+    </message>
+    <message>
+        <source>баллы</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>фигуры</source>
+        <translation>figures</translation>
+    </message>
+    <message>
+        <source>В среднем за партию: ряды / баллы</source>
+        <translation>Mean per game: rows / points</translation>
+    </message>
+    <message>
+        <source>  %1: %2 / %3</source>
+        <translation>  %1: %2 / %3</translation>
+    </message>
+    <message>
+        <source>последние 10</source>
+        <translation>last 10</translation>
+    </message>
+    <message>
+        <source>последние 100</source>
+        <translation>last 100</translation>
+    </message>
+    <message>
+        <source>все %1</source>
+        <translation>all %1</translation>
+    </message>
+    <message>
+        <source>Фигур в минуту (без пауз)</source>
+        <translation>Figures per minute (no pauses)</translation>
+    </message>
+    <message>
+        <source>  тогда, первые %1: %2</source>
+        <translation>  then, first %1: %2</translation>
+    </message>
+    <message>
+        <source>  сейчас, последние %1: %2</source>
+        <translation>  now, last %1: %2</translation>
+    </message>
+    <message>
+        <source>  все %1: %2</source>
+        <translation>  all %1: %2</translation>
+    </message>
+    <message>
+        <source>У партии %1 нет записи ходов: история хранит их для последних %2 партий и для партий из таблиц.</source>
+        <translation>Game %1 has no recorded moves: the history keeps them for the last %2 games and for the games in the tables.</translation>
+    </message>
+    <message>
+        <source>Запись GIF партии %1…</source>
+        <translation>Writing the GIF of game %1…</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Запись GIF отменена.</source>
+        <translation>GIF not saved: cancelled.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать GIF в файл %1: %2</source>
+        <translation>Could not write the GIF to the file %1: %2</translation>
+    </message>
+    <message>
+        <source>GIF записан в %1: %2 кадров, повтор оборван на последнем из них.</source>
+        <translation>GIF saved to %1: %2 frames; the replay is cut at the last of them.</translation>
+    </message>
+    <message>
+        <source>GIF записан в %1: %2 кадров.</source>
+        <translation>GIF saved to %1: %2 frames.</translation>
     </message>
 </context>
 <context>
@@ -243,6 +410,159 @@
     <message>
         <source>По количеству набранных баллов</source>
         <translation>By the number of points scored</translation>
+    </message>
+</context>
+<context>
+    <name>brusvel::THistoryChartView</name>
+    <message>
+        <source>Брусвель: баллы и ряды по партиям</source>
+        <translation>Brusvel: points and rows per game</translation>
+    </message>
+    <message>
+        <source>В истории ещё нет партий</source>
+        <translation>No games in the history yet</translation>
+    </message>
+    <message>
+        <source>Баллы</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Ряды</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>баллы партии</source>
+        <translation>points of a game</translation>
+    </message>
+    <message>
+        <source>ряды партии</source>
+        <translation>rows of a game</translation>
+    </message>
+    <message>
+        <source>среднее за %1 партий</source>
+        <translation>mean of %1 games</translation>
+    </message>
+    <message>
+        <source>Начало партии</source>
+        <translation>Start of the game</translation>
+    </message>
+    <message>
+        <source>Одна партия, %1</source>
+        <translation>One game, %1</translation>
+    </message>
+    <message>
+        <source>Партий: %1, с %2 по %3</source>
+        <translation>%1 games, from %2 to %3</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm</source>
+        <extracomment>A start on the chart, as Qt&apos;s date format writes it.</extracomment>
+        <translation>yyyy-MM-dd HH:mm</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <extracomment>A day on the chart&apos;s time axis.</extracomment>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>dd.MM HH:mm</source>
+        <extracomment>A day and an hour on the chart&apos;s time axis, when it spans less than a few days.</extracomment>
+        <translation>MM-dd HH:mm</translation>
+    </message>
+    <message>
+        <source>Диаграмма</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Диаграмма: партий %1, лучший результат %2 баллов</source>
+        <translation>Chart: %1 games, best result %2 points</translation>
+    </message>
+</context>
+<context>
+    <name>brusvel::THistoryLoad</name>
+    <message>
+        <source>Файл истории — %1.</source>
+        <translation>The history file is %1.</translation>
+    </message>
+    <message>
+        <source>Файл истории не открывается: %1.</source>
+        <translation>The history file does not open: %1.</translation>
+    </message>
+    <message>
+        <source>Файл истории слишком велик: такой истории игра не пишет.</source>
+        <translation>The history file is too large: the game writes no such history.</translation>
+    </message>
+</context>
+<context>
+    <name>brusvel::THistoryTableModel</name>
+    <message>
+        <source>конец игры</source>
+        <translation>game over</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>new game</translation>
+    </message>
+    <message>
+        <source>окно закрыто</source>
+        <translation>window closed</translation>
+    </message>
+    <message>
+        <source>подтверждена записью</source>
+        <translation>confirmed by its replay</translation>
+    </message>
+    <message>
+        <source>не подтверждена</source>
+        <translation>not confirmed</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Начало</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Длина</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Фигуры</source>
+        <translation>Figures</translation>
+    </message>
+    <message>
+        <source>Ряды</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Баллы</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Конец</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Проверена</source>
+        <translation>Verified</translation>
+    </message>
+</context>
+<context>
+    <name>brusvel::THistoryWords</name>
+    <message>
+        <source>ru_RU</source>
+        <extracomment>The locale whose thousands separator and decimal sign the numbers of the history take.</extracomment>
+        <translation>en_US</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm</source>
+        <extracomment>A game&apos;s start as Qt&apos;s date format writes it.</extracomment>
+        <translation>yyyy-MM-dd HH:mm</translation>
     </message>
 </context>
 <context>
@@ -296,7 +616,7 @@
     </message>
     <message>
         <source>Не удаётся вычислить размер стороны квадрата фигуры. Выполнение прервано.</source>
-        <translation>Cannot work out the side of a figure's square. The program stops.</translation>
+        <translation>Cannot work out the side of a figure&apos;s square. The program stops.</translation>
     </message>
     <message>
         <source>%1 — повтор партии %2</source>
@@ -309,6 +629,34 @@
     <message>
         <source>Для продолжения нужно закрыть это окно.</source>
         <translation>Close this window to go on.</translation>
+    </message>
+    <message>
+        <source>История</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Пробел — пауза
++ и − — скорость
+Home — сначала</source>
+        <translation>Space: pause
++ and −: speed
+Home: restart</translation>
+    </message>
+    <message>
+        <source>Повтор
+%1 из %2
+скорость %3×</source>
+        <translation>Replay
+%1 of %2
+speed %3×</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>paused</translation>
+    </message>
+    <message>
+        <source>конец</source>
+        <translation>ended</translation>
     </message>
 </context>
 <context>

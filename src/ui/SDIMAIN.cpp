@@ -1,6 +1,7 @@
 #include "ui/SDIMAIN.h"
 
 #include "game/GameStep.h"
+#include "history/GameTimes.h"
 #include "history/HistoryFile.h"
 #include "platform/Random.h"
 #include "render/SquareSize.h"
@@ -9,6 +10,7 @@
 #include "ui/Application.h"
 #include "ui/AwayWatch.h"
 #include "ui/GameIcon.h"
+#include "ui/HistoryWindow.h"
 #include "ui/ImageView.h"
 #include "ui/KeyHook.h"
 #include "ui/MessageBoxes.h"
@@ -63,10 +65,11 @@ void ShowCounter(QLabel* counter, const QLabel* caption, const QString& value)
 
 } // namespace
 
-TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory)
+TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory, TFormRole role)
     : FImageGlass(250, 500)
     , FImageNext(88, 88)
     , FResultsDirectory(std::move(resultsDirectory))
+    , FRole(role)
 {
     setObjectName("SDIAppForm");
     setWindowIcon(GameIcon());
@@ -100,9 +103,12 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory)
     auto* menu = menuBar();
     N2 = menu->addAction(tr("Результаты"));
     N2->setObjectName("N2");
+    N3 = menu->addAction(tr("История"));
+    N3->setObjectName("N3");
     N1 = menu->addAction(tr("Автор"));
     N1->setObjectName("N1");
     connect(N2, &QAction::triggered, this, &TSDIAppForm::N2Click);
+    connect(N3, &QAction::triggered, this, &TSDIAppForm::N3Click);
     connect(N1, &QAction::triggered, this, &TSDIAppForm::N1Click);
 
     Button1 = AddButton("Button1", tr("Старт"), {276, 8, 75, 20}, &TSDIAppForm::Button1Click);
@@ -133,9 +139,19 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory)
 
     LabelCountRow = AddLabel("LabelCountRow", QString(), {286, 270, 53, 16}, true, false);
 
-    // A box that reports an error while the game runs keeps its own keys, so Enter closes it.
-    FKeyHook = new TKeyHook([this] { return GameForm.Timer1.Enabled() && !QApplication::activeModalWidget(); },
-        [this](int key) { ApplicationEvents1ShortCut(key); }, this);
+    // A box that reports an error while the game runs keeps its own keys, so Enter closes it. A replay takes its
+    // keys while its window is the active one, also when it stands modal over the history.
+    FKeyHook = new TKeyHook(
+        [this] {
+            return FReplay ? isActiveWindow() : GameForm.Timer1.Enabled() && !QApplication::activeModalWidget();
+        },
+        [this](int key) {
+            if (FReplay)
+                ReplayKey(key);
+            else
+                ApplicationEvents1ShortCut(key);
+        },
+        this);
     qApp->installEventFilter(FKeyHook);
     AwayWatch = new TAwayWatch(this, [this] { PauseWhileAway(); });
 
@@ -215,7 +231,10 @@ bool TSDIAppForm::FormCreate()
     ImageGlass->SyncSize();
     move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height() - decoration) / 2);
 
-    Randomize();
+    // A replay draws from a source of its own; seeding the program's here would change the figures of a game
+    // standing paused behind the history.
+    if (FRole == TFormRole::Game)
+        Randomize();
     FImageNext.BrushColor = clSilver;
     FImageNext.FillRect(FImageNext.ClientRect());
     Glass = std::make_unique<TGlass>(FImageGlass, FImageNext, GameForm);
@@ -352,8 +371,59 @@ void TSDIAppForm::ApplicationEvents1ShortCut(int key)
 void TSDIAppForm::ShowReplay(TGameRecord record, std::size_t number)
 {
     setWindowTitle(tr("%1 — повтор партии %2").arg(QCoreApplication::applicationName()).arg(number));
+    // Under the points, where the right column has room; the smaller type leaves the game's own captions the
+    // larger.
+    QFont font = centralWidget()->font();
+    font.setPixelSize(13);
+    LabelReplay = AddLabel("LabelReplay", QString(), {266, 362, 94, 62}, true, true);
+    LabelReplay->setFont(font);
+    LabelReplayKeys = AddLabel("LabelReplayKeys",
+        tr("Пробел — пауза\n+ и − — скорость\nHome — сначала"), {266, 430, 94, 100}, true, true);
+    LabelReplayKeys->setFont(font);
+    LabelReplay->show();
+    LabelReplayKeys->show();
     FReplay = std::make_unique<TReplayPlayer>(*Glass, std::move(record), nullptr);
+    connect(FReplay.get(), &TReplayPlayer::Changed, this, &TSDIAppForm::ShowReplayState);
     FReplay->Start();
+}
+
+void OpenReplayWindow(const std::filesystem::path& resultsDirectory, const TGameRecord& record, std::size_t number)
+{
+    auto* form = new TSDIAppForm(resultsDirectory, TFormRole::Replay);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    if (!form->FormCreate()) {
+        delete form;
+        return;
+    }
+    form->ShowReplay(record, number);
+    form->setWindowModality(Qt::ApplicationModal);
+    form->show();
+}
+
+void TSDIAppForm::ShowReplayState()
+{
+    QString state = tr("Повтор\n%1 из %2\nскорость %3×")
+                        .arg(QString::fromStdString(MinutesSecondsText(FReplay->ShownMs())),
+                            QString::fromStdString(MinutesSecondsText(FReplay->LengthMs())))
+                        .arg(FReplay->Speed());
+    if (FReplay->Paused())
+        state += u'\n' + tr("пауза");
+    else if (FReplay->AtEnd())
+        state += u'\n' + tr("конец");
+    LabelReplay->setText(state);
+}
+
+void TSDIAppForm::ReplayKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Space: FReplay->SetPaused(!FReplay->Paused()); break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: FReplay->Faster(); break;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: FReplay->Slower(); break;
+    case Qt::Key_Home: FReplay->Start(); break;
+    default: break;
+    }
 }
 
 void TSDIAppForm::ButtonPauseClick()
@@ -401,6 +471,11 @@ void TSDIAppForm::N2Click()
         FileResults->Load();
         FileResults->ShowTable();
     });
+}
+
+void TSDIAppForm::N3Click()
+{
+    RunWithTimerOff([this] { ShowHistoryWindow(FResultsDirectory, this); });
 }
 
 void TSDIAppForm::N1Click()

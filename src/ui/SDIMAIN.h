@@ -31,6 +31,10 @@ class TKeyHook;
 class TReplayPlayer;
 class TResultsDialogs;
 
+// What a main window is for: the game, or the replay of a recorded one. A replay window never touches the
+// program's random source, so that it can stand beside the game.
+enum class TFormRole { Game, Replay };
+
 // The main window: the glass, the next figure, the counters, Start and Pause, the menu, the game timer and the
 // application-wide keys. The rules live in the core; this window only wires them to Qt.
 class TSDIAppForm : public QMainWindow {
@@ -43,7 +47,7 @@ class TSDIAppForm : public QMainWindow {
 
 public:
     // resultsDirectory is where results.bxr lives: the executable's directory in the game.
-    explicit TSDIAppForm(std::filesystem::path resultsDirectory);
+    explicit TSDIAppForm(std::filesystem::path resultsDirectory, TFormRole role = TFormRole::Game);
     ~TSDIAppForm() override;
 
     // Fits the cell size to the screen and creates the glass and the results store. False, after the error box,
@@ -54,14 +58,18 @@ public:
     void ButtonPauseClick();
     void Timer1Timer();
     void N2Click();
+    void N3Click();
     void N1Click();
     // The five game keys while Timer1 runs.
     void ApplicationEvents1ShortCut(int key);
 
     // Turns the window into the replay of a recorded game, number in the history, that holds its replay: the
     // game plays itself at its recorded pace, the game keys, Start and Pause do nothing, and nothing is recorded
-    // or saved. Called once, after FormCreate.
+    // or saved. The replay's own keys pause it, change its speed and start it again. Called once, after
+    // FormCreate.
     void ShowReplay(TGameRecord record, std::size_t number);
+    // The replay's keys while its window is active.
+    void ReplayKey(int key);
     // The replay shown, if any.
     const TReplayPlayer* Replay() const { return FReplay.get(); }
 
@@ -81,7 +89,11 @@ public:
     QLabel* LabelCountRow;
     QLabel* LabelBalls;
     QStatusBar* StatusBar;
+    // Where a replay stands and its keys; only in a replay.
+    QLabel* LabelReplay = nullptr;
+    QLabel* LabelReplayKeys = nullptr;
     QAction* N2;
+    QAction* N3;
     QAction* N1;
     QTimer* Timer1;
     TAwayWatch* AwayWatch;
@@ -113,7 +125,11 @@ private:
     // Milliseconds since the recorded game's Start.
     std::uint32_t GameTime() const;
 
+    // Shows the replay's position, speed and pause.
+    void ShowReplayState();
+
     std::filesystem::path FResultsDirectory;
+    TFormRole FRole;
     TKeyHook* FKeyHook;
     TGameRecorder FRecorder;
     QElapsedTimer FGameClock;
@@ -123,5 +139,9 @@ private:
     // Goes before the glass that it plays on.
     std::unique_ptr<TReplayPlayer> FReplay;
 };
+
+// The replay of game number of the history in a main window of its own, modal over the windows behind it and
+// freed when closed; a game paused behind it keeps its figures.
+void OpenReplayWindow(const std::filesystem::path& resultsDirectory, const TGameRecord& record, std::size_t number);
 
 } // namespace brusvel

@@ -1,5 +1,7 @@
 #include "ui/ABOUT.h"
 #include "ui/EditName.h"
+#include "ui/HistoryChartView.h"
+#include "ui/HistoryWindow.h"
 #include "ui/ImageView.h"
 #include "ui/SDIMAIN.h"
 #include "ui/TableResults.h"
@@ -87,7 +89,7 @@ private slots:
         QStringList menuNames;
         for (int index = 0; index < menu->childCount(); ++index)
             menuNames << menu->child(index)->text(QAccessible::Name);
-        QCOMPARE(menuNames, (QStringList{QStringLiteral("Результаты"), QStringLiteral("Автор")}));
+        QCOMPARE(menuNames, (QStringList{QStringLiteral("Результаты"), QStringLiteral("История"), QStringLiteral("Автор")}));
     }
 
     // The counters speak their meaning and current value, whichever way they change: a row cleared, points
@@ -163,6 +165,23 @@ private slots:
             QCOMPARE(columns, (QStringList{QStringLiteral("Ряды"), QStringLiteral("Баллы"), QStringLiteral("Имя")}));
         });
         form->exec();
+    }
+
+    // The chart has a text alternative: what a sighted player reads off it at a glance.
+    void HistoryWindow()
+    {
+        const QTemporaryDir empty;
+        TFormHistory window(empty.path().toStdString());
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(window.Loaded(), brusvel::testing::EventWaitMs);
+        CheckSpoken({
+            {window.Chart, QStringLiteral("Диаграмма"), QStringLiteral("Диаграмма: партий 0, лучший результат 0 баллов")},
+            {window.LabelStats, QStringLiteral("Статистика")},
+            {window.Table, QStringLiteral("Партии"), QStringLiteral("Каждая партия истории, новые сверху")},
+            {window.ButtonWatch, QStringLiteral("Смотреть"), QStringLiteral("Повтор выбранной партии")},
+            {window.ButtonGif, QStringLiteral("Сохранить GIF…"), QStringLiteral("Повтор выбранной партии в файл GIF")},
+            {window.ButtonClose, QStringLiteral("Закрыть")},
+        });
     }
 };
 

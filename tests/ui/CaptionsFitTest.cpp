@@ -2,6 +2,7 @@
 #include "ui/ABOUT.h"
 #include "ui/Application.h"
 #include "ui/EditName.h"
+#include "ui/HistoryWindow.h"
 #include "ui/SDIMAIN.h"
 #include "ui/TableResults.h"
 #include "ui/Translation.h"
@@ -239,6 +240,31 @@ private slots:
         TSDIAppForm form(resultsDirectory.path().toStdString());
         QVERIFY(form.FormCreate());
         ExpectCaptionsFit("SDIMAIN", &form);
+    }
+
+    // The replay's own captions in the right column, with its longest state: paused at the fastest speed.
+    void ReplayWindow()
+    {
+        QTemporaryDir resultsDirectory;
+        TSDIAppForm form(resultsDirectory.path().toStdString(), TFormRole::Replay);
+        QVERIFY(form.FormCreate());
+        TGameRecord record;
+        record.DurationMs = 3'599'000;
+        record.Replay = std::vector<TGameEvent>{{0, TGameEventKind::Tick, true}, {3'599'000, TGameEventKind::Tick, true}};
+        form.ShowReplay(record, 100000);
+        for (int step = 0; step < 3; ++step)
+            form.ReplayKey(Qt::Key_Plus);
+        form.ReplayKey(Qt::Key_Space);
+        ExpectCaptionsFit("SDIMAIN replay", &form);
+    }
+
+    // Filled, so that the statistics and the note have their longest lines.
+    void HistoryWindow()
+    {
+        QTemporaryDir resultsDirectory;
+        TFormHistory form(resultsDirectory.path().toStdString());
+        QTRY_VERIFY_WITH_TIMEOUT(form.Loaded(), brusvel::testing::EventWaitMs);
+        ExpectCaptionsFit("History", &form);
     }
 
     void AboutWindow()

@@ -400,8 +400,10 @@ private slots:
         Form->ShowReplay(record, 1);
         QCOMPARE(Form->windowTitle(), QStringLiteral("Брусвель — повтор партии 1"));
         QVERIFY(Form->Replay() != nullptr);
-        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Space, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
+        // Space pauses a replay and goes on with it; it drops nothing.
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Space, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space})
             Press(key);
+        QVERIFY(!Form->Replay()->Paused());
         QTest::mouseClick(Form->Button1, Qt::LeftButton);
         QTest::mouseClick(Form->ButtonPause, Qt::LeftButton);
         QVERIFY(!Form->Timer1->isActive());

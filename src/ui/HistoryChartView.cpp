@@ -1,0 +1,210 @@
+#include "ui/HistoryChartView.h"
+
+#include "history/HistoryChart.h"
+#include "ui/HistoryWords.h"
+
+#include <QDateTime>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+
+namespace brusvel {
+
+namespace {
+
+QColor ColourOf(const TChartColour& colour, double opacity)
+{
+    QColor shown(colour.Red, colour.Green, colour.Blue);
+    shown.setAlphaF(float(std::clamp(opacity, 0.0, 1.0)));
+    return shown;
+}
+
+QFont ChartFont(int size, bool bold)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(size);
+    font.setBold(bold);
+    // Laid out in the picture's units and then scaled: hinting for the unscaled size would change the widths.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+// The offset of local time from UTC at a moment. Games come in order of time, so the last hour's answer is kept.
+class TLocalTime {
+public:
+    std::int64_t Shown(std::int64_t utcMs)
+    {
+        const std::int64_t hour = utcMs / 3'600'000;
+        if (hour != FHour) {
+            FHour = hour;
+            FOffsetMs = std::int64_t(QDateTime::fromMSecsSinceEpoch(utcMs).offsetFromUtc()) * 1000;
+        }
+        return utcMs + FOffsetMs;
+    }
+
+private:
+    std::int64_t FHour = INT64_MIN;
+    std::int64_t FOffsetMs = 0;
+};
+
+std::string ShownText(std::int64_t shownMs, const QString& format)
+{
+    return QDateTime::fromMSecsSinceEpoch(shownMs, Qt::UTC).toString(format).toStdString();
+}
+
+TChartTexts WindowTexts()
+{
+    TChartTexts texts;
+    texts.Title = THistoryChartView::tr("Брусвель: баллы и ряды по партиям").toStdString();
+    texts.NoGames = THistoryChartView::tr("В истории ещё нет партий").toStdString();
+    texts.PointsHeading = THistoryChartView::tr("Баллы").toStdString();
+    texts.RowsHeading = THistoryChartView::tr("Ряды").toStdString();
+    texts.PointsLegend = THistoryChartView::tr("баллы партии").toStdString();
+    texts.RowsLegend = THistoryChartView::tr("ряды партии").toStdString();
+    texts.AverageLegend = THistoryChartView::tr("среднее за %1 партий").arg(ChartAverageGames).toStdString();
+    texts.TimeAxis = THistoryChartView::tr("Начало партии").toStdString();
+    texts.ThousandsSeparator = ThousandsSeparator().toStdString();
+    texts.Span = [](std::size_t games, const std::string& first, const std::string& last) {
+        const QString from = QString::fromStdString(first);
+        if (games == 1)
+            return THistoryChartView::tr("Одна партия, %1").arg(from).toStdString();
+        return THistoryChartView::tr("Партий: %1, с %2 по %3")
+            .arg(NumberText(std::int64_t(games)), from, QString::fromStdString(last))
+            .toStdString();
+    };
+    texts.ShownTime = [local = std::make_shared<TLocalTime>()](std::int64_t utcMs) { return local->Shown(utcMs); };
+    //: A start on the chart, as Qt's date format writes it.
+    texts.DateTime = [format = THistoryChartView::tr("dd.MM.yyyy HH:mm")](std::int64_t ms) {
+        return ShownText(ms, format);
+    };
+    //: A day on the chart's time axis.
+    texts.Date = [format = THistoryChartView::tr("dd.MM.yyyy")](std::int64_t ms) { return ShownText(ms, format); };
+    //: A day and an hour on the chart's time axis, when it spans less than a few days.
+    texts.DayTime = [format = THistoryChartView::tr("dd.MM HH:mm")](std::int64_t ms) { return ShownText(ms, format); };
+    return texts;
+}
+
+} // namespace
+
+THistoryChartView::THistoryChartView(QWidget* parent)
+    : QWidget(parent)
+{
+    setAccessibleName(tr("Диаграмма"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize THistoryChartView::sizeHint() const
+{
+    return {int(ChartWidth * 0.75), int(ChartHeight * 0.75)};
+}
+
+QSize THistoryChartView::minimumSizeHint() const
+{
+    return {int(ChartWidth / 3), int(ChartHeight / 3)};
+}
+
+void THistoryChartView::SetGames(const std::vector<TGameRecord>* games)
+{
+    FGames = games;
+    FColumns = 0;
+    Build();
+    std::int32_t best = 0;
+    for (const TGameRecord& game : *games)
+        best = std::max(best, game.Points);
+    setAccessibleDescription(tr("Диаграмма: партий %1, лучший результат %2 баллов")
+                                 .arg(NumberText(std::int64_t(games->size())), NumberText(best)));
+}
+
+double THistoryChartView::Scale() const
+{
+    return std::min(width() / ChartWidth, height() / ChartHeight);
+}
+
+QPointF THistoryChartView::Origin() const
+{
+    const double scale = Scale();
+    return {(width() - ChartWidth * scale) / 2, (height() - ChartHeight * scale) / 2};
+}
+
+std::size_t THistoryChartView::PlotColumns() const
+{
+    const double pixels = (ChartPlotRight - ChartPlotLeft) * Scale() * devicePixelRatioF();
+    return std::size_t(std::max(1.0, std::floor(pixels)));
+}
+
+void THistoryChartView::Build()
+{
+    if (!FGames)
+        return;
+    const std::size_t columns = PlotColumns();
+    // Up to as many games as columns every game is its own dot, whatever the columns: nothing to build again.
+    if (FColumns != 0 && (columns == FColumns || FGames->size() <= std::min(columns, FColumns)))
+        return;
+    FColumns = columns;
+    FPicture = HistoryChart(*FGames, WindowTexts(), columns);
+    update();
+}
+
+void THistoryChartView::resizeEvent(QResizeEvent* event)
+{
+    Build();
+    QWidget::resizeEvent(event);
+}
+
+void THistoryChartView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const double scale = Scale();
+    painter.translate(Origin());
+    painter.scale(scale, scale);
+    painter.fillRect(QRectF(0, 0, FPicture.Width, FPicture.Height), ColourOf(FPicture.Background, 1));
+
+    for (const TChartItem& item : FPicture.Items) {
+        if (const auto* line = std::get_if<TChartLine>(&item)) {
+            painter.setPen(QPen(ColourOf(line->Colour, line->Opacity), line->Width, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(QPointF(line->From.X, line->From.Y), QPointF(line->To.X, line->To.Y));
+        } else if (const auto* text = std::get_if<TChartText>(&item)) {
+            const QFont font = ChartFont(text->Size, text->Bold);
+            const QString shown = QString::fromStdString(text->Text);
+            const double advance = QFontMetricsF(font).horizontalAdvance(shown);
+            const double left = text->Anchor == TChartAnchor::Start ? text->At.X
+                : text->Anchor == TChartAnchor::Middle              ? text->At.X - advance / 2
+                                                                    : text->At.X - advance;
+            painter.setFont(font);
+            painter.setPen(ColourOf(text->Colour, text->Opacity));
+            painter.drawText(QPointF(left, text->At.Y), shown);
+        } else if (const auto* dots = std::get_if<TChartDots>(&item)) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(ColourOf(dots->Colour, dots->Opacity));
+            for (const TChartPoint& centre : dots->Centres)
+                painter.drawEllipse(QPointF(centre.X, centre.Y), dots->Radius, dots->Radius);
+        } else if (const auto* bars = std::get_if<TChartBars>(&item)) {
+            const QColor colour = ColourOf(bars->Colour, bars->Opacity);
+            for (const TChartBar& bar : bars->Bars)
+                if (bar.Bottom > bar.Top)
+                    painter.fillRect(QRectF(bar.Left, bar.Top, bars->Width, bar.Bottom - bar.Top), colour);
+        } else if (const auto* polyline = std::get_if<TChartPolyline>(&item)) {
+            QPen pen(ColourOf(polyline->Colour, polyline->Opacity), polyline->Width, Qt::SolidLine, Qt::FlatCap,
+                Qt::MiterJoin);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            QPolygonF points;
+            points.reserve(qsizetype(polyline->Points.size()));
+            for (const TChartPoint& point : polyline->Points)
+                points << QPointF(point.X, point.Y);
+            painter.drawPolyline(points);
+        }
+    }
+}
+
+} // namespace brusvel

@@ -1,0 +1,301 @@
+// The history window over a history made by the recorder: its table, its chart, its statistics, the replay it
+// opens and the GIF it saves.
+
+#include "history/GameRecorder.h"
+#include "history/HistoryFile.h"
+#include "platform/Cp1251.h"
+#include "platform/Random.h"
+#include "results/FileResults.h"
+#include "ui/Application.h"
+#include "ui/HistoryChartView.h"
+#include "ui/HistoryTableModel.h"
+#include "ui/HistoryWindow.h"
+#include "ui/ReplayPlayer.h"
+#include "ui/SDIMAIN.h"
+#include "Modal.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fstream>
+#include <memory>
+
+using namespace brusvel;
+using brusvel::testing::EventWaitMs;
+using brusvel::testing::LiveWindows;
+using brusvel::testing::OnNextModal;
+using brusvel::testing::PressCloseBox;
+using brusvel::testing::PressKey;
+using brusvel::testing::ShowActive;
+
+namespace {
+
+// A whole game as the window records it: ticks 100 ms apart, every third one followed by a shift or a drop.
+TGameRecord RecordedGame(std::uint64_t seed, std::int64_t startUtcMs)
+{
+    TImage imageGlass(0, 0);
+    TImage imageNext(0, 0);
+    TGameForm form;
+    TGlass glass(imageGlass, imageNext, form);
+    RandSeed(seed);
+    TGameRecorder recorder;
+    recorder.Start(glass, startUtcMs);
+    std::uint32_t now = 0;
+    for (int tick = 1; form.Timer1.Enabled(); ++tick) {
+        now += 100;
+        recorder.Play(glass, TGameEventKind::Tick, now);
+        if (form.Timer1.Enabled() && tick % 3 == 0)
+            recorder.Play(glass, tick % 2 ? TGameEventKind::Left : TGameEventKind::Drop, now + 10);
+    }
+    return recorder.Finish(glass, TGameEnd::GameOver, now + 50);
+}
+
+QString Cell(const TFormHistory& window, int row, int column)
+{
+    return window.Games->index(row, column).data().toString();
+}
+
+} // namespace
+
+class HistoryWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> ResultsDir;
+    std::vector<TGameRecord> Recorded;
+
+    std::filesystem::path Directory() const { return ResultsDir->path().toStdString(); }
+
+    // Three games a day apart; the second, named, stands in the results table.
+    void WriteHistory()
+    {
+        for (std::uint64_t i = 0; i < 3; ++i) {
+            TGameRecord game = RecordedGame(11 + i, 1'765'000'000'000 + std::int64_t(i) * 86'400'000);
+            if (i == 1)
+                game.Name = Utf8ToCp1251("Маша");
+            AppendToHistory(HistoryFilePath(Directory()), game);
+            Recorded.push_back(game);
+        }
+        struct : IResultsDialogs {
+            void ShowMalformedFile() override {}
+            bool EditName(std::string&) override { return false; }
+            int ShowTable(TFileResults&) override { return 0; }
+        } dialogs;
+        TFileResults results(Directory(), dialogs);
+        const TRecFileResult entry{Recorded[1].Rows, Recorded[1].Points, *Recorded[1].Name};
+        results.InsertByRows(entry);
+        results.InsertByBalls(entry);
+        results.Save();
+    }
+
+    std::unique_ptr<TFormHistory> Open()
+    {
+        auto window = std::make_unique<TFormHistory>(Directory());
+        window->show();
+        if (!QTest::qWaitFor([&] { return window->Loaded(); }, EventWaitMs))
+            return nullptr;
+        return window;
+    }
+
+private slots:
+    void init()
+    {
+        ResultsDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(ResultsDir->isValid());
+        Recorded.clear();
+    }
+
+    void cleanup() { ResultsDir.reset(); }
+
+    void theMenuOpensItAfterTheResultsWithTheGameStopped()
+    {
+        TSDIAppForm form(Directory());
+        QVERIFY(form.FormCreate());
+        ShowActive(&form);
+        const QList<QAction*> items = form.menuBar()->actions();
+        QCOMPARE(items, (QList<QAction*>{form.N2, form.N3, form.N1}));
+        QCOMPARE(form.N3->text(), QStringLiteral("История"));
+
+        form.Button1Click();
+        bool stoppedWhileOpen = false;
+        QString title;
+        OnNextModal<TFormHistory>([&](TFormHistory* window) {
+            stoppedWhileOpen = !form.Timer1->isActive() && !form.GameForm.Timer1.Enabled();
+            title = window->windowTitle();
+            QVERIFY(window->minimumSize() != window->maximumSize());
+            QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+        });
+        form.N3Click();
+        QVERIFY(stoppedWhileOpen);
+        QCOMPARE(title, QStringLiteral("История партий"));
+        QVERIFY(form.Timer1->isActive());
+    }
+
+    void everyGameNewestFirstSortableWithTheConfirmedOneMarked()
+    {
+        WriteHistory();
+        const auto window = Open();
+        QVERIFY(window);
+        QCOMPARE(window->Games->rowCount(), 3);
+        for (int row = 0; row < 3; ++row) {
+            const TGameRecord& game = Recorded[std::size_t(2 - row)];
+            QCOMPARE(Cell(*window, row, THistoryTableModel::Number), QString::number(3 - row));
+            QCOMPARE(Cell(*window, row, THistoryTableModel::Points), QString::number(game.Points));
+            QCOMPARE(Cell(*window, row, THistoryTableModel::Rows), QString::number(game.Rows));
+            QCOMPARE(Cell(*window, row, THistoryTableModel::Figures), QString::number(game.Figures));
+            QCOMPARE(Cell(*window, row, THistoryTableModel::End), QStringLiteral("конец игры"));
+            QCOMPARE(Cell(*window, row, THistoryTableModel::Confirmed),
+                row == 1 ? QStringLiteral("✓") : QString());
+        }
+        QCOMPARE(Cell(*window, 1, THistoryTableModel::Name), QStringLiteral("Маша"));
+        // The newest game is chosen, ready to watch.
+        QVERIFY(window->ButtonWatch->isEnabled());
+
+        window->Table->sortByColumn(THistoryTableModel::Points, Qt::AscendingOrder);
+        for (int row = 1; row < 3; ++row)
+            QVERIFY(Cell(*window, row - 1, THistoryTableModel::Points).toInt() <=
+                    Cell(*window, row, THistoryTableModel::Points).toInt());
+        window->Table->sortByColumn(THistoryTableModel::Number, Qt::AscendingOrder);
+        QCOMPARE(Cell(*window, 0, THistoryTableModel::Number), QStringLiteral("1"));
+
+        QVERIFY(window->LabelStats->text().contains(QStringLiteral("Партий: 3")));
+        QVERIFY(!window->LabelNote->text().contains(QStringLiteral("Пропущено")));
+    }
+
+    void anEmptyHistorySaysSoInOneSentence()
+    {
+        const auto window = Open();
+        QVERIFY(window);
+        QCOMPARE(window->Games->rowCount(), 0);
+        QVERIFY(window->LabelNote->text().contains(QStringLiteral("В истории ещё нет партий")));
+        QVERIFY(!window->ButtonWatch->isEnabled());
+        QVERIFY(!window->ButtonGif->isEnabled());
+        QVERIFY(window->Chart->accessibleDescription().contains(QStringLiteral("партий 0")));
+    }
+
+    void aDamagedHistoryShowsItsGoodGamesAndCountsTheRest()
+    {
+        WriteHistory();
+        {
+            std::ofstream file(HistoryFilePath(Directory()), std::ios::app | std::ios::binary);
+            file << "{\"v\":1,\"start\":\n" << std::string(3, '\0') << "\nnot json\n";
+        }
+        const auto window = Open();
+        QVERIFY(window);
+        QCOMPARE(window->Games->rowCount(), 3);
+        const QString note = window->LabelNote->text();
+        QCOMPARE(note.count(QStringLiteral("Пропущено повреждённых строк: 3.")), 1);
+    }
+
+    void watchOpensTheReplayWhoseKeysSetItsPace()
+    {
+        WriteHistory();
+        const auto window = Open();
+        QVERIFY(window);
+        window->SelectGame(0);
+        window->ButtonWatchClick();
+        TSDIAppForm* replay = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<TSDIAppForm*>(widget); form && form->isVisible())
+                replay = form;
+        QVERIFY(replay);
+        QCOMPARE(replay->windowTitle(), QStringLiteral("Брусвель — повтор партии 1"));
+        QVERIFY(replay->isModal());
+        QVERIFY(replay->Replay());
+        ShowActive(replay);
+        QVERIFY(replay->LabelReplayKeys->text().contains(QStringLiteral("Пробел")));
+
+        PressKey(replay, Qt::Key_Space);
+        QVERIFY(replay->Replay()->Paused());
+        QVERIFY(replay->LabelReplay->text().contains(QStringLiteral("пауза")));
+        const std::size_t played = replay->Replay()->Replayer().Played();
+        for (Qt::Key key : {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus})
+            PressKey(replay, key);
+        QCOMPARE(replay->Replay()->Speed(), 8);
+        QVERIFY(replay->LabelReplay->text().contains(QStringLiteral("8×")));
+        PressKey(replay, Qt::Key_Minus);
+        QCOMPARE(replay->Replay()->Speed(), 4);
+        PressKey(replay, Qt::Key_Plus);
+        // Paused, nothing moves whatever the keys.
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Down, Qt::Key_Up})
+            PressKey(replay, key);
+        QCOMPARE(replay->Replay()->Replayer().Played(), played);
+
+        PressKey(replay, Qt::Key_Space);
+        QVERIFY(!replay->Replay()->Paused());
+        QTRY_VERIFY_WITH_TIMEOUT(replay->Replay()->AtEnd(), EventWaitMs);
+        QVERIFY(!replay->Replay()->Replayer().Diverged());
+        QCOMPARE(replay->LabelCountRow->text(), QString::number(Recorded[0].Rows));
+        QCOMPARE(replay->Replay()->ShownMs(), replay->Replay()->LengthMs());
+
+        PressKey(replay, Qt::Key_Home);
+        QVERIFY(!replay->Replay()->AtEnd());
+        QVERIFY(replay->Replay()->ShownMs() < replay->Replay()->LengthMs());
+        PressCloseBox(replay);
+        QTRY_COMPARE_WITH_TIMEOUT(LiveWindows<TSDIAppForm>(), 0, EventWaitMs);
+        QVERIFY(!QFile::exists(ResultsDir->filePath("history.jsonl.bad")));
+        QCOMPARE(ReadHistoryFile(HistoryFilePath(Directory())).History.Games.size(), std::size_t(3));
+    }
+
+    void aGameWithoutItsReplaySaysSo()
+    {
+        TGameRecord game = RecordedGame(5, 1'765'000'000'000);
+        game.Replay.reset();
+        AppendToHistory(HistoryFilePath(Directory()), game);
+        const auto window = Open();
+        QVERIFY(window);
+        QString said;
+        OnNextModal<QMessageBox>([&](QMessageBox* box) { said = box->text(); });
+        window->ButtonWatchClick();
+        QVERIFY2(said.startsWith(QStringLiteral("У партии 1 нет записи ходов")), qPrintable(said));
+        QCOMPARE(LiveWindows<TSDIAppForm>(), 0);
+    }
+
+    void theGifIsTheOneTheToolWrites()
+    {
+        WriteHistory();
+        const auto window = Open();
+        QVERIFY(window);
+        window->SelectGame(1);
+        const QString saved = ResultsDir->filePath("из окна.gif");
+        QString suggested;
+        window->ChooseGifFile = [&](const QString& name) {
+            suggested = name;
+            return saved;
+        };
+        window->ButtonGifClick();
+        QVERIFY(suggested.endsWith(QStringLiteral("brusvel-2.gif")));
+        QVERIFY(window->LabelNote->text().startsWith(QStringLiteral("GIF записан в")));
+
+        const QString written = ResultsDir->filePath("tool.gif");
+        QProcess tool;
+        tool.start(QStringLiteral(BRUSVEL_SIM),
+            {"--replay", "2", "--history", QString::fromStdString(HistoryFilePath(Directory()).string()), "--gif",
+                written});
+        QVERIFY(tool.waitForFinished(EventWaitMs));
+        QCOMPARE(tool.exitCode(), 0);
+        QFile fromWindow(saved);
+        QFile fromTool(written);
+        QVERIFY(fromWindow.open(QIODevice::ReadOnly));
+        QVERIFY(fromTool.open(QIODevice::ReadOnly));
+        const QByteArray windowBytes = fromWindow.readAll();
+        QVERIFY(windowBytes.startsWith("GIF89a"));
+        QVERIFY(windowBytes == fromTool.readAll());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Брусвель"));
+    HistoryWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "HistoryWindowTest.moc"
