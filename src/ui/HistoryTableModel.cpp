@@ -81,7 +81,7 @@ QString THistoryTableModel::Text(std::size_t index, int column) const
     case Length: return QString::fromStdString(MinutesSecondsText(game.DurationMs));
     case Figures: return QString::number(game.Figures);
     case Rows: return QString::number(game.Rows);
-    case Points: return QString::number(game.Points);
+    case Points: return NumberText(game.Points);
     case End: return EndText(game.End);
     case Name: return game.Name ? FromCp1251(*game.Name) : QString();
     case Confirmed: return FConfirmed[index] ? QStringLiteral("✓") : QString();

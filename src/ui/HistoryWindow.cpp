@@ -81,7 +81,7 @@ TFormHistory::TFormHistory(std::filesystem::path resultsDirectory, QWidget* pare
     Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 6);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    Table->horizontalHeader()->setStretchLastSection(false);
+    Table->horizontalHeader()->setStretchLastSection(true);
     Table->setSortingEnabled(true);
     Table->horizontalHeader()->setSortIndicator(THistoryTableModel::Number, Qt::DescendingOrder);
     Table->setAccessibleName(tr("Партии"));

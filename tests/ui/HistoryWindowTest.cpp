@@ -1,6 +1,7 @@
 // The history window over a history made by the recorder: its table, its chart, its statistics, the replay it
 // opens and the GIF it saves.
 
+#include "history/ChartSvg.h"
 #include "history/GameRecorder.h"
 #include "history/HistoryFile.h"
 #include "platform/Cp1251.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -60,6 +62,14 @@ TGameRecord RecordedGame(std::uint64_t seed, std::int64_t startUtcMs)
 QString Cell(const TFormHistory& window, int row, int column)
 {
     return window.Games->index(row, column).data().toString();
+}
+
+// A number of the table, whatever separates its thousands.
+long long NumberIn(const TFormHistory& window, int row, int column)
+{
+    QString digits = Cell(window, row, column);
+    digits.removeIf([](QChar c) { return !c.isDigit(); });
+    return digits.toLongLong();
 }
 
 } // namespace
@@ -146,7 +156,7 @@ private slots:
         for (int row = 0; row < 3; ++row) {
             const TGameRecord& game = Recorded[std::size_t(2 - row)];
             QCOMPARE(Cell(*window, row, THistoryTableModel::Number), QString::number(3 - row));
-            QCOMPARE(Cell(*window, row, THistoryTableModel::Points), QString::number(game.Points));
+            QCOMPARE(NumberIn(*window, row, THistoryTableModel::Points), game.Points);
             QCOMPARE(Cell(*window, row, THistoryTableModel::Rows), QString::number(game.Rows));
             QCOMPARE(Cell(*window, row, THistoryTableModel::Figures), QString::number(game.Figures));
             QCOMPARE(Cell(*window, row, THistoryTableModel::End), QStringLiteral("конец игры"));
@@ -159,13 +169,53 @@ private slots:
 
         window->Table->sortByColumn(THistoryTableModel::Points, Qt::AscendingOrder);
         for (int row = 1; row < 3; ++row)
-            QVERIFY(Cell(*window, row - 1, THistoryTableModel::Points).toInt() <=
-                    Cell(*window, row, THistoryTableModel::Points).toInt());
+            QVERIFY(NumberIn(*window, row - 1, THistoryTableModel::Points) <=
+                    NumberIn(*window, row, THistoryTableModel::Points));
         window->Table->sortByColumn(THistoryTableModel::Number, Qt::AscendingOrder);
         QCOMPARE(Cell(*window, 0, THistoryTableModel::Number), QStringLiteral("1"));
 
         QVERIFY(window->LabelStats->text().contains(QStringLiteral("Партий: 3")));
         QVERIFY(!window->LabelNote->text().contains(QStringLiteral("Пропущено")));
+    }
+
+    // The window paints the very picture the tool writes: the same marks, lines and numbers, only its words in the
+    // player's language and its times local (UTC here).
+    void theChartHasTheToolsNumbers()
+    {
+        WriteHistory();
+        const auto window = Open();
+        QVERIFY(window);
+        const QString written = ResultsDir->filePath("chart.svg");
+        QProcess tool;
+        tool.start(QStringLiteral(BRUSVEL_RESULTS),
+            {"--chart", written, QString::fromStdString(HistoryFilePath(Directory()).string())});
+        QVERIFY(tool.waitForFinished(EventWaitMs));
+        QCOMPARE(tool.exitCode(), 0);
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList fromTool = QString::fromUtf8(file.readAll()).split(u'\n');
+        const QStringList fromWindow = QString::fromStdString(ChartSvg(window->Chart->Picture())).split(u'\n');
+
+        const auto shapes = [](const QStringList& lines) {
+            QStringList kept;
+            for (const QString& line : lines)
+                if (!line.startsWith(QStringLiteral("<text")))
+                    kept << line;
+            return kept;
+        };
+        // The numbers of the axes, whatever separates their thousands.
+        const auto numbers = [](const QStringList& lines) {
+            QStringList found;
+            static const QRegularExpression number(QStringLiteral(">([0-9][0-9\\x{00A0}\\x{202F},]*)</text>"));
+            for (const QString& line : lines)
+                if (const QRegularExpressionMatch match = number.match(line); match.hasMatch())
+                    found << match.captured(1).remove(QRegularExpression(QStringLiteral("[^0-9]")));
+            return found;
+        };
+        QVERIFY(shapes(fromTool).size() > 20);
+        QCOMPARE(shapes(fromWindow), shapes(fromTool));
+        QVERIFY(numbers(fromTool).size() >= 6);
+        QCOMPARE(numbers(fromWindow), numbers(fromTool));
     }
 
     void anEmptyHistorySaysSoInOneSentence()
@@ -292,6 +342,8 @@ private slots:
 
 int main(int argc, char** argv)
 {
+    // The window shows local time and the tool UTC: here they are one.
+    qputenv("TZ", "UTC");
     TApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Брусвель"));
     HistoryWindowTest test;
