@@ -7,6 +7,7 @@
 #include "platform/SystemError.h"
 #include "results/FileResults.h"
 #include "results/ResultsLocation.h"
+#include "results/SilentTables.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,13 +21,6 @@ namespace brusvel {
 
 namespace {
 
-// The bound reads the results for their tables alone; the game reports a malformed results file itself.
-class TSilentDialogs : public IResultsDialogs {
-public:
-    void ShowMalformedFile() override {}
-    bool EditName(std::string&) override { return false; }
-    int ShowTable(TFileResults&) override { return 0; }
-};
 
 [[noreturn]] void AppendFailed(const std::filesystem::path& path, TPhrase reason)
 {
@@ -57,15 +51,11 @@ bool IsOtherThanRegular(const std::filesystem::path& path)
 // read at all: then every replay may still be one of theirs.
 std::optional<TStandsInTables> GamesInTables(const std::filesystem::path& directory)
 {
-    TSilentDialogs dialogs;
-    TFileResults results(directory, dialogs);
-    try {
-        results.Load();
-    } catch (const std::runtime_error&) {
+    const std::optional<TResultsTables> tables = ReadTablesSilently(directory);
+    if (!tables)
         return std::nullopt;
-    }
     std::vector<TRecFileResult> entries;
-    for (const TResultsTable* table : {&results.ByRows, &results.ByBalls})
+    for (const TResultsTable* table : {&tables->ByRows, &tables->ByBalls})
         for (std::int32_t number = 1; number <= table->UsedEntries(); ++number)
             entries.push_back((*table)[number]);
     return [entries](const TGameRecord& game) {

@@ -2,7 +2,7 @@
 
 #include "history/Verification.h"
 #include "platform/SystemError.h"
-#include "results/FileResults.h"
+#include "results/SilentTables.h"
 #include "ui/Translation.h"
 
 #include <QCoreApplication>
@@ -15,14 +15,6 @@ namespace {
 
 struct THistoryLoad {
     Q_DECLARE_TR_FUNCTIONS(brusvel::THistoryLoad)
-};
-
-// The results are read for their tables alone: the game reports a malformed results file where it saves.
-class TSilentDialogs : public IResultsDialogs {
-public:
-    void ShowMalformedFile() override {}
-    bool EditName(std::string&) override { return false; }
-    int ShowTable(TFileResults&) override { return 0; }
 };
 
 QString ProblemOf(const THistoryFile& file)
@@ -53,14 +45,9 @@ THistoryShown LoadHistoryShown(const std::filesystem::path& resultsDirectory)
     shown.Problem = ProblemOf(shown.File);
     const std::vector<TGameRecord>& games = shown.File.History.Games;
     shown.Stats = HistoryStats(games);
-    TSilentDialogs dialogs;
-    TFileResults results(resultsDirectory, dialogs);
-    try {
-        results.Load();
-    } catch (const std::exception&) {
-        // Without the tables no game is confirmed; the games themselves are still there to see.
-    }
-    shown.Confirmed = ConfirmedGames(results.ByRows, results.ByBalls, games);
+    // Without the tables no game is confirmed; the games themselves are still there to see.
+    const TResultsTables tables = ReadTablesSilently(resultsDirectory).value_or(TResultsTables{});
+    shown.Confirmed = ConfirmedGames(tables.ByRows, tables.ByBalls, games);
     return shown;
 }
 
