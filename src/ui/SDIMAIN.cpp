@@ -56,6 +56,9 @@ void SetBackground(QWidget* widget, QColor colour)
     widget->setAutoFillBackground(true);
 }
 
+// Set once a game's window has fitted the cell size to the screen.
+bool GlassSizeFitted = false;
+
 // A counter's number alone says nothing to a screen reader, so it is announced with the caption beside it.
 void ShowCounter(QLabel* counter, const QLabel* caption, const QString& value)
 {
@@ -214,7 +217,11 @@ bool TSDIAppForm::FormCreate()
     const int frameHeight = nonClient + StatusBar->height() + 2 * Panel1->y() + Panel1->height() - ImageGlass->height();
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    SquareSize = FitSquareSize(frameHeight, screen.height());
+    // The game's window fits the cell size once; a replay opened beside it keeps that size, which the game's glass
+    // goes on painting with.
+    if (FRole == TFormRole::Game || !GlassSizeFitted)
+        SquareSize = FitSquareSize(frameHeight, screen.height());
+    GlassSizeFitted = FRole == TFormRole::Game || GlassSizeFitted;
     if (SquareSize == 0) {
         ShowMessage(this, windowTitle(),
             tr("Не удаётся вычислить размер стороны квадрата фигуры. Выполнение прервано."),
