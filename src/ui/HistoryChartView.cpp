@@ -205,10 +205,15 @@ void THistoryChartView::paintEvent(QPaintEvent*)
             for (const TChartPoint& centre : dots->Centres)
                 painter.drawEllipse(QPointF(centre.X, centre.Y), dots->Radius, dots->Radius);
         } else if (const auto* bars = std::get_if<TChartBars>(&item)) {
+            // The bars stand one to a column of pixels: drawn without antialiasing, each fills its own column
+            // exactly, where blended edges made neighbours overlap, and a long history's chart paints several
+            // times faster.
             const QColor colour = ColourOf(bars->Colour, bars->Opacity);
+            painter.setRenderHint(QPainter::Antialiasing, false);
             for (const TChartBar& bar : bars->Bars)
                 if (bar.Bottom > bar.Top)
                     painter.fillRect(QRectF(bar.Left, bar.Top, bars->Width, bar.Bottom - bar.Top), colour);
+            painter.setRenderHint(QPainter::Antialiasing);
         } else if (const auto* polyline = std::get_if<TChartPolyline>(&item)) {
             QPen pen(ColourOf(polyline->Colour, polyline->Opacity), polyline->Width, Qt::SolidLine, Qt::FlatCap,
                 Qt::MiterJoin);
