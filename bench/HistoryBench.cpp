@@ -1,6 +1,8 @@
 // The cost of the history: recording an event beside playing it alone, the history commands over a long history,
 // the chart of a long history, and replaying a long game.
 
+#include "HistoryOnDisk.h"
+
 #include "game/GameForm.h"
 #include "game/GameStep.h"
 #include "game/Glass.h"
@@ -12,51 +14,16 @@
 #include "history/Replayer.h"
 #include "platform/Random.h"
 #include "tools/results/ResultsTool.h"
-#include "tools/sim/SimGame.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
-#include <unistd.h>
 
 using namespace brusvel;
 
 namespace {
-
-constexpr std::int64_t StartUtcMs = 1'765'000'000'000;
-
-// A glass that paints nothing: only the rules' own work is timed.
-struct TBareGlass {
-    TImage ImageGlass{0, 0};
-    TImage ImageNext{0, 0};
-    TGameForm Form;
-    TGlass Glass{ImageGlass, ImageNext, Form};
-};
-
-// A game of the simulator's player with a person's few moves per tick, and the seed that gives its figures.
-struct TPlayedGame {
-    std::uint64_t RandomSeed;
-    TGameRecord Record;
-};
-
-TPlayedGame PlayedGame(std::int64_t figures, std::int32_t movesPerTick)
-{
-    TBareGlass bare;
-    sim::TSimGame game(bare.ImageGlass, bare.ImageNext);
-    sim::TPlayOptions options;
-    options.MaxFigures = figures;
-    options.MovesPerTick = movesPerTick;
-    return {7, game.PlayRecorded(7, options, StartUtcMs)};
-}
-
-const TPlayedGame& TypicalGame()
-{
-    static const TPlayedGame game = PlayedGame(150, 3);
-    return game;
-}
 
 // The events of a game, played over and over from its start: through the recorder, or alone.
 template <bool Recorded>
@@ -97,42 +64,6 @@ void EventPlayed(benchmark::State& state) { PlayEvents<false>(state); }
 void EventRecorded(benchmark::State& state) { PlayEvents<true>(state); }
 BENCHMARK(EventPlayed);
 BENCHMARK(EventRecorded);
-
-// A history of 100,000 games, the last 1000 with their replays, written once into a folder of its own.
-class THistoryOnDisk {
-public:
-    static constexpr int Games = 100'000;
-    static constexpr int Replays = 1000;
-
-    THistoryOnDisk()
-        : FFolder(std::filesystem::temp_directory_path() / ("brusvel-history-bench-" + std::to_string(::getpid())))
-    {
-        std::filesystem::create_directories(FFolder);
-        const TGameRecord& typical = TypicalGame().Record;
-        std::ofstream file(HistoryFile(), std::ios::binary);
-        for (int i = 0; i < Games; ++i) {
-            TGameRecord game = typical;
-            game.StartUtcMs = StartUtcMs + std::int64_t(i) * 600'000;
-            game.Rows = i % 97;
-            game.Points = i % 97 * 31 + i % 13;
-            game.Name = "Player";
-            if (i < Games - Replays)
-                game.Replay.reset();
-            file << HistoryLine(game);
-        }
-        LineBytes = HistoryLine(typical).size();
-        FileBytes = std::size_t(file.tellp());
-    }
-    ~THistoryOnDisk() { std::filesystem::remove_all(FFolder); }
-
-    std::filesystem::path HistoryFile() const { return HistoryFilePath(FFolder); }
-    std::filesystem::path ResultsFile() const { return FFolder / "results.bxr"; }
-    std::size_t LineBytes = 0;
-    std::size_t FileBytes = 0;
-
-private:
-    std::filesystem::path FFolder;
-};
 
 const THistoryOnDisk& History()
 {

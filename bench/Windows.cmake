@@ -11,9 +11,14 @@ target_link_libraries(brusvel_startup_probe PRIVATE brusvel_ui)
 add_executable(brusvel_plain_window ${bench_dir}/MinimalWindow.cpp)
 target_link_libraries(brusvel_plain_window PRIVATE Qt6::Widgets)
 
+# Opening the History window over the long history, beside --stats and beside a running game.
+add_executable(brusvel_history_window_bench ${bench_dir}/HistoryWindowBench.cpp)
+target_link_libraries(brusvel_history_window_bench PRIVATE brusvel_ui brusvel_bench_history brusvel_results_tool)
+
 add_executable(brusvel_startup_driver ${bench_dir}/StartupDriver.cpp)
 target_link_libraries(brusvel_startup_driver PRIVATE brusvel_warnings)
 
 set_target_properties(brusvel_key_bench brusvel_startup_probe brusvel_plain_window brusvel_startup_driver
+  brusvel_history_window_bench
   PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 set_target_properties(brusvel_key_bench brusvel_startup_probe brusvel_plain_window PROPERTIES AUTOMOC ON)

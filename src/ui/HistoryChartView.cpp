@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <climits>
@@ -35,21 +36,36 @@ QFont ChartFont(int size, bool bold)
     return font;
 }
 
-// The offset of local time from UTC at a moment. Games come in order of time, so the last hour's answer is kept.
+// The offset of local time from UTC at a moment. Asking for it costs the C library a look at the zone file each
+// time, far too slow for every hour of a long history on the window's thread; games come in order of time, so the
+// answer is kept until the zone's next transition, or for the hour where the zone does not tell its transitions.
 class TLocalTime {
 public:
     std::int64_t Shown(std::int64_t utcMs)
     {
-        const std::int64_t hour = utcMs / 3'600'000;
-        if (hour != FHour) {
-            FHour = hour;
-            FOffsetMs = std::int64_t(QDateTime::fromMSecsSinceEpoch(utcMs).offsetFromUtc()) * 1000;
+        if (utcMs < FFrom || utcMs >= FUntil) {
+            const QDateTime at = QDateTime::fromMSecsSinceEpoch(utcMs);
+            FOffsetMs = std::int64_t(at.offsetFromUtc()) * 1000;
+            FFrom = utcMs / 3'600'000 * 3'600'000;
+            FUntil = FFrom + 3'600'000;
+            if (FZone.isValid() && !FZone.hasTransitions() && !FZone.hasDaylightTime()) {
+                FFrom = INT64_MIN;
+                FUntil = INT64_MAX;
+            } else if (FZone.isValid() && FZone.hasTransitions()) {
+                const QTimeZone::OffsetData next = FZone.nextTransition(at);
+                FFrom = utcMs;
+                FUntil = next.atUtc.isValid()
+                    ? std::max<std::int64_t>(next.atUtc.toMSecsSinceEpoch(), utcMs + 1)
+                    : INT64_MAX;
+            }
         }
         return utcMs + FOffsetMs;
     }
 
 private:
-    std::int64_t FHour = INT64_MIN;
+    QTimeZone FZone = QTimeZone::systemTimeZone();
+    std::int64_t FFrom = 0;
+    std::int64_t FUntil = 0;
     std::int64_t FOffsetMs = 0;
 };
 
@@ -189,10 +205,15 @@ void THistoryChartView::paintEvent(QPaintEvent*)
             for (const TChartPoint& centre : dots->Centres)
                 painter.drawEllipse(QPointF(centre.X, centre.Y), dots->Radius, dots->Radius);
         } else if (const auto* bars = std::get_if<TChartBars>(&item)) {
+            // The bars stand one to a column of pixels: drawn without antialiasing, each fills its own column
+            // exactly, where blended edges made neighbours overlap, and a long history's chart paints several
+            // times faster.
             const QColor colour = ColourOf(bars->Colour, bars->Opacity);
+            painter.setRenderHint(QPainter::Antialiasing, false);
             for (const TChartBar& bar : bars->Bars)
                 if (bar.Bottom > bar.Top)
                     painter.fillRect(QRectF(bar.Left, bar.Top, bars->Width, bar.Bottom - bar.Top), colour);
+            painter.setRenderHint(QPainter::Antialiasing);
         } else if (const auto* polyline = std::get_if<TChartPolyline>(&item)) {
             QPen pen(ColourOf(polyline->Colour, polyline->Opacity), polyline->Width, Qt::SolidLine, Qt::FlatCap,
                 Qt::MiterJoin);

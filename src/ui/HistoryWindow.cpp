@@ -172,7 +172,6 @@ void TFormHistory::ShowLoaded(THistoryShown shown)
     FShown = std::move(shown);
     const std::vector<TGameRecord>& games = FShown->File.History.Games;
     Games->SetGames(&games, FShown->Confirmed);
-    Chart->SetGames(&games);
     ShowStats();
     QStringList notes;
     if (!FShown->Problem.isEmpty())
@@ -183,6 +182,10 @@ void TFormHistory::ShowLoaded(THistoryShown shown)
         notes << tr("Пропущено повреждённых строк: %1.").arg(FShown->File.History.SkippedLines);
     notes << tr("Файл истории: %1").arg(QString::fromStdString(FShown->Path.string()));
     LabelNote->setText(notes.join(u' '));
+    // The statistics and the note change the chart's size: laid out first, the chart is built once, for the size
+    // it keeps.
+    layout()->activate();
+    Chart->SetGames(&games);
     if (!games.empty())
         SelectGame(games.size() - 1);
 }

@@ -25,7 +25,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
+#include <ctime>
 #include <fstream>
 #include <memory>
 
@@ -216,6 +218,37 @@ private slots:
         QCOMPARE(shapes(fromWindow), shapes(fromTool));
         QVERIFY(numbers(fromTool).size() >= 6);
         QCOMPARE(numbers(fromWindow), numbers(fromTool));
+    }
+
+    // Local time moves on an hour between two games ten minutes apart: the chart must not carry the older offset
+    // past the clocks' change.
+    void theChartsLocalTimesFollowTheClocksChange()
+    {
+        const QByteArray zoneBefore = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        if (!QTimeZone::systemTimeZone().hasTransitions()) {
+            qputenv("TZ", zoneBefore);
+            tzset();
+            QSKIP("the time zone database is missing");
+        }
+        // From 23:00 winter time on 29 March 2025 to 05:00 summer time on 30 March, ten minutes apart.
+        std::vector<TGameRecord> games(31);
+        for (std::size_t i = 0; i < games.size(); ++i)
+            games[i].StartUtcMs = 1'743'285'600'000 + std::int64_t(i) * 600'000;
+        THistoryChartView chart;
+        chart.resize(800, 500);
+        chart.SetGames(&games);
+        qputenv("TZ", zoneBefore);
+        tzset();
+        bool found = false;
+        for (const TChartItem& item : chart.Picture().Items)
+            if (const auto* text = std::get_if<TChartText>(&item); text && text->Text.starts_with("Партий: 31")) {
+                QCOMPARE(QString::fromStdString(text->Text),
+                    QStringLiteral("Партий: 31, с 29.03.2025 23:00 по 30.03.2025 05:00"));
+                found = true;
+            }
+        QVERIFY(found);
     }
 
     void anEmptyHistorySaysSoInOneSentence()
