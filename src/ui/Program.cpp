@@ -1,5 +1,6 @@
 #include "ui/Program.h"
 
+#include "history/ChosenGame.h"
 #include "history/HistoryFile.h"
 #include "platform/SystemError.h"
 #include "ui/SDIMAIN.h"
@@ -103,16 +104,18 @@ std::variant<TReplayFound, std::string> FindReplay(
     if (file.State != TFileState::Present)
         return HistoryProblem(historyFile, file).toStdString();
     std::vector<TGameRecord>& games = file.History.Games;
-    if (games.empty())
-        return TCommandLine::tr("Брусвель: в истории партий %1 нет ни одной партии")
-            .arg(QString::fromStdString(historyFile.string()))
-            .toStdString();
-    const std::size_t number = wanted.Number.value_or(games.size());
-    if (number < 1 || number > games.size())
+    const auto chosen = ChosenGame(games.size(), wanted.Number);
+    if (const auto* none = std::get_if<TNoChosenGame>(&chosen)) {
+        if (*none == TNoChosenGame::EmptyHistory)
+            return TCommandLine::tr("Брусвель: в истории партий %1 нет ни одной партии")
+                .arg(QString::fromStdString(historyFile.string()))
+                .toStdString();
         return TCommandLine::tr("Брусвель: в истории нет партии %1, партии в ней пронумерованы от 1 до %2")
-            .arg(number)
+            .arg(*wanted.Number)
             .arg(games.size())
             .toStdString();
+    }
+    const std::size_t number = std::get<std::size_t>(chosen) + 1;
     TGameRecord& record = games[number - 1];
     if (!record.Replay)
         return TCommandLine::tr("Брусвель: у партии %1 нет записи ходов: история хранит её только для последних "
