@@ -36,16 +36,18 @@ std::optional<std::size_t> GameNumber(const QString& text)
 QString HistoryProblem(const std::filesystem::path& historyFile, const THistoryFile& file)
 {
     const QString where = QString::fromStdString(historyFile.string());
+    const std::optional<TPhrase> reason = FileStateReason(file.State, file.Error);
+    const QString why = reason ? PhraseText(*reason) : QString();
     switch (file.State) {
     case TFileState::Missing:
         return TCommandLine::tr("Брусвель: история партий %1 не найдена: ещё не сыграно ни одной партии")
             .arg(where);
     case TFileState::NotRegular:
         return TCommandLine::tr("Брусвель: история партий %1: %2")
-            .arg(where, PhraseText(NotARegularFile));
+            .arg(where, why);
     case TFileState::Unreadable:
         return TCommandLine::tr("Брусвель: история партий %1 не читается: %2")
-            .arg(where, PhraseText(SystemErrorPhrase(file.Error)));
+            .arg(where, why);
     case TFileState::TooLarge:
         return TCommandLine::tr("Брусвель: история партий %1 слишком велика, это не файл игры")
             .arg(where);
