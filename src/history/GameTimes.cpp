@@ -1,53 +1,31 @@
 #include "history/GameTimes.h"
 
-#include <chrono>
+#include "history/UtcCalendar.h"
+
 #include <cstdio>
 
 namespace brusvel {
 
-namespace {
-
-struct TUtcParts {
-    int Year;
-    unsigned Month;
-    unsigned Day;
-    int Hour;
-    int Minute;
-};
-
-TUtcParts PartsOf(std::int64_t utcMs)
-{
-    using namespace std::chrono;
-    const sys_time<milliseconds> moment{milliseconds(utcMs)};
-    // Floor, not truncation: a moment before 1970 still belongs to the day it falls in.
-    const sys_days day = floor<days>(moment);
-    const year_month_day date{day};
-    const hh_mm_ss<milliseconds> time{moment - day};
-    return {int(date.year()), unsigned(date.month()), unsigned(date.day()), int(time.hours().count()),
-            int(time.minutes().count())};
-}
-
-} // namespace
-
 std::string UtcDateTimeText(std::int64_t utcMs)
 {
-    const TUtcParts t = PartsOf(utcMs);
+    const TUtcParts t = UtcPartsOf(utcMs);
     char text[40];
-    std::snprintf(text, sizeof text, "%02u.%02u.%04d %02d:%02d", t.Day, t.Month, t.Year, t.Hour, t.Minute);
+    std::snprintf(text, sizeof text, "%02u.%02u.%04lld %02d:%02d", t.Day, t.Month, static_cast<long long>(t.Year),
+                  t.Hour, t.Minute);
     return text;
 }
 
 std::string UtcDateText(std::int64_t utcMs)
 {
-    const TUtcParts t = PartsOf(utcMs);
+    const TUtcParts t = UtcPartsOf(utcMs);
     char text[32];
-    std::snprintf(text, sizeof text, "%02u.%02u.%04d", t.Day, t.Month, t.Year);
+    std::snprintf(text, sizeof text, "%02u.%02u.%04lld", t.Day, t.Month, static_cast<long long>(t.Year));
     return text;
 }
 
 std::string UtcDayTimeText(std::int64_t utcMs)
 {
-    const TUtcParts t = PartsOf(utcMs);
+    const TUtcParts t = UtcPartsOf(utcMs);
     char text[32];
     std::snprintf(text, sizeof text, "%02u.%02u %02d:%02d", t.Day, t.Month, t.Hour, t.Minute);
     return text;

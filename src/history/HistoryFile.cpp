@@ -190,7 +190,7 @@ std::filesystem::path ProgramHistoryFilePath()
 std::filesystem::path DamagedHistoryPath(const std::filesystem::path& path)
 {
     std::filesystem::path kept = path;
-    kept += ".bad";
+    kept += DamagedFileSuffix;
     return kept;
 }
 

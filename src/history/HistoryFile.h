@@ -33,7 +33,11 @@ inline constexpr int HistoryVersion = 1;
 inline constexpr std::size_t HistoryMaxFileSize = std::size_t(64) << 20;
 // Reading stops at twice the bound: a file the game wrote passes the bound only between an append and the rewrite
 // that follows it (or that failed), and must still be read then; a larger one is not a history the game wrote.
-inline constexpr std::size_t HistoryReadLimit = 2 * HistoryMaxFileSize;
+constexpr std::size_t HistoryReadLimitFor(std::size_t maxFileSize)
+{
+    return 2 * maxFileSize;
+}
+inline constexpr std::size_t HistoryReadLimit = HistoryReadLimitFor(HistoryMaxFileSize);
 // Replays of at least the last this many games are kept, and those of every game standing in either table.
 inline constexpr std::size_t HistoryReplaysKept = 1000;
 // The file is rewritten once it holds this many replays more than it keeps, so that not every game pays for it.
@@ -50,7 +54,7 @@ struct THistoryLimits {
     std::size_t ReplaysKept = HistoryReplaysKept;
     std::size_t ReplaysSlack = HistoryReplaysSlack;
 
-    std::size_t ReadLimit() const { return 2 * MaxFileSize; }
+    std::size_t ReadLimit() const { return HistoryReadLimitFor(MaxFileSize); }
 };
 
 std::filesystem::path HistoryFilePath(const std::filesystem::path& resultsDirectory);

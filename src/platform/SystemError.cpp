@@ -28,6 +28,21 @@ TPhrase SystemErrorPhrase(int error)
     }
 }
 
+std::optional<TPhrase> FileStateReason(TFileState state, int error)
+{
+    switch (state) {
+    case TFileState::NotRegular:
+        return NotARegularFile;
+    case TFileState::Unreadable:
+        return SystemErrorPhrase(error);
+    case TFileState::Present:
+    case TFileState::Missing:
+    case TFileState::TooLarge:
+        break;
+    }
+    return std::nullopt;
+}
+
 std::string SystemErrorText(int error)
 {
     return SystemErrorPhrase(error).Russian();

@@ -74,6 +74,9 @@ struct TKeepOldFile {
     std::filesystem::path As;
 };
 
+// What the game adds to a file's name to keep a file it found damaged beside the new one, rather than losing it.
+inline constexpr const char* DamagedFileSuffix = ".bad";
+
 // Replaces the file with bytes so that, whatever happens, either the old file or the complete new one is there:
 // the bytes go to a temporary file in the same directory, reach the disk, and only then take the file's name.
 // The file that keep names is first moved to keep->As; returns whether it was. The directory is created for the

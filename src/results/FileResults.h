@@ -71,7 +71,8 @@ public:
 // The twenty best results by removed rows and by points, and their scrambled file results.bxr.
 class TFileResults {
 public:
-    // directory is where results.bxr lives: the executable's own directory in the game, a scratch one in tests.
+    // directory is where results.bxr lives: in the game the folder that ResultsDirectory decides (beside the
+    // executable when portable, the player's data folder when installed), a scratch one in tests.
     TFileResults(std::filesystem::path directory, IResultsDialogs& dialogs);
 
     TResultsTable ByRows;

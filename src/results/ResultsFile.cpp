@@ -16,7 +16,7 @@ TKeepPolicy::TKeepPolicy(bool keepsAny, std::optional<TFileIdentity> only, const
 
 TKeepPolicy TKeepPolicy::Damaged(const std::optional<TFileIdentity>& found)
 {
-    return {false, found, ".bad"};
+    return {false, found, DamagedFileSuffix};
 }
 
 TKeepPolicy TKeepPolicy::Replaced()

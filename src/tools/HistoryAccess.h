@@ -17,6 +17,8 @@ inline std::optional<THistory> LoadHistory(const std::filesystem::path& file, st
 {
     THistoryFile read = ReadHistoryFile(file);
     const std::string name = file.string();
+    const std::optional<TPhrase> reason = FileStateReason(read.State, read.Error);
+    const std::string why = reason ? reason->Russian() : std::string();
     switch (read.State) {
     case TFileState::Present:
         return std::move(read.History);
@@ -24,10 +26,10 @@ inline std::optional<THistory> LoadHistory(const std::filesystem::path& file, st
         err << "Файла истории " << name << " ещё нет: партий нет.\n";
         return THistory{};
     case TFileState::NotRegular:
-        err << name << ": " << NotARegularFileText << ", а не история партий.\n";
+        err << name << ": " << why << ", а не история партий.\n";
         break;
     case TFileState::Unreadable:
-        err << "Файл истории " << name << " не открывается: " << SystemErrorText(read.Error) << ".\n";
+        err << "Файл истории " << name << " не открывается: " << why << ".\n";
         break;
     case TFileState::TooLarge:
         err << "Файл истории " << name << " больше " << (HistoryReadLimit >> 20)

@@ -19,10 +19,11 @@ struct THistoryLoad {
 
 QString ProblemOf(const THistoryFile& file)
 {
+    const std::optional<TPhrase> reason = FileStateReason(file.State, file.Error);
+    const QString why = reason ? PhraseText(*reason) : QString();
     switch (file.State) {
-    case TFileState::NotRegular: return THistoryLoad::tr("Файл истории — %1.").arg(PhraseText(NotARegularFile));
-    case TFileState::Unreadable:
-        return THistoryLoad::tr("Файл истории не открывается: %1.").arg(PhraseText(SystemErrorPhrase(file.Error)));
+    case TFileState::NotRegular: return THistoryLoad::tr("Файл истории — %1.").arg(why);
+    case TFileState::Unreadable: return THistoryLoad::tr("Файл истории не открывается: %1.").arg(why);
     case TFileState::TooLarge: return THistoryLoad::tr("Файл истории слишком велик: такой истории игра не пишет.");
     case TFileState::Missing:
     case TFileState::Present: break;

@@ -1,5 +1,6 @@
 #include "ui/Program.h"
 
+#include "history/ChosenGame.h"
 #include "history/HistoryFile.h"
 #include "platform/SystemError.h"
 #include "ui/SDIMAIN.h"
@@ -35,16 +36,18 @@ std::optional<std::size_t> GameNumber(const QString& text)
 QString HistoryProblem(const std::filesystem::path& historyFile, const THistoryFile& file)
 {
     const QString where = QString::fromStdString(historyFile.string());
+    const std::optional<TPhrase> reason = FileStateReason(file.State, file.Error);
+    const QString why = reason ? PhraseText(*reason) : QString();
     switch (file.State) {
     case TFileState::Missing:
         return TCommandLine::tr("Брусвель: история партий %1 не найдена: ещё не сыграно ни одной партии")
             .arg(where);
     case TFileState::NotRegular:
         return TCommandLine::tr("Брусвель: история партий %1: %2")
-            .arg(where, PhraseText(NotARegularFile));
+            .arg(where, why);
     case TFileState::Unreadable:
         return TCommandLine::tr("Брусвель: история партий %1 не читается: %2")
-            .arg(where, PhraseText(SystemErrorPhrase(file.Error)));
+            .arg(where, why);
     case TFileState::TooLarge:
         return TCommandLine::tr("Брусвель: история партий %1 слишком велика, это не файл игры")
             .arg(where);
@@ -103,16 +106,18 @@ std::variant<TReplayFound, std::string> FindReplay(
     if (file.State != TFileState::Present)
         return HistoryProblem(historyFile, file).toStdString();
     std::vector<TGameRecord>& games = file.History.Games;
-    if (games.empty())
-        return TCommandLine::tr("Брусвель: в истории партий %1 нет ни одной партии")
-            .arg(QString::fromStdString(historyFile.string()))
-            .toStdString();
-    const std::size_t number = wanted.Number.value_or(games.size());
-    if (number < 1 || number > games.size())
+    const auto chosen = ChosenGame(games.size(), wanted.Number);
+    if (const auto* none = std::get_if<TNoChosenGame>(&chosen)) {
+        if (*none == TNoChosenGame::EmptyHistory)
+            return TCommandLine::tr("Брусвель: в истории партий %1 нет ни одной партии")
+                .arg(QString::fromStdString(historyFile.string()))
+                .toStdString();
         return TCommandLine::tr("Брусвель: в истории нет партии %1, партии в ней пронумерованы от 1 до %2")
-            .arg(number)
+            .arg(*wanted.Number)
             .arg(games.size())
             .toStdString();
+    }
+    const std::size_t number = std::get<std::size_t>(chosen) + 1;
     TGameRecord& record = games[number - 1];
     if (!record.Replay)
         return TCommandLine::tr("Брусвель: у партии %1 нет записи ходов: история хранит её только для последних "

@@ -46,7 +46,8 @@ class TSDIAppForm : public QMainWindow {
     std::unique_ptr<TResultsDialogs> FDialogs;
 
 public:
-    // resultsDirectory is where results.bxr lives: the executable's directory in the game.
+    // resultsDirectory is where results.bxr lives, as ResultsDirectory decides: beside the executable in a
+    // portable game, the player's data folder in an installed one.
     explicit TSDIAppForm(std::filesystem::path resultsDirectory, TFormRole role = TFormRole::Game);
     ~TSDIAppForm() override;
 

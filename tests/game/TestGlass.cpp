@@ -1,5 +1,7 @@
 #include "game/TestGlass.h"
 
+#include "game/GlassPicture.h"
+
 #include <algorithm>
 #include <cassert>
 #include <gtest/gtest.h>
@@ -25,28 +27,14 @@ TTestGlass::TTestGlass(std::int32_t squareSize)
 
 void TTestGlass::SetRows(const std::vector<std::string_view>& rows)
 {
-    assert(rows.size() <= std::size_t(GlassRows));
-    for (std::int32_t row = 1; row <= GlassRows; ++row)
-        for (std::int32_t column = 1; column <= GlassColumns; ++column)
-            Glass.Grid(column, row) = 0;
-    std::int32_t row = std::int32_t(rows.size());
-    for (std::string_view line : rows) {
-        assert(line.size() == std::size_t(GlassColumns));
-        for (std::int32_t column = 1; column <= GlassColumns; ++column)
-            Glass.Grid(column, row) = line[std::size_t(column - 1)] == '#' ? 1 : 0;
-        --row;
-    }
+    SetGlassRows(Glass, rows);
 }
 
 std::vector<std::string> TTestGlass::Rows(std::int32_t top) const
 {
     std::vector<std::string> rows;
-    for (std::int32_t row = top; row >= 1; --row) {
-        std::string line;
-        for (std::int32_t column = 1; column <= GlassColumns; ++column)
-            line += Glass.Grid(column, row) == 1 ? '#' : Glass.Grid(column, row) == 0 ? '.' : '?';
-        rows.push_back(line);
-    }
+    for (std::int32_t row = top; row >= 1; --row)
+        rows.push_back(GlassRowPicture(Glass, row));
     return rows;
 }
 

@@ -10,15 +10,17 @@ namespace brusvel {
 std::string DescribeUnusable(const std::filesystem::path& path, const TWholeFile& file)
 {
     const std::string name = path.string();
+    const std::optional<TPhrase> reason = FileStateReason(file.State, file.Error);
+    const std::string why = reason ? reason->Russian() : std::string();
     switch (file.State) {
     case TFileState::Present:
         break;
     case TFileState::Missing:
         return "Файла " + name + " нет.";
     case TFileState::NotRegular:
-        return name + ": " + NotARegularFileText + ", игра не читает из него результаты и не может их сохранить.";
+        return name + ": " + why + ", игра не читает из него результаты и не может их сохранить.";
     case TFileState::Unreadable:
-        return "Файл " + name + " не открывается: " + SystemErrorText(file.Error) + ".";
+        return "Файл " + name + " не открывается: " + why + ".";
     case TFileState::TooLarge:
         return "Файл " + name + " больше " + std::to_string(TFileResults::MaxFileSize >> 20) +
                " МиБ: это не файл результатов, игра сочтёт его повреждённым.";

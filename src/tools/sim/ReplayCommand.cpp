@@ -2,6 +2,7 @@
 
 #include "game/GameForm.h"
 #include "game/Glass.h"
+#include "history/ChosenGame.h"
 #include "history/GameTimes.h"
 #include "history/HistoryFile.h"
 #include "history/Replayer.h"
@@ -30,14 +31,18 @@ int Replay(const TSimCommand& command, std::ostream& out, std::ostream& err)
         return 1;
     const std::vector<TGameRecord>& games = history->Games;
     const std::size_t count = games.size();
-    if (count == 0 || std::uint64_t(command.ReplayNumber) > count) {
+    // The command line gives a number from 1, or 0 for the last game.
+    const std::optional<std::size_t> wanted =
+        command.ReplayNumber > 0 ? std::optional(std::size_t(command.ReplayNumber)) : std::nullopt;
+    const auto chosen = ChosenGame(count, wanted);
+    if (!std::holds_alternative<std::size_t>(chosen)) {
         err << "brusvel-sim: в истории " << path.string() << " партий " << count;
-        if (command.ReplayNumber > 0)
-            err << ", партии " << command.ReplayNumber << " в ней нет";
+        if (wanted)
+            err << ", партии " << *wanted << " в ней нет";
         err << ".\n";
         return 1;
     }
-    const std::size_t number = command.ReplayNumber > 0 ? std::size_t(command.ReplayNumber) : count;
+    const std::size_t number = std::get<std::size_t>(chosen) + 1;
     const TGameRecord& record = games[number - 1];
     out << "Партия " << number << " из " << count << ", " << UtcDateTimeText(record.StartUtcMs)
         << " UTC: " << Counts(record.Figures, record.Rows, record.Points, record.KeyPresses) << ".\n";

@@ -1,0 +1,27 @@
+#include "platform/Utf8.h"
+
+#include <cassert>
+
+namespace brusvel {
+
+void AppendUtf8(std::string& out, char32_t code)
+{
+    assert(code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF));
+    if (code < 0x80) {
+        out += char(code);
+    } else if (code < 0x800) {
+        out += char(0xC0 | (code >> 6));
+        out += char(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += char(0xE0 | (code >> 12));
+        out += char(0x80 | ((code >> 6) & 0x3F));
+        out += char(0x80 | (code & 0x3F));
+    } else {
+        out += char(0xF0 | (code >> 18));
+        out += char(0x80 | ((code >> 12) & 0x3F));
+        out += char(0x80 | ((code >> 6) & 0x3F));
+        out += char(0x80 | (code & 0x3F));
+    }
+}
+
+} // namespace brusvel
