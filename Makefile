@@ -61,8 +61,8 @@ demo: deps
 	cmake --build --preset release --target brusvel-sim
 	./build/release/brusvel-sim --gif docs/demo.gif --seed 1 --moves-per-tick 4
 
-# The dev build keeps the core's own assertions on while the tool checks the rules.
+# The dev build keeps the core's own assertions on while the soak checks the rules.
 soak: deps
 	cmake --preset dev >/dev/null
-	cmake --build --preset dev --target brusvel-sim
-	./build/dev/brusvel-sim --soak 1000000 --seed 1
+	cmake --build --preset dev --target brusvel_soak
+	./build/dev/tests/soak/brusvel_soak --figures 1000000 --seed 1

@@ -1,7 +1,7 @@
 #include "HistoryOnDisk.h"
 
 #include "history/HistoryFile.h"
-#include "tools/sim/SimGame.h"
+#include "support/RecordedPlay.h"
 
 #include <fstream>
 #include <string>
@@ -16,7 +16,7 @@ TPlayedGame PlayedGame(std::int64_t figures, std::int32_t movesPerTick)
     sim::TPlayOptions options;
     options.MaxFigures = figures;
     options.MovesPerTick = movesPerTick;
-    return {7, game.PlayRecorded(7, options, StartUtcMs)};
+    return {7, sim::PlayRecorded(game, 7, options, StartUtcMs)};
 }
 
 const TPlayedGame& TypicalGame()

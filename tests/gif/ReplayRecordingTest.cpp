@@ -9,7 +9,7 @@
 #include "history/Replayer.h"
 #include "platform/WholeFile.h"
 #include "render/SquareSize.h"
-#include "tools/sim/SimGame.h"
+#include "support/RecordedPlay.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -45,7 +45,7 @@ protected:
         TSimGame game(imageGlass, imageNext);
         TPlayOptions options;
         options.MaxFigures = 12;
-        Record = game.PlayRecorded(5, options, 1'765'000'000'000);
+        Record = PlayRecorded(game, 5, options, 1'765'000'000'000);
         // A pause of five seconds after the tenth event; pauses change nothing in the glass.
         std::vector<TGameEvent>& events = *Record.Replay;
         const std::uint32_t at = events[9].TimeMs;

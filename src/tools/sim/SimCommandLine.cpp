@@ -3,11 +3,9 @@
 #include "tools/sim/GifRecording.h"
 #include "tools/sim/ReplayCommand.h"
 #include "tools/sim/SimReport.h"
-#include "tools/sim/Soak.h"
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -21,8 +19,6 @@ constexpr const char* Help = R"(brusvel-sim: партии «Брусвеля» �
   brusvel-sim --games N --seed S [--json]    сыграть N партий (по умолчанию 1, зерно 1)
   brusvel-sim --gif ФАЙЛ.gif --seed S        записать партию 1 с зерном S (не больше 300 фигур)
                                              анимацией GIF в темпе игры
-  brusvel-sim --soak ФИГУРЫ --seed S         сыграть подряд столько фигур, вперемешку с ходами
-                                             наугад, проверяя правила после каждого шага
   brusvel-sim --replay N|last [--gif ФАЙЛ.gif] [--no-pauses] [--max-frames K | --all-frames]
               [--history ИСТОРИЯ]
                                              повторить по правилам партию N из истории (номера
@@ -54,8 +50,8 @@ constexpr const char* Help = R"(brusvel-sim: партии «Брусвеля» �
 1 + 2 + … + d. Всё, кроме высоты посадки, считается после удаления полных рядов. Затем игрок
 делает эти ходы в настоящей игре.
 
-Код выхода: 0 успех, 1 нарушено правило, не записан файл, повтор партии не сходится с записью
-или её нет, 2 неверная командная строка.
+Код выхода: 0 успех, 1 не записан файл, повтор партии не сходится с записью или её нет,
+2 неверная командная строка.
 )";
 
 template <typename T>
@@ -90,7 +86,7 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
             name.resize(equals);
         }
         static const std::vector<std::string> known = {"--games", "--seed", "--json", "--max-figures",
-            "--moves-per-tick", "--gif", "--soak", "--replay", "--no-pauses", "--max-frames", "--all-frames",
+            "--moves-per-tick", "--gif", "--replay", "--no-pauses", "--max-frames", "--all-frames",
             "--history"};
         if (std::find(known.begin(), known.end(), name) == known.end())
             throw EUsageError(name.rfind("-", 0) == 0 ? "неизвестный параметр «" + name + "»"
@@ -130,9 +126,6 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
                 throw EUsageError("у --gif пустое имя файла");
             command.GifPath = *value;
             command.Mode = TSimCommand::TMode::Gif;
-        } else if (name == "--soak") {
-            command.SoakFigures = number(std::int64_t(1), std::int64_t(1000000000000));
-            command.Mode = TSimCommand::TMode::Soak;
         } else if (name == "--replay") {
             const auto game = ParseNumber<std::int64_t>(*value, 1, 1000000000000);
             if (!game && *value != "last")
@@ -148,7 +141,7 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
     }
     const auto given = [&](const char* option) { return std::find(seen.begin(), seen.end(), option) != seen.end(); };
     if (given("--replay")) {
-        for (const char* other : {"--games", "--seed", "--json", "--max-figures", "--moves-per-tick", "--soak"})
+        for (const char* other : {"--games", "--seed", "--json", "--max-figures", "--moves-per-tick"})
             if (given(other))
                 throw EUsageError(std::string("--replay не сочетается с ") + other);
         for (const char* gifOnly : {"--no-pauses", "--max-frames", "--all-frames"})
@@ -164,11 +157,8 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
     for (const char* replayOnly : {"--no-pauses", "--max-frames", "--all-frames", "--history"})
         if (given(replayOnly))
             throw EUsageError(std::string(replayOnly) + " бывает только вместе с --replay");
-    if (!command.GifPath.empty() && command.SoakFigures > 0)
-        throw EUsageError("--gif и --soak вместе не бывают");
-    if (command.Mode != TSimCommand::TMode::Games && (gamesGiven || command.Json))
-        throw EUsageError(std::string(command.Mode == TSimCommand::TMode::Gif ? "--gif" : "--soak")
-            + " не сочетается с --games и --json");
+    if (command.Mode == TSimCommand::TMode::Gif && (gamesGiven || command.Json))
+        throw EUsageError("--gif не сочетается с --games и --json");
     return command;
 }
 
@@ -211,18 +201,6 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
     case TSimCommand::TMode::Replay:
         return RunReplay(command, out, err);
-
-    case TSimCommand::TMode::Soak: {
-        const auto start = std::chrono::steady_clock::now();
-        const TSoakResult soak = RunSoak(command.SoakFigures, command.Seed, command.Play);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        out << SoakSummary(soak, seconds);
-        if (!soak.Broken.empty()) {
-            err << "brusvel-sim: нарушено правило: " << soak.Broken << '\n';
-            return 1;
-        }
-        return 0;
-    }
     }
     return 0;
 }

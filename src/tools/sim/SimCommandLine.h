@@ -12,14 +12,13 @@
 namespace brusvel::sim {
 
 struct TSimCommand {
-    enum class TMode { Games, Gif, Soak, Replay, Help };
+    enum class TMode { Games, Gif, Replay, Help };
     TMode Mode = TMode::Games;
     std::int64_t Games = 1;
     std::uint64_t Seed = 1;
     bool Json = false;
     TPlayOptions Play;
     std::string GifPath;
-    std::int64_t SoakFigures = 0;
     // --replay: the game's number in the history, from 1, or 0 for the last one.
     std::int64_t ReplayNumber = 0;
     bool NoPauses = false;

@@ -1,17 +1,12 @@
 #pragma once
 
 #include "game/GameForm.h"
+#include "game/GameStep.h"
 #include "game/Glass.h"
 #include "platform/Image.h"
 #include "tools/sim/Player.h"
 
 #include <cstdint>
-
-namespace brusvel {
-// Declared only: the history's TGameEnd would clash with this tool's for code that uses both namespaces.
-struct TGameRecord;
-class TGameRecorder;
-} // namespace brusvel
 
 namespace brusvel::sim {
 
@@ -39,7 +34,11 @@ struct TGameResult {
 class TSimHooks {
 public:
     virtual ~TSimHooks() = default;
-    // After NewGame, and after each tick with the moves that follow it: the glass as it stays until the next tick.
+    // Starts the game and runs one tick of it; a caller that records the game carries them out through its
+    // recorder instead.
+    virtual void Start(TGlass& glass) { NewGame(glass); }
+    virtual void Tick(TGlass& glass) { GameStep(glass); }
+    // After Start, and after each tick with the moves that follow it: the glass as it stays until the next tick.
     virtual void Shown(TGlass&) {}
     virtual void BeforeTick(const TGlass&) {}
     // `gameOvers` counts the calls of the form's GameOver in this game so far.
@@ -61,24 +60,12 @@ public:
 
     TGameResult Play(std::uint64_t randomSeed, const TPlayOptions& options, TSimHooks& hooks);
 
-    // Plays a game as Play does, watched by nothing, and records it as the window would: ticks at the timer's
-    // pace, the player's moves 20 ms apart after each tick, every one through the recorder. The figures come from
-    // randomSeed as in Play, through the recorded game's own seed.
-    TGameRecord PlayRecorded(std::uint64_t randomSeed, const TPlayOptions& options, std::int64_t startUtcMs);
-
     TGameForm Form;
     TGlass Glass;
 
 private:
-    void Tick();
-    bool RecordedMove(std::int64_t move);
-
     TPlayer FPlayer;
     int FGameOvers = 0;
-    TGameRecorder* FRecorder = nullptr;
-    std::int64_t FStartUtcMs = 0;
-    // The time of the last recorded tick since Start.
-    std::uint32_t FClock = 0;
 };
 
 } // namespace brusvel::sim

@@ -105,14 +105,4 @@ std::string GamesJson(const TSimCommand& command, const std::vector<TGameResult>
     return document.dump(2) + "\n";
 }
 
-std::string SoakSummary(const TSoakResult& soak, double seconds)
-{
-    const double perSecond = seconds > 0 ? 1 / seconds : 0;
-    return Format("Проверено: игр %lld (на предельной скорости %lld), фигур %lld, шагов %lld (тактов %lld, "
-                  "ходов %lld) за %.1f с: %.0f шагов/с, %.0f фигур/с\n",
-        (long long)soak.Games, (long long)soak.TopSpeedGames, (long long)soak.Figures, (long long)soak.Steps(),
-        (long long)soak.Ticks, (long long)soak.Moves, seconds, double(soak.Steps()) * perSecond,
-        double(soak.Figures) * perSecond);
-}
-
 } // namespace brusvel::sim

@@ -2,7 +2,6 @@
 
 #include "tools/sim/SimCommandLine.h"
 #include "tools/sim/SimGame.h"
-#include "tools/sim/Soak.h"
 
 #include <string>
 #include <vector>
@@ -26,7 +25,5 @@ std::string GameLine(const TGameResult& game);
 // A row per game and the summary of rows and points.
 std::string GamesTable(const std::vector<TGameResult>& games);
 std::string GamesJson(const TSimCommand& command, const std::vector<TGameResult>& games);
-
-std::string SoakSummary(const TSoakResult& soak, double seconds);
 
 } // namespace brusvel::sim

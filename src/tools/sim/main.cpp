@@ -1,4 +1,4 @@
-// The game's rules at full speed with a built-in player: games, a GIF of one game, a long checked run.
+// The game's rules at full speed with a built-in player: games, a GIF of one game, replays of the history.
 
 #include "tools/sim/SimCommandLine.h"
 

@@ -5,7 +5,7 @@
 #include "history/HistoryFile.h"
 #include "platform/Cp1251.h"
 #include "tools/results/CommandLine.h"
-#include "tools/sim/SimGame.h"
+#include "support/RecordedPlay.h"
 
 #include <nlohmann/json.hpp>
 
@@ -39,7 +39,7 @@ TGameRecord Played(std::uint64_t seed, const std::string& name)
     sim::TSimGame game(imageGlass, imageNext);
     sim::TPlayOptions options;
     options.MaxFigures = 25;
-    TGameRecord record = game.PlayRecorded(seed, options, 1'765'000'000'000);
+    TGameRecord record = sim::PlayRecorded(game, seed, options, 1'765'000'000'000);
     record.Name = name;
     return record;
 }

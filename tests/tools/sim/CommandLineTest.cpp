@@ -24,9 +24,9 @@ TEST(CommandLineTest, AWrongCommandLineExitsWithTwoAndOneLineWhy)
         {"--fast"},
         {"games"},
         {"--games", "2", "--games", "3"},
-        {"--gif", "a.gif", "--soak", "10"},
+        {"--soak", "10"},
         {"--gif", "a.gif", "--json"},
-        {"--soak", "10", "--games", "2"},
+        {"--gif", "a.gif", "--games", "2"},
         {"--gif", ""},
     };
     for (const auto& args : wrong) {
@@ -56,10 +56,10 @@ TEST(CommandLineTest, TheFirstFaultIsNamedInItsOwnWords)
         {{"--fast"}, "неизвестный параметр «--fast»"},
         {{"games"}, "лишний аргумент «games»"},
         {{"--json", "--json"}, "параметр --json указан дважды"},
-        {{"--gif", "a.gif", "--soak", "10"}, "--gif и --soak вместе не бывают"},
+        {{"--soak", "10"}, "неизвестный параметр «--soak»"},
         {{"--gif", "a.gif", "--json"}, "--gif не сочетается с --games и --json"},
-        {{"--soak", "10", "--games", "2"}, "--soak не сочетается с --games и --json"},
-        {{"--gif=", "--soak", "10"}, "у --gif пустое имя файла"},
+        {{"--gif", "a.gif", "--games", "2"}, "--gif не сочетается с --games и --json"},
+        {{"--gif=", "--json", "--json"}, "у --gif пустое имя файла"},
         {{"--games=0", "--bogus"}, "у --games неверное значение «0»: нужно целое от 1 до 1000000"},
     };
     for (const auto& [args, why] : cases) {

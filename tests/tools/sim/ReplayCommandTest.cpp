@@ -3,6 +3,7 @@
 #include "gif/ReplayRecording.h"
 #include "history/GameRecord.h"
 #include "history/HistoryFile.h"
+#include "support/RecordedPlay.h"
 #include "tools/sim/SimCommandLine.h"
 
 #include <filesystem>
@@ -47,7 +48,7 @@ TEST(ReplayCommandLineTest, OptionsThatDoNotBelongTogetherAreNamed)
         {{"--replay", "first"}, "у --replay неверное значение «first»: нужен номер партии от 1 или last"},
         {{"--replay", "2", "--games", "3"}, "--replay не сочетается с --games"},
         {{"--replay", "2", "--seed", "3"}, "--replay не сочетается с --seed"},
-        {{"--soak", "5", "--replay", "2"}, "--replay не сочетается с --soak"},
+        {{"--json", "--replay", "2"}, "--replay не сочетается с --json"},
         {{"--replay", "2", "--no-pauses"}, "--no-pauses бывает только вместе с --gif"},
         {{"--replay", "2", "--all-frames"}, "--all-frames бывает только вместе с --gif"},
         {{"--replay", "1", "--gif", "a.gif", "--max-frames", "5", "--all-frames"},
@@ -86,7 +87,7 @@ protected:
         TSimGame game(imageGlass, imageNext);
         TPlayOptions options;
         options.MaxFigures = 20;
-        Good = game.PlayRecorded(3, options, 1'765'000'000'000);
+        Good = PlayRecorded(game, 3, options, 1'765'000'000'000);
         Forged = Good;
         Forged.Seed ^= 1;
         Unreplayed = Good;

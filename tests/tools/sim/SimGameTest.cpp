@@ -1,8 +1,8 @@
-#include "tools/sim/RuleChecks.h"
+#include "support/RuleChecks.h"
 #include "tools/sim/SimCommandLine.h"
 #include "tools/sim/SimGame.h"
 #include "tools/sim/SimReport.h"
-#include "tools/sim/Soak.h"
+#include "support/Soak.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "tools/sim/RuleChecks.h"
+#include "support/RuleChecks.h"
 
 #include "game/Scoring.h"
 

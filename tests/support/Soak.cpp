@@ -1,7 +1,7 @@
-#include "tools/sim/Soak.h"
+#include "support/Soak.h"
 
 #include "game/Scoring.h"
-#include "tools/sim/RuleChecks.h"
+#include "support/RuleChecks.h"
 
 #include <algorithm>
 #include <limits>
