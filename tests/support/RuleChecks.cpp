@@ -1,13 +1,43 @@
 #include "support/RuleChecks.h"
 
-#include "game/Scoring.h"
-
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <string>
 
 namespace brusvel::sim {
 
 namespace {
+
+// The speed levels and the points earned at each, written out as the rules give them instead of computed, so that
+// a fault in the game's own speed table or products cannot hide behind the same fault here.
+struct TSpeedLevel {
+    std::int32_t LastCountRow;
+    std::int32_t Interval;
+    std::int32_t Landing;
+    // The k-th row removed by one landing earns Rows[k - 1].
+    std::array<std::int32_t, 4> Rows;
+};
+
+constexpr TSpeedLevel SpeedLevels[] = {
+    {10, 800, 4, {10, 20, 30, 40}},
+    {20, 700, 4, {11, 22, 34, 45}},
+    {30, 600, 5, {13, 26, 39, 53}},
+    {40, 500, 6, {16, 32, 48, 64}},
+    {50, 400, 8, {20, 40, 60, 80}},
+    {60, 300, 10, {26, 53, 79, 106}},
+    {70, 200, 16, {40, 80, 120, 160}},
+    {80, 100, 32, {80, 160, 240, 320}},
+    {std::numeric_limits<std::int32_t>::max(), 80, 40, {100, 200, 300, 400}},
+};
+
+const TSpeedLevel& LevelFor(std::int64_t countRow)
+{
+    for (const TSpeedLevel& level : SpeedLevels)
+        if (countRow <= level.LastCountRow)
+            return level;
+    return SpeedLevels[std::size(SpeedLevels) - 1];
+}
 
 bool IsPlaced(const TFigure::TState& figure)
 {
@@ -68,7 +98,6 @@ void TRuleChecks::Before(const TGlass& glass)
         FFigure = glass.Figure->State();
     FCountRow = glass.CountRow;
     FBalls = glass.Balls;
-    FSpeedFactor = glass.SpeedFactor;
 }
 
 void TRuleChecks::AfterMove(const TGlass& glass)
@@ -107,17 +136,15 @@ void TRuleChecks::AfterTick(const TGlass& glass, int gameOvers)
     Require(removed <= 4, "за один такт убрано больше четырёх рядов");
 
     // The points a tick must add: the landing at the speed before it, then each removed row, counted first, at
-    // the speed that its own count gives.
+    // the speed that its own count gives. Counters stop at the largest 32-bit value.
     const bool wasPlaced = FHasFigure && IsPlaced(FFigure);
     const bool landedInside = wasPlaced && running && glass.Figure && !IsPlaced(glass.Figure->State());
-    std::int32_t points = FBalls;
+    std::int64_t points = FBalls;
     if (landedInside)
-        points = SaturatingAdd(points, LandingPoints(FSpeedFactor));
-    std::int32_t count = FCountRow;
-    for (std::int32_t k = 1; k <= removed; ++k) {
-        count = SaturatingAdd(count, 1);
-        points = SaturatingAdd(points, RowPoints(800.0 / IntervalForCountRow(count), k));
-    }
+        points += LevelFor(FCountRow).Landing;
+    for (std::int32_t k = 1; k <= std::min(removed, 4); ++k)
+        points += LevelFor(std::int64_t(FCountRow) + k).Rows[std::size_t(k - 1)];
+    points = std::min<std::int64_t>(points, std::numeric_limits<std::int32_t>::max());
     Require(glass.Balls == points, "баллы не сходятся с посадкой, рядами и таблицей скоростей");
     Require(removed == 0 || wasPlaced, "ряды убраны без посадки фигуры");
 
@@ -131,7 +158,7 @@ void TRuleChecks::AfterTick(const TGlass& glass, int gameOvers)
 void TRuleChecks::CheckCounters(const TGlass& glass)
 {
     const std::int32_t interval = glass.Form.Timer1.Interval();
-    Require(interval == IntervalForCountRow(glass.CountRow), "интервал таймера не по таблице скоростей");
+    Require(interval == LevelFor(glass.CountRow).Interval, "интервал таймера не по таблице скоростей");
     Require(glass.SpeedFactor == 800.0 / interval, "множитель скорости не по интервалу");
     Require(glass.Form.LabelCountRow.Caption() == std::to_string(glass.CountRow)
             && glass.Form.LabelBalls.Caption() == std::to_string(glass.Balls),

@@ -8,7 +8,8 @@
 namespace brusvel::sim {
 
 // Checks a running game against the rules after every step: a MoveFigure call or a tick. Before each step take a
-// snapshot with Before; after it call AfterMove or AfterTick. Broken names the first rule found broken.
+// snapshot with Before; after it call AfterMove or AfterTick. Broken names the first rule found broken. The speeds
+// and points are checked against a table of their own, never with the game's scoring functions.
 class TRuleChecks {
 public:
     void GameStarted(const TGlass& glass);
@@ -29,7 +30,6 @@ private:
     TFigure::TState FFigure{};
     std::int32_t FCountRow = 0;
     std::int32_t FBalls = 0;
-    double FSpeedFactor = 1.0;
     std::string FBroken;
 };
 

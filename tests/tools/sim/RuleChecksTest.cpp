@@ -77,4 +77,43 @@ TEST(RuleChecksTest, NamesTheRuleThatAStepBroke)
     }
 }
 
+// The checks hold their own table of speeds and points, so a game that scores by a wrong rule is caught even where
+// the game's scoring functions themselves would be at fault. A standing four-in-a-row lands at 700 ms and completes
+// three rows, which the rules score at 600 ms: 4 + 13 + 26 + 39. Each fault puts its own total on the glass.
+TEST(RuleChecksTest, CatchesAGameThatScoresByAWrongRule)
+{
+    const std::string wrongPoints = "баллы не сходятся с посадкой, рядами и таблицей скоростей";
+    const struct {
+        const char* Name;
+        std::int32_t Points;
+        std::string Rule;
+    } cases[] = {
+        {"the rules", 82, ""},
+        {"products in plain double arithmetic: 40 for the third row", 4 + 13 + 26 + 40, wrongPoints},
+        {"the landing at the speed its rows reach", 5 + 13 + 26 + 39, wrongPoints},
+        {"each row at the speed before it is counted", 4 + 11 + 26 + 39, wrongPoints},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::TBareGlass t;
+        t.Glass.SetCountRow(20);
+        t.Glass.SetBalls(1000);
+        t.Form.Timer1.SetEnabled(true);
+        t.SetRows({"..########", ".#########", ".#########", ".#########"});
+        t.Glass.NextFigure = CreateFigure(0);
+        t.Glass.Figure = CreateFigure(0);
+        t.Glass.Figure->Rotate();
+        t.Glass.Figure->X = 1;
+        t.Glass.Figure->Y = 3;
+
+        TRuleChecks checks;
+        checks.Before(t.Glass);
+        GameStep(t.Glass);
+        ASSERT_EQ(t.Glass.CountRow, 23);
+        t.Glass.SetBalls(1000 + c.Points);
+        checks.AfterTick(t.Glass, 0);
+        EXPECT_EQ(checks.Broken(), c.Rule);
+    }
+}
+
 } // namespace
