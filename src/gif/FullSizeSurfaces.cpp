@@ -1,8 +1,8 @@
 #include "gif/FullSizeSurfaces.h"
 
 #include "game/Grid.h"
-#include "gif/GameFrame.h"
 #include "render/SquareSize.h"
+#include "render/WindowLayout.h"
 
 #include <utility>
 
@@ -10,7 +10,7 @@ namespace brusvel {
 
 TFullSizeSurfaces::TFullSizeSurfaces()
     : ImageGlass(GlassColumns * MaxSquareSize, GlassRows * MaxSquareSize)
-    , ImageNext(PreviewSide, PreviewSide)
+    , ImageNext(layout::PreviewSide, layout::PreviewSide)
     , FOuterSquareSize(std::exchange(SquareSize, MaxSquareSize))
 {
     ImageNext.BrushColor = clSilver;

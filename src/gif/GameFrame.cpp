@@ -12,10 +12,6 @@ constexpr TColor Background = clMedGray;
 constexpr TColor DigitColour = clBlack;
 constexpr std::int32_t DigitScale = 2;
 
-// Where the window's two counter captions stand, below the glass's top edge.
-constexpr std::int32_t RowsTop = 260;
-constexpr std::int32_t PointsTop = 326;
-
 } // namespace
 
 TGameFrame::TGameFrame(std::int32_t glassWidth, std::int32_t glassHeight)
@@ -43,11 +39,12 @@ void TGameFrame::Compose(TImage& imageGlass, TImage& imageNext, std::int32_t row
     std::fill(FPixels.begin(), FPixels.end(), Background);
     Copy(imageGlass, GlassLeft(), GlassTop());
     Copy(imageNext, NextLeft(), NextTop());
-    const std::int32_t centre = NextLeft() + PreviewSide / 2;
-    DrawNumber(FPixels, Width(), centre - NumberWidth(rows, DigitScale) / 2, GlassTop() + RowsTop, rows,
-        DigitScale, DigitColour);
-    DrawNumber(FPixels, Width(), centre - NumberWidth(points, DigitScale) / 2, GlassTop() + PointsTop, points,
-        DigitScale, DigitColour);
+    const std::int32_t centre = NextLeft() + layout::PreviewSide / 2;
+    const std::int32_t rowsTop = GlassTop() + layout::LabelCountRow.Top - layout::GlassTop;
+    const std::int32_t pointsTop = GlassTop() + layout::LabelBalls.Top - layout::GlassTop;
+    DrawNumber(FPixels, Width(), centre - NumberWidth(rows, DigitScale) / 2, rowsTop, rows, DigitScale, DigitColour);
+    DrawNumber(FPixels, Width(), centre - NumberWidth(points, DigitScale) / 2, pointsTop, points, DigitScale,
+        DigitColour);
 }
 
 } // namespace brusvel

@@ -5,6 +5,7 @@
 #include "history/HistoryFile.h"
 #include "platform/Random.h"
 #include "render/SquareSize.h"
+#include "render/WindowLayout.h"
 #include "results/FileResults.h"
 #include "ui/ABOUT.h"
 #include "ui/Application.h"
@@ -42,11 +43,10 @@ namespace brusvel {
 
 namespace {
 
-constexpr int ClientWidth = 364;
-constexpr int DesignedClientHeight = 580;
-constexpr int StatusBarHeight = 19;
-// Panel1's lowered bevel and silver margin around the glass image.
-constexpr int PanelBorder = 3;
+QRect Rect(layout::TPlace place)
+{
+    return {place.Left, place.Top, place.Width, place.Height};
+}
 
 void SetBackground(QWidget* widget, QColor colour)
 {
@@ -69,8 +69,8 @@ void ShowCounter(QLabel* counter, const QLabel* caption, const QString& value)
 } // namespace
 
 TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory, TFormRole role)
-    : FImageGlass(250, 500)
-    , FImageNext(88, 88)
+    : FImageGlass(layout::DesignedGlassWidth, layout::DesignedGlassHeight)
+    , FImageNext(layout::PreviewSide, layout::PreviewSide)
     , FResultsDirectory(std::move(resultsDirectory))
     , FRole(role)
 {
@@ -87,18 +87,18 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory, TFormRole role)
 
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName("StatusBar");
-    StatusBar->setFixedHeight(StatusBarHeight);
+    StatusBar->setFixedHeight(layout::StatusBarHeight);
     StatusBar->setSizeGripEnabled(false);
     setStatusBar(StatusBar);
 
     Panel1 = new QFrame(client);
     Panel1->setObjectName("Panel1");
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setGeometry(10, 7, 256, 506);
+    Panel1->setGeometry(Rect(layout::Panel1));
     SetBackground(Panel1, QColor(192, 192, 192));
     ImageGlass = new TImageView(FImageGlass, Panel1);
     ImageGlass->setObjectName("ImageGlass");
-    ImageGlass->move(PanelBorder, PanelBorder);
+    ImageGlass->move(layout::PanelBorder, layout::PanelBorder);
     ImageGlass->setAccessibleName(tr("Стакан"));
     ImageGlass->setAccessibleDescription(
         tr("Игровое поле: %1 столбцов, %2 рядов").arg(GlassColumns).arg(GlassRows));
@@ -114,23 +114,20 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory, TFormRole role)
     connect(N3, &QAction::triggered, this, &TSDIAppForm::N3Click);
     connect(N1, &QAction::triggered, this, &TSDIAppForm::N1Click);
 
-    Button1 = AddButton("Button1", tr("Старт"), {276, 8, 75, 20}, &TSDIAppForm::Button1Click);
+    Button1 = AddButton("Button1", tr("Старт"), Rect(layout::Button1), &TSDIAppForm::Button1Click);
 
-    // Designed as 86 x 36 and 54 x 36, which cut "Следующая" and "Убрано" by a few pixels at each edge and the
-    // foot of the second line in Arial's widths; widened about the same centre and one pixel higher, they show
-    // every letter where the design put it.
-    Label1 = AddLabel("Label1", tr("Следующая фигура"), {269, 81, 90, 37}, true, true);
-    Label2 = AddLabel("Label2", tr("Убрано рядов:"), {285, 231, 56, 37}, true, true);
+    Label1 = AddLabel("Label1", tr("Следующая фигура"), Rect(layout::Label1), true, true);
+    Label2 = AddLabel("Label2", tr("Убрано рядов:"), Rect(layout::Label2), true, true);
 
     ScrollBox1 = new QFrame(client);
     ScrollBox1->setObjectName("ScrollBox1");
     ScrollBox1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    ScrollBox1->setLineWidth(1);
-    ScrollBox1->setGeometry(271, 119, 90, 90);
+    ScrollBox1->setLineWidth(layout::ScrollBoxBorder);
+    ScrollBox1->setGeometry(Rect(layout::ScrollBox1));
     SetBackground(ScrollBox1, QColor(192, 192, 192));
     ImageNext = new TImageView(FImageNext, ScrollBox1);
     ImageNext->setObjectName("ImageNext");
-    ImageNext->move(1, 1);
+    ImageNext->move(layout::ScrollBoxBorder, layout::ScrollBoxBorder);
     ImageNext->setAccessibleName(tr("Следующая фигура"));
     ImageNext->setAccessibleDescription(tr("Фигура, которая войдёт в стакан после падающей"));
 
@@ -140,7 +137,7 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory, TFormRole role)
     connect(Timer1, &QTimer::timeout, this, &TSDIAppForm::Timer1Timer);
     GameForm.Timer1.OnChange = [this] { Timer1Changed(); };
 
-    LabelCountRow = AddLabel("LabelCountRow", QString(), {286, 270, 53, 16}, true, false);
+    LabelCountRow = AddLabel("LabelCountRow", QString(), Rect(layout::LabelCountRow), true, false);
 
     // A box that reports an error while the game runs keeps its own keys, so Enter closes it. A replay takes its
     // keys while its window is the active one, also when it stands modal over the history.
@@ -158,12 +155,10 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory, TFormRole role)
     qApp->installEventFilter(FKeyHook);
     AwayWatch = new TAwayWatch(this, [this] { PauseWhileAway(); });
 
-    ButtonPause =
-        AddButton("ButtonPause", tr("Пауза"), {277, 34, 75, 20}, &TSDIAppForm::ButtonPauseClick);
+    ButtonPause = AddButton("ButtonPause", tr("Пауза"), Rect(layout::ButtonPause), &TSDIAppForm::ButtonPauseClick);
 
-    // Designed 52 wide, which cut the colon in half.
-    Label3 = AddLabel("Label3", tr("Баллы:"), {286, 312, 54, 18}, false, false);
-    LabelBalls = AddLabel("LabelBalls", QString(), {275, 336, 79, 18}, true, false);
+    Label3 = AddLabel("Label3", tr("Баллы:"), Rect(layout::Label3), false, false);
+    LabelBalls = AddLabel("LabelBalls", QString(), Rect(layout::LabelBalls), true, false);
     ShowCounter(LabelCountRow, Label2, QStringLiteral("0"));
     ShowCounter(LabelBalls, Label3, QStringLiteral("0"));
     GameForm.LabelCountRow.OnChange = [this] {
@@ -174,7 +169,7 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory, TFormRole role)
     };
 
     Button1->setFocus();
-    resize(ClientWidth, menuBar()->sizeHint().height() + DesignedClientHeight);
+    resize(layout::ClientWidth, menuBar()->sizeHint().height() + layout::DesignedClientHeight);
 }
 
 TSDIAppForm::~TSDIAppForm()
@@ -231,7 +226,7 @@ bool TSDIAppForm::FormCreate()
 
     const int glassWidth = GlassColumns * SquareSize;
     const int glassHeight = GlassRows * SquareSize;
-    resize(ClientWidth, frameHeight + glassHeight - decoration);
+    resize(layout::ClientWidth, frameHeight + glassHeight - decoration);
     Panel1->resize(Panel1->width() - ImageGlass->width() + glassWidth,
         Panel1->height() - ImageGlass->height() + glassHeight);
     FImageGlass.SetSize(glassWidth, glassHeight);
@@ -378,14 +373,13 @@ void TSDIAppForm::ApplicationEvents1ShortCut(int key)
 void TSDIAppForm::ShowReplay(TGameRecord record, std::size_t number)
 {
     setWindowTitle(tr("%1 — повтор партии %2").arg(QCoreApplication::applicationName()).arg(number));
-    // Under the points, where the right column has room; the smaller type leaves the game's own captions the
-    // larger.
+    // The smaller type leaves the game's own captions the larger.
     QFont font = centralWidget()->font();
     font.setPixelSize(13);
-    LabelReplay = AddLabel("LabelReplay", QString(), {266, 362, 94, 62}, true, true);
+    LabelReplay = AddLabel("LabelReplay", QString(), Rect(layout::LabelReplay), true, true);
     LabelReplay->setFont(font);
     LabelReplayKeys = AddLabel("LabelReplayKeys",
-        tr("Пробел — пауза\n+ и − — скорость\nHome — сначала"), {266, 430, 94, 100}, true, true);
+        tr("Пробел — пауза\n+ и − — скорость\nHome — сначала"), Rect(layout::LabelReplayKeys), true, true);
     LabelReplayKeys->setFont(font);
     LabelReplay->show();
     LabelReplayKeys->show();

@@ -63,9 +63,9 @@ TEST_F(GifTest, RecordsTheGamesOwnPixelsAtTheGamesOwnPace)
     for (std::int32_t y = 0; y < firstGlass->Height(); ++y)
         for (std::int32_t x = 0; x < firstGlass->Width(); ++x)
             ASSERT_EQ(pixel(frame.GlassLeft() + x, frame.GlassTop() + y), firstGlass->Pixel(x, y)) << x << ',' << y;
-    ASSERT_EQ(firstNext->Width(), PreviewSide);
-    for (std::int32_t y = 0; y < PreviewSide; ++y)
-        for (std::int32_t x = 0; x < PreviewSide; ++x)
+    ASSERT_EQ(firstNext->Width(), layout::PreviewSide);
+    for (std::int32_t y = 0; y < layout::PreviewSide; ++y)
+        for (std::int32_t x = 0; x < layout::PreviewSide; ++x)
             ASSERT_EQ(pixel(frame.NextLeft() + x, frame.NextTop() + y), firstNext->Pixel(x, y)) << x << ',' << y;
 
     int centiseconds = 0;
