@@ -111,7 +111,7 @@ std::size_t WriteAtEnd(const std::filesystem::path& path, TDescriptor& file, con
     return bytes.size();
 }
 
-// A copy of the game that could not have the lock appends all the same, and its line may have reached the old file
+// A writer that could not lock the folder at all appends all the same, and its line may have reached the old file
 // after the rewrite read it: such lines go on at the end of the new file rather than away with the old one.
 void CarryOverLateLines(const std::filesystem::path& path, const TDescriptor& old, const TWholeFile& read)
 {
@@ -239,7 +239,7 @@ void AppendToHistory(const std::filesystem::path& path, const TGameRecord& recor
 
     const std::size_t appended = WriteAtEnd(path, file, status, line, AppendFailed);
 
-    // Without the lock another copy may be appending, and a rewrite would lose its game.
+    // Where the folder cannot be locked another copy may be appending, and a rewrite would lose its game.
     if (lock.Held())
         KeepWithinBound(path, appended, limits, lock);
 }

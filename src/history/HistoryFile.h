@@ -111,7 +111,8 @@ THistoryFile ReadHistoryFile(const std::filesystem::path& path);
 // a line cut short is skipped when read without hiding the lines after it. When the file would grow past its
 // bound, or holds more replays than it keeps, it is rewritten atomically without the replays of old games that
 // stand in neither table of the results file in the same folder; a file with damaged lines is first kept as
-// history.jsonl.bad. Copies of the game that end games at the same time take turns. Throws std::runtime_error
+// history.jsonl.bad. Copies of the game that end games at the same time take turns, each waiting for as long as
+// the other's turn lasts, so that none writes into a file that the other is replacing. Throws std::runtime_error
 // with a message for the player, in Russian, that names the file and the reason.
 void AppendToHistory(const std::filesystem::path& path, const TGameRecord& record);
 void AppendToHistory(const std::filesystem::path& path, const TGameRecord& record, const THistoryLimits& limits);

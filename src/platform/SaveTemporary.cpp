@@ -3,13 +3,12 @@
 #include "platform/Descriptor.h"
 
 #include <array>
-#include <chrono>
+#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
 
 namespace brusvel {
 
@@ -67,19 +66,13 @@ bool IsLeftover(int directory, const char* name, std::string_view head)
 TSaveDirectoryLock::TSaveDirectoryLock(const std::filesystem::path& directory)
     : FHandle(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
-    // A bounded wait: a stopped process that holds the lock must not stop the game for good. The bound is long,
-    // because going on without the lock beside a copy that rewrites the history could lose that copy's game, and
-    // on a loaded machine a rewrite that takes a few milliseconds alone may take seconds.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (FHandle >= 0) {
-        if (::flock(FHandle, LOCK_EX | LOCK_NB) == 0) {
-            FHeld = true;
-            return;
-        }
-        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    if (FHandle < 0)
+        return;
+    int result = 0;
+    do
+        result = ::flock(FHandle, LOCK_EX);
+    while (result != 0 && errno == EINTR);
+    FHeld = result == 0;
 }
 
 TSaveDirectoryLock::~TSaveDirectoryLock()

@@ -7,8 +7,11 @@
 namespace brusvel {
 
 // Saves that replace the same file take turns: the folder is locked while one writes its temporary, puts it in
-// place and clears what interrupted saves left, so none takes another's temporary for a leftover. A save that
-// cannot have the lock within half a minute goes on without it, and leaves the clearing to a later one.
+// place and clears what interrupted saves left, so none takes another's temporary for a leftover, and while one
+// appends to a file that another's save may replace. A turn waits for as long as another holds the lock: going on
+// without it could lose what the other is writing, however long that takes on a loaded machine. Only a folder that
+// cannot be locked at all (it cannot be opened, or its file system keeps no locks) leaves the lock unheld; the save
+// then goes on and leaves the clearing to a later one.
 class TSaveDirectoryLock {
 public:
     explicit TSaveDirectoryLock(const std::filesystem::path& directory);

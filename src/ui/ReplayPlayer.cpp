@@ -37,7 +37,7 @@ void TReplayPlayer::Start()
     FReplayer.emplace(FGlass, *FRecord.Replay, FRecord.Seed);
     FBaseMs = 0;
     FPaused = false;
-    FClock.start();
+    RestartClock();
     PlayDue();
 }
 
@@ -47,7 +47,7 @@ std::uint32_t TReplayPlayer::ShownMs() const
         return LengthMs();
     if (FPaused || !FClock.isValid())
         return FBaseMs;
-    const qint64 now = FBaseMs + FClock.elapsed() * Speed();
+    const qint64 now = FBaseMs + Elapsed() * Speed();
     return std::uint32_t(std::min<qint64>(now, LengthMs()));
 }
 
@@ -60,7 +60,34 @@ std::uint32_t TReplayPlayer::LengthMs() const
 void TReplayPlayer::Rebase()
 {
     FBaseMs = ShownMs();
+    RestartClock();
+}
+
+void TReplayPlayer::RestartClock()
+{
     FClock.start();
+    if (FHeldElapsed)
+        FHeldElapsed = 0;
+}
+
+qint64 TReplayPlayer::Elapsed() const
+{
+    return FHeldElapsed ? *FHeldElapsed : FClock.elapsed();
+}
+
+void TReplayPlayer::HoldClock()
+{
+    Rebase();
+    FHeldElapsed = 0;
+    if (FReplayer)
+        PlayDue();
+}
+
+void TReplayPlayer::MoveHeldClock(std::uint32_t ms)
+{
+    assert(FHeldElapsed && FReplayer);
+    *FHeldElapsed += ms;
+    PlayDue();
 }
 
 void TReplayPlayer::Faster()
@@ -92,7 +119,8 @@ void TReplayPlayer::PlayDue()
     const std::uint32_t now = ShownMs();
     while (!FReplayer->AtEnd() && FShowTimes[FReplayer->Played()] <= now)
         FReplayer->Step();
-    const bool running = !FReplayer->AtEnd() && !FPaused;
+    // A held clock moves only when a test moves it.
+    const bool running = !FReplayer->AtEnd() && !FPaused && !FHeldElapsed;
     if (running) {
         const qint64 wait = (qint64(FShowTimes[FReplayer->Played()]) - now + Speed() - 1) / Speed();
         FNextEvent->start(int(std::min<qint64>(wait, INT_MAX)));

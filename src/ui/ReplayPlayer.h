@@ -45,6 +45,12 @@ public:
     std::uint32_t ShownMs() const;
     std::uint32_t LengthMs() const;
 
+    // Tests hold the replay's clock: from now on, also before Start, it stands still but for MoveHeldClock, so
+    // that what a test does lands where it means in the replay however slow the machine.
+    void HoldClock();
+    // Moves the held clock on as though ms had passed, and plays what has come due.
+    void MoveHeldClock(std::uint32_t ms);
+
 signals:
     // The speed, the pause, the position or the end changed; the window shows them.
     void Changed();
@@ -53,6 +59,9 @@ private:
     void PlayDue();
     // Sets the clock's origin to the position reached, so that a new speed or a pause takes effect from now.
     void Rebase();
+    void RestartClock();
+    // Milliseconds since the clock last started.
+    qint64 Elapsed() const;
 
     TGlass& FGlass;
     TGameRecord FRecord;
@@ -63,6 +72,8 @@ private:
     int FSpeedIndex = 0;
     bool FPaused = false;
     QElapsedTimer FClock;
+    // The held clock's milliseconds since it last started, while a test holds it.
+    std::optional<qint64> FHeldElapsed;
     QTimer* FNextEvent;
     // Moves the time shown between events, which can be seconds apart.
     QTimer* FShowPosition;

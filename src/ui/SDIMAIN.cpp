@@ -134,7 +134,10 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory, TFormRole role)
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, &TSDIAppForm::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        if (!FClockHeld)
+            Timer1Timer();
+    });
     GameForm.Timer1.OnChange = [this] { Timer1Changed(); };
 
     LabelCountRow = AddLabel("LabelCountRow", QString(), Rect(layout::LabelCountRow), true, false);
@@ -385,6 +388,8 @@ void TSDIAppForm::ShowReplay(TGameRecord record, std::size_t number)
     LabelReplayKeys->show();
     FReplay = std::make_unique<TReplayPlayer>(*Glass, std::move(record), nullptr);
     connect(FReplay.get(), &TReplayPlayer::Changed, this, &TSDIAppForm::ShowReplayState);
+    if (FClockHeld)
+        FReplay->HoldClock();
     FReplay->Start();
 }
 

@@ -73,6 +73,12 @@ public:
     void ReplayKey(int key);
     // The replay shown, if any.
     const TReplayPlayer* Replay() const { return FReplay.get(); }
+    TReplayPlayer* Replay() { return FReplay.get(); }
+
+    // Tests drive the window's time themselves: Timer1 still starts, stops and takes its intervals as for a
+    // player, but only their calls of Timer1Timer move the game, and a replay shown later moves only when they move
+    // its held clock (TReplayPlayer::MoveHeldClock).
+    void HoldClock() { FClockHeld = true; }
 
     TGameForm GameForm;
     std::unique_ptr<TGlass> Glass;
@@ -137,6 +143,7 @@ private:
     // True while a tick plays through the rules: the timer it switches off is the end of the game, not a pause,
     // and a close then must leave the glass to the tick.
     bool FInTick = false;
+    bool FClockHeld = false;
     // Goes before the glass that it plays on.
     std::unique_ptr<TReplayPlayer> FReplay;
 };

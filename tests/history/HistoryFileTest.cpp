@@ -2,16 +2,23 @@
 // it under its bound.
 
 #include "history/HistoryFile.h"
+#include "platform/SaveTemporary.h"
 #include "platform/SystemError.h"
 #include "results/ResultsTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <exception>
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace brusvel;
@@ -63,6 +70,26 @@ std::vector<std::uint64_t> SeedsWithReplays(const std::vector<TGameRecord>& game
         if (game.Replay)
             seeds.push_back(game.Seed);
     return seeds;
+}
+
+// Whether the system's list of locks shows this process waiting for an exclusive lock of the folder: the list
+// names a lock that a process waits for after "->". None when the list cannot be read.
+std::optional<bool> WaitsForTheFolderLock(const std::filesystem::path& directory)
+{
+    struct stat status {};
+    std::ifstream locks("/proc/locks");
+    if (::stat(directory.c_str(), &status) != 0 || !locks)
+        return std::nullopt;
+    const std::string pid = std::to_string(::getpid());
+    const std::string inode = ":" + std::to_string(status.st_ino);
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream fields(line);
+        std::string number, arrow, kind, advisory, mode, owner, file;
+        fields >> number >> arrow >> kind >> advisory >> mode >> owner >> file;
+        if (arrow == "->" && kind == "FLOCK" && mode == "WRITE" && owner == pid && file.ends_with(inode))
+            return true;
+    }
+    return false;
 }
 
 class HistoryFileTest : public testing::Test {
@@ -308,8 +335,8 @@ TEST_F(HistoryFileTest, TheRewriteKeepsEveryName)
     EXPECT_FALSE(std::filesystem::exists(DamagedHistoryPath(Path))) << "a name for no game is no damage";
 }
 
-// A copy of the game that waited in vain for the lock appends all the same, and its naming line may reach the old
-// file after the rewrite read it. It is carried over into the new file with the lines before it, and still names
+// A writer that could not lock the folder appends all the same, and its naming line may reach the old file after
+// the rewrite read it. It is carried over into the new file with the lines before it, and still names
 // its game there, whether that game was rewritten or came late itself.
 TEST_F(HistoryFileTest, ANameThatComesDuringTheRewriteIsCarriedOver)
 {
@@ -442,6 +469,46 @@ TEST_F(HistoryFileTest, KilledAppendsNeverLoseAnEarlierGameOrName)
     }
     EXPECT_EQ(found, mustStay) << "every game complete before a kill, in order";
     EXPECT_EQ(history.Games.back(), Game(2));
+}
+
+// Another copy may hold the folder's lock for as long as its machine makes it, here in the middle of a rewrite that
+// replaces the file. An append waits for its turn rather than writing into the file about to be replaced, and its
+// game then goes into the file that stands at the path.
+TEST_F(HistoryFileTest, AnAppendWaitsForItsTurnHoweverLongTheLockIsHeld)
+{
+    AppendToHistory(Path, Game(1));
+    std::optional<TSaveDirectoryLock> otherCopy(std::in_place, Directory.Path());
+    ASSERT_TRUE(otherCopy->Held());
+    if (!WaitsForTheFolderLock(Directory.Path()).has_value())
+        GTEST_SKIP() << "the system's list of locks cannot be read";
+
+    std::atomic<bool> appended{false};
+    std::exception_ptr failure;
+    std::thread appender([&] {
+        try {
+            AppendToHistory(Path, Game(2));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        appended = true;
+    });
+    // However long the lock is held, the append stands waiting for it; the test holds it until it sees so.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!appended && !*WaitsForTheFolderLock(Directory.Path()) && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const bool waited = !appended && *WaitsForTheFolderLock(Directory.Path());
+    EXPECT_TRUE(waited) << "the append went on without its turn";
+    EXPECT_EQ(ReadBytes(Path), HistoryLine(Game(1)));
+
+    // The other copy's rewrite puts a new file in place of the one the append would have written to.
+    ReplaceWholeFile(Path, HistoryLine(Game(1)) + HistoryLine(Game(3)), std::nullopt, &*otherCopy);
+    otherCopy.reset();
+    appender.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    const THistory history = Read();
+    EXPECT_EQ(history.Games, (std::vector<TGameRecord>{Game(1), Game(3), Game(2)}));
+    EXPECT_EQ(history.SkippedLines, 0u);
 }
 
 // Two copies of the game that end games at the same moments take turns: no line is ever mixed with another.

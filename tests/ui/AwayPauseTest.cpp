@@ -80,16 +80,16 @@ class AwayPauseTest : public QObject {
     void OpenWindow()
     {
         Form = std::make_unique<TSDIAppForm>(ResultsDir->path().toStdString());
+        // A game's timer runs but never fires by itself, and a replay moves only when the test moves it.
+        Form->HoldClock();
         QVERIFY(Form->FormCreate());
         ShowActive(Form.get());
     }
 
-    // A game whose timer runs but never fires by itself (see MainWindowTest). After its first fall every kind of
-    // figure lies wholly in the glass and may move.
+    // After its first fall every kind of figure lies wholly in the glass and may move.
     void StartHeldGame()
     {
         Form->Button1Click();
-        Form->Timer1->stop();
         Form->Timer1Timer();
         Form->Timer1Timer();
         QVERIFY(Form->Glass->Figure);
@@ -173,7 +173,6 @@ private slots:
         QVERIFY(Form->Timer1->isActive());
         QCOMPARE(Form->Timer1->interval(), Form->GameForm.Timer1.Interval());
         QCOMPARE(Form->GameForm.Timer1.Restarts(), restarts + 1);
-        Form->Timer1->stop();
         const int column = Form->Glass->Figure->X;
         PressKey(Form.get(), Qt::Key_Left);
         QCOMPARE(Form->Glass->Figure->X, column - 1);
@@ -223,10 +222,10 @@ private slots:
             Form->Button1Click();
             const std::vector<TGameRecord> games = History();
             QCOMPARE(games.size(), std::size_t(1));
-            // Spread out, the replay is still playing long after the test has left.
+            // Spread out, the replay has events still to come while its clock stands at their start.
             TGameRecord record = games[0];
             for (std::size_t i = 0; i < record.Replay->size(); ++i)
-                (*record.Replay)[i].TimeMs = std::uint32_t(i * EventWaitMs);
+                (*record.Replay)[i].TimeMs = std::uint32_t(i * 20);
             Form.reset();
             OpenWindow();
             Form->ShowReplay(record, 1);

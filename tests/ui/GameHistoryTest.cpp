@@ -24,7 +24,6 @@
 #include <vector>
 
 using namespace brusvel;
-using brusvel::testing::EventWaitMs;
 using brusvel::testing::OnNextModal;
 using brusvel::testing::PressCloseBox;
 using brusvel::testing::ShowActive;
@@ -77,6 +76,8 @@ class GameHistoryTest : public QObject {
     void OpenWindow()
     {
         Form = std::make_unique<TSDIAppForm>(ResultsDir->path().toStdString());
+        // Games go on, but only the test makes them tick, and a replay moves only when the test moves it.
+        Form->HoldClock();
         QVERIFY(Form->FormCreate());
         ShowActive(Form.get());
     }
@@ -99,11 +100,9 @@ class GameHistoryTest : public QObject {
             Form->Timer1Timer();
     }
 
-    // The game goes on, but only the test makes it tick (see MainWindowTest).
     void StartHeldGame()
     {
         Form->Button1Click();
-        Form->Timer1->stop();
         Form->Timer1Timer();
         Form->Timer1Timer();
     }
@@ -120,7 +119,6 @@ class GameHistoryTest : public QObject {
             Tick();
             Tick();
             Tick();
-            Form->Timer1->stop();
         }
     }
 
@@ -234,10 +232,8 @@ private slots:
         PlaySomeFigures(1);
         OnNextModal<QMessageBox>([](QMessageBox*) {});
         QTest::mouseClick(Form->ButtonPause, Qt::LeftButton);
-        Form->Timer1->stop();
         OnNextModal([](QWidget*) {});
         Form->N1Click();
-        Form->Timer1->stop();
         PlaySomeFigures(1);
         Form->Button1Click();
 
@@ -271,7 +267,6 @@ private slots:
         QCOMPARE(games[0].Name, std::nullopt);
 
         // The new game is recorded from its own Start, with a seed of its own.
-        Form->Timer1->stop();
         PlaySomeFigures(1);
         Form->Button1Click();
         games = History();
@@ -390,8 +385,7 @@ private slots:
         Form.reset();
         std::vector<TGameRecord> games = History();
         QCOMPARE(games.size(), std::size_t(1));
-        // Played by the test, the game took a moment; spread out, its replay lasts long enough for keys to fall
-        // in the middle of it.
+        // Played by the test, the game took a moment; spread out, its events stand apart in the replay's time.
         TGameRecord record = games[0];
         for (std::size_t i = 0; i < record.Replay->size(); ++i)
             (*record.Replay)[i].TimeMs = std::uint32_t(i * 20);
@@ -399,15 +393,24 @@ private slots:
         OpenWindow();
         Form->ShowReplay(record, 1);
         QCOMPARE(Form->windowTitle(), QStringLiteral("Брусвель — повтор партии 1"));
-        QVERIFY(Form->Replay() != nullptr);
+        TReplayPlayer* replay = Form->Replay();
+        QVERIFY(replay != nullptr);
+        // The keys come in the middle of the replay, which stands there until the test moves it on.
+        replay->MoveHeldClock(replay->LengthMs() / 2);
+        const std::size_t middle = replay->Replayer().Played();
+        QVERIFY(middle > 0);
+        QVERIFY(!replay->AtEnd());
         // Space pauses a replay and goes on with it; it drops nothing.
         for (Qt::Key key : {Qt::Key_Left, Qt::Key_Space, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space})
             Press(key);
-        QVERIFY(!Form->Replay()->Paused());
+        QVERIFY(!replay->Paused());
         QTest::mouseClick(Form->Button1, Qt::LeftButton);
         QTest::mouseClick(Form->ButtonPause, Qt::LeftButton);
         QVERIFY(!Form->Timer1->isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(Form->Replay()->AtEnd(), EventWaitMs);
+        QCOMPARE(replay->Replayer().Played(), middle);
+        QVERIFY(!replay->AtEnd());
+        replay->MoveHeldClock(replay->LengthMs());
+        QVERIFY(replay->AtEnd());
         QVERIFY(!Form->Replay()->Replayer().Diverged());
         QCOMPARE(Form->Replay()->Replayer().Tally().Figures, record.Figures);
         QVERIFY(PictureOf(*Form) == played);

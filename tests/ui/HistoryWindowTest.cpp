@@ -128,6 +128,8 @@ private slots:
     void theMenuOpensItAfterTheResultsWithTheGameStopped()
     {
         TSDIAppForm form(Directory());
+        // The game runs while the test opens its windows, but only the test could make it tick.
+        form.HoldClock();
         QVERIFY(form.FormCreate());
         ShowActive(&form);
         const QList<QAction*> items = form.menuBar()->actions();

@@ -49,11 +49,6 @@ class MainWindowTest : public QObject {
     QTemporaryDir ResultsDir;
     std::unique_ptr<TSDIAppForm> Form;
 
-    // The game goes on running, but only the test makes it tick. Every simulated key lets Qt handle what is due,
-    // and on a loaded machine the real timer's period may be over by then: a tick between a move and its check
-    // would shift the figure.
-    void HoldTheClock() { Form->Timer1->stop(); }
-
     void StartGameAndEnter()
     {
         Form->Button1Click();
@@ -66,6 +61,10 @@ private slots:
     void init()
     {
         Form = std::make_unique<TSDIAppForm>(ResultsDir.path().toStdString());
+        // A game goes on running, but only the test makes it tick. Every simulated key lets Qt handle what is due,
+        // and on a loaded machine the real timer's period may be over by then: a tick between a move and its check
+        // would shift the figure.
+        Form->HoldClock();
         QVERIFY(Form->FormCreate());
         brusvel::testing::ShowActive(Form.get());
     }
@@ -110,7 +109,6 @@ private slots:
         QVERIFY(Form->GameForm.Timer1.Enabled());
         QVERIFY(Form->Timer1->isActive());
         QCOMPARE(Form->Timer1->interval(), 800);
-        HoldTheClock();
 
         Form->Timer1Timer();
         TFigure& figure = *Form->Glass->Figure;
@@ -156,7 +154,6 @@ private slots:
 
         // A held key: one press, then auto-repeated presses, each one a command. After its first fall every kind
         // of figure lies wholly in the glass and may move.
-        HoldTheClock();
         Form->Timer1Timer();
         const int column = Form->Glass->Figure->X;
         QTest::simulateEvent(Form->windowHandle(), true, Qt::Key_Left, {}, {}, false);
