@@ -1,7 +1,8 @@
 // The yardstick for start-up: a plain Qt main window with the same controls and captions as the game's window
-// (menu bar of two commands, status bar, framed panel with an image, two buttons, five labels, a framed preview,
-// a timer), and nothing else: no game, no icon, no key hook. The captions are the same Cyrillic texts, because
-// shaping them and finding their fonts is a good part of any such window's start.
+// (menu bar of three commands, status bar, framed panel with an image, two buttons, five labels, a framed preview,
+// a timer), and nothing else: no game, no icon, no key hook. The captions are the same Cyrillic texts in the same
+// fonts, Arial in the client area and the system's font in the menu bar and the status bar, because shaping them
+// and finding their fonts is a good part of any such window's start.
 
 #include "FirstPaint.h"
 
@@ -41,12 +42,13 @@ int main(int argc, char** argv)
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Брусвель"));
+    auto* client = new QWidget(&window);
     QFont font("Arial");
     font.setPixelSize(16);
-    window.setFont(font);
-    auto* client = new QWidget(&window);
+    client->setFont(font);
     window.setCentralWidget(client);
     window.menuBar()->addAction(QStringLiteral("Результаты"));
+    window.menuBar()->addAction(QStringLiteral("История"));
     window.menuBar()->addAction(QStringLiteral("Автор"));
     window.statusBar()->setFixedHeight(19);
     auto* panel = new QFrame(client);

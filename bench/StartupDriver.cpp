@@ -69,6 +69,13 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// The game may cost at most this much more than the plain window: the time to its first painted window, and its
+// peak memory.
+constexpr double TimeTarget = 1.05;
+constexpr double MemoryTarget = 1.10;
+
+const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,7 +101,11 @@ int main(int argc, char** argv)
     for (int which = 0; which < 2; ++which)
         std::printf("  %-16s %8.1f ms   peak memory %7.1f MiB\n", names[which], Median(time[which]),
             Median(memory[which]));
-    std::printf("  game / plain: time %.3f, memory %.3f (target: at most 1.10 each)\n",
-        Median(time[0]) / Median(time[1]), Median(memory[0]) / Median(memory[1]));
+    const double timeRatio = Median(time[0]) / Median(time[1]);
+    const double memoryRatio = Median(memory[0]) / Median(memory[1]);
+    std::printf("  game / plain: time %.3f (target: at most %.2f): %s\n", timeRatio, TimeTarget,
+        Verdict(timeRatio <= TimeTarget));
+    std::printf("  game / plain: memory %.3f (target: at most %.2f): %s\n", memoryRatio, MemoryTarget,
+        Verdict(memoryRatio <= MemoryTarget));
     return 0;
 }
