@@ -1,6 +1,7 @@
 #include "tools/sim/RuleChecks.h"
 
 #include "game/Scoring.h"
+#include "tools/ToolLanguage.h"
 
 #include <algorithm>
 #include <string>
@@ -47,16 +48,16 @@ bool IsOneMove(const TFigure::TState& before, const TFigure::TState& after)
 
 } // namespace
 
-void TRuleChecks::Require(bool holds, const char* rule)
+void TRuleChecks::Require(bool holds, TPhraseSource rule)
 {
     if (!holds && FBroken.empty())
-        FBroken = rule;
+        FBroken = Say(rule);
 }
 
 void TRuleChecks::GameStarted(const TGlass& glass)
 {
     Before(glass);
-    Require(glass.CountRow == 0 && glass.Balls == 0, "новая игра начинается не с нулей");
+    Require(glass.CountRow == 0 && glass.Balls == 0, BRUSVEL_PHRASE("RuleChecks", "новая игра начинается не с нулей"));
     CheckCounters(glass);
 }
 
@@ -73,19 +74,19 @@ void TRuleChecks::Before(const TGlass& glass)
 
 void TRuleChecks::AfterMove(const TGlass& glass)
 {
-    Require(SameGrid(FGrid, glass.Grid), "ход изменил стакан");
-    Require(glass.CountRow == FCountRow && glass.Balls == FBalls, "ход изменил счётчики");
-    Require(FHasFigure && glass.Figure, "ход без падающей фигуры");
+    Require(SameGrid(FGrid, glass.Grid), BRUSVEL_PHRASE("RuleChecks", "ход изменил стакан"));
+    Require(glass.CountRow == FCountRow && glass.Balls == FBalls, BRUSVEL_PHRASE("RuleChecks", "ход изменил счётчики"));
+    Require(FHasFigure && glass.Figure, BRUSVEL_PHRASE("RuleChecks", "ход без падающей фигуры"));
     if (!FHasFigure || !glass.Figure)
         return;
     const TFigure::TState after = glass.Figure->State();
     if (SameState(FFigure, after))
         return;
-    Require(IsOneMove(FFigure, after), "ход сделал не сдвиг, не поворот и не шаг вниз");
+    Require(IsOneMove(FFigure, after), BRUSVEL_PHRASE("RuleChecks", "ход сделал не сдвиг, не поворот и не шаг вниз"));
     const auto cells = after.Cells();
     const auto free = [&](TPoint cell) { return InsideGlass(cell) && !glass.Grid(cell); };
     Require(std::all_of(cells.begin(), cells.end(), free),
-        "сдвинутая фигура вне стакана или на занятой клетке");
+        BRUSVEL_PHRASE("RuleChecks", "сдвинутая фигура вне стакана или на занятой клетке"));
 }
 
 void TRuleChecks::AfterTick(const TGlass& glass, int gameOvers)
@@ -97,14 +98,15 @@ void TRuleChecks::AfterTick(const TGlass& glass, int gameOvers)
         for (std::int32_t column = 1; column <= GlassColumns; ++column)
             cellsAreBits = cellsAreBits && glass.Grid(column, row) <= 1;
     }
-    Require(cellsAreBits, "клетка стакана не 0 и не 1");
-    Require(!fullRowLeft, "в стакане остался полный ряд");
+    Require(cellsAreBits, BRUSVEL_PHRASE("RuleChecks", "клетка стакана не 0 и не 1"));
+    Require(!fullRowLeft, BRUSVEL_PHRASE("RuleChecks", "в стакане остался полный ряд"));
 
     const bool running = glass.Form.Timer1.Enabled();
-    Require(gameOvers == (running ? 0 : 1), "GameOver вызван не ровно один раз за конец игры");
-    Require(glass.CountRow >= FCountRow && glass.Balls >= FBalls, "счётчик уменьшился");
+    Require(gameOvers == (running ? 0 : 1),
+        BRUSVEL_PHRASE("RuleChecks", "GameOver вызван не ровно один раз за конец игры"));
+    Require(glass.CountRow >= FCountRow && glass.Balls >= FBalls, BRUSVEL_PHRASE("RuleChecks", "счётчик уменьшился"));
     const std::int32_t removed = glass.CountRow - FCountRow;
-    Require(removed <= 4, "за один такт убрано больше четырёх рядов");
+    Require(removed <= 4, BRUSVEL_PHRASE("RuleChecks", "за один такт убрано больше четырёх рядов"));
 
     // The points a tick must add: the landing at the speed before it, then each removed row, counted first, at
     // the speed that its own count gives.
@@ -118,12 +120,14 @@ void TRuleChecks::AfterTick(const TGlass& glass, int gameOvers)
         count = SaturatingAdd(count, 1);
         points = SaturatingAdd(points, RowPoints(800.0 / IntervalForCountRow(count), k));
     }
-    Require(glass.Balls == points, "баллы не сходятся с посадкой, рядами и таблицей скоростей");
-    Require(removed == 0 || wasPlaced, "ряды убраны без посадки фигуры");
+    Require(glass.Balls == points,
+        BRUSVEL_PHRASE("RuleChecks", "баллы не сходятся с посадкой, рядами и таблицей скоростей"));
+    Require(removed == 0 || wasPlaced, BRUSVEL_PHRASE("RuleChecks", "ряды убраны без посадки фигуры"));
 
     CheckCounters(glass);
     if (running) {
-        Require(glass.Figure && glass.NextFigure, "в идущей игре нет падающей или следующей фигуры");
+        Require(glass.Figure && glass.NextFigure,
+            BRUSVEL_PHRASE("RuleChecks", "в идущей игре нет падающей или следующей фигуры"));
         CheckFallingFigure(glass);
     }
 }
@@ -131,11 +135,12 @@ void TRuleChecks::AfterTick(const TGlass& glass, int gameOvers)
 void TRuleChecks::CheckCounters(const TGlass& glass)
 {
     const std::int32_t interval = glass.Form.Timer1.Interval();
-    Require(interval == IntervalForCountRow(glass.CountRow), "интервал таймера не по таблице скоростей");
-    Require(glass.SpeedFactor == 800.0 / interval, "множитель скорости не по интервалу");
+    Require(interval == IntervalForCountRow(glass.CountRow),
+        BRUSVEL_PHRASE("RuleChecks", "интервал таймера не по таблице скоростей"));
+    Require(glass.SpeedFactor == 800.0 / interval, BRUSVEL_PHRASE("RuleChecks", "множитель скорости не по интервалу"));
     Require(glass.Form.LabelCountRow.Caption() == std::to_string(glass.CountRow)
             && glass.Form.LabelBalls.Caption() == std::to_string(glass.Balls),
-        "подпись счётчика не совпадает с ним");
+        BRUSVEL_PHRASE("RuleChecks", "подпись счётчика не совпадает с ним"));
 }
 
 // A figure that has entered may still have squares above the top row; every square inside lies on a free cell.
@@ -146,7 +151,7 @@ void TRuleChecks::CheckFallingFigure(const TGlass& glass)
     for (const TPoint& cell : glass.Figure->Cells()) {
         const bool inColumns = cell.X >= 1 && cell.X <= GlassColumns && cell.Y >= 1;
         Require(inColumns && (cell.Y > GlassRows || !glass.Grid(cell)),
-            "падающая фигура вне стакана или на занятой клетке");
+            BRUSVEL_PHRASE("RuleChecks", "падающая фигура вне стакана или на занятой клетке"));
         if (!inColumns)
             return;
     }

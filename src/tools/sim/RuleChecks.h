@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Glass.h"
+#include "platform/Phrase.h"
 
 #include <cstdint>
 #include <string>
@@ -20,7 +21,7 @@ public:
     const std::string& Broken() const { return FBroken; }
 
 private:
-    void Require(bool holds, const char* rule);
+    void Require(bool holds, TPhraseSource rule);
     void CheckCounters(const TGlass& glass);
     void CheckFallingFigure(const TGlass& glass);
 

@@ -1,5 +1,7 @@
 #include "tools/sim/SimReport.h"
 
+#include "tools/ToolLanguage.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -33,9 +35,11 @@ std::vector<std::int64_t> Column(const std::vector<TGameResult>& games, std::int
 std::int64_t Rows(const TGameResult& game) { return game.Rows; }
 std::int64_t Points(const TGameResult& game) { return game.Points; }
 
-std::string SummaryLine(const char* what, const TStatistics& s)
+std::string SummaryLine(TPhraseSource what, const TStatistics& s)
 {
-    return Format("%s: среднее %.2f, медиана %.2f, лучшее %lld\n", what, s.Mean, s.Median, (long long)s.Best);
+    return Say(BRUSVEL_PHRASE("SimReport", "%1: среднее %2, медиана %3, лучшее %4"),
+               {Say(what), Format("%.2f", s.Mean), Format("%.2f", s.Median), std::to_string(s.Best)}) +
+           '\n';
 }
 
 nlohmann::json StatisticsJson(const TStatistics& s)
@@ -61,28 +65,30 @@ TStatistics Statistics(std::vector<std::int64_t> values)
     return s;
 }
 
-const char* EndName(TGameEnd end)
+std::string EndName(TGameEnd end)
 {
-    return end == TGameEnd::GameOver ? "конец игры" : "лимит фигур";
+    return Say(end == TGameEnd::GameOver ? BRUSVEL_PHRASE("SimReport", "конец игры") : BRUSVEL_PHRASE("SimReport", "лимит фигур"));
 }
 
 std::string GameLine(const TGameResult& game)
 {
-    return Format("рядов %d, баллов %d, фигур %lld, тактов %lld, %s", game.Rows, game.Points,
-        (long long)game.Figures, (long long)game.Ticks, EndName(game.End));
+    return Say(BRUSVEL_PHRASE("SimReport", "рядов %1, баллов %2, фигур %3, тактов %4, %5"),
+               {std::to_string(game.Rows), std::to_string(game.Points), std::to_string(game.Figures),
+                std::to_string(game.Ticks), EndName(game.End)});
 }
 
 std::string GamesTable(const std::vector<TGameResult>& games)
 {
-    std::string text = PadLeft("игра", 6) + PadLeft("рядов", 9) + PadLeft("баллов", 12) + PadLeft("фигур", 9)
-        + PadLeft("тактов", 10) + "  конец\n";
+    std::string text = PadLeft(Say(BRUSVEL_PHRASE("SimReport", "игра")), 6) + PadLeft(Say(BRUSVEL_PHRASE("SimReport", "рядов")), 9) + PadLeft(Say(BRUSVEL_PHRASE("SimReport", "баллов")), 12) +
+                       PadLeft(Say(BRUSVEL_PHRASE("SimReport", "фигур")), 9) + PadLeft(Say(BRUSVEL_PHRASE("SimReport", "тактов")), 10) + "  " + Say(BRUSVEL_PHRASE("SimReport", "конец")) + "\n";
+    const std::string ends[] = {EndName(TGameEnd::GameOver), EndName(TGameEnd::FigureLimit)};
     for (std::size_t i = 0; i < games.size(); ++i) {
         const TGameResult& game = games[i];
         text += Format("%6zu%9d%12d%9lld%10lld  %s\n", i + 1, game.Rows, game.Points, (long long)game.Figures,
-            (long long)game.Ticks, EndName(game.End));
+            (long long)game.Ticks, ends[int(game.End)].c_str());
     }
-    text += SummaryLine("Ряды", Statistics(Column(games, Rows)));
-    text += SummaryLine("Баллы", Statistics(Column(games, Points)));
+    text += SummaryLine(BRUSVEL_PHRASE("SimReport", "Ряды"), Statistics(Column(games, Rows)));
+    text += SummaryLine(BRUSVEL_PHRASE("SimReport", "Баллы"), Statistics(Column(games, Points)));
     return text;
 }
 
@@ -108,11 +114,12 @@ std::string GamesJson(const TSimCommand& command, const std::vector<TGameResult>
 std::string SoakSummary(const TSoakResult& soak, double seconds)
 {
     const double perSecond = seconds > 0 ? 1 / seconds : 0;
-    return Format("Проверено: игр %lld (на предельной скорости %lld), фигур %lld, шагов %lld (тактов %lld, "
-                  "ходов %lld) за %.1f с: %.0f шагов/с, %.0f фигур/с\n",
-        (long long)soak.Games, (long long)soak.TopSpeedGames, (long long)soak.Figures, (long long)soak.Steps(),
-        (long long)soak.Ticks, (long long)soak.Moves, seconds, double(soak.Steps()) * perSecond,
-        double(soak.Figures) * perSecond);
+    return Say(BRUSVEL_PHRASE("SimReport", "Проверено: игр %1 (на предельной скорости %2), фигур %3, шагов %4 (тактов %5, ходов %6) за %7 с: %8 шагов/с, %9 фигур/с"),
+               {std::to_string(soak.Games), std::to_string(soak.TopSpeedGames), std::to_string(soak.Figures),
+                std::to_string(soak.Steps()), std::to_string(soak.Ticks), std::to_string(soak.Moves),
+                Format("%.1f", seconds), Format("%.0f", double(soak.Steps()) * perSecond),
+                Format("%.0f", double(soak.Figures) * perSecond)}) +
+           '\n';
 }
 
 } // namespace brusvel::sim

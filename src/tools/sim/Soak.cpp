@@ -1,6 +1,7 @@
 #include "tools/sim/Soak.h"
 
 #include "game/Scoring.h"
+#include "tools/ToolLanguage.h"
 #include "tools/sim/RuleChecks.h"
 
 #include <algorithm>
@@ -119,8 +120,8 @@ TSoakResult RunSoak(std::int64_t figures, std::uint64_t seed, const TPlayOptions
         result.Ticks += hooks.Ticks;
         result.Moves += hooks.Moves;
         if (!hooks.Checks().Ok())
-            result.Broken = hooks.Checks().Broken() + " (игра " + std::to_string(result.Games) + ", такт "
-                + std::to_string(hooks.Ticks) + ")";
+            result.Broken = Say(BRUSVEL_PHRASE("Soak", "%1 (игра %2, такт %3)"),
+                                {hooks.Checks().Broken(), std::to_string(result.Games), std::to_string(hooks.Ticks)});
     }
     return result;
 }
