@@ -38,6 +38,15 @@ std::string Say(TPhraseSource source, const std::vector<std::string>& values)
     return Say(TPhrase(source, std::move(asIs)));
 }
 
+std::vector<std::string> SayEach(std::initializer_list<TPhraseSource> sources)
+{
+    std::vector<std::string> said;
+    said.reserve(sources.size());
+    for (const TPhraseSource& source : sources)
+        said.push_back(Say(source));
+    return said;
+}
+
 std::string SayError(const std::exception& error)
 {
     if (const auto* worded = dynamic_cast<const EPhraseError*>(&error))

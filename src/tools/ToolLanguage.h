@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ std::string Say(const TPhrase& phrase);
 // A marked text in the tools' language, its %1, %2... taken by values that no language changes (paths, numbers,
 // names).
 std::string Say(TPhraseSource source, const std::vector<std::string>& values = {});
+// Each marked text in the tools' language, in order, as for the headings of a table.
+std::vector<std::string> SayEach(std::initializer_list<TPhraseSource> sources);
 // What an error says: a phrase of the core in the tools' language, anything else as it stands.
 std::string SayError(const std::exception& error);
 

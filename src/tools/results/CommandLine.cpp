@@ -107,9 +107,13 @@ TResultsCommand ParseCommandLine(const std::vector<std::string>& args)
             throw EUsageError(Say(BRUSVEL_PHRASE("ResultsCommandLine", "пустое имя файла")));
     if (command.Action == TResultsAction::Recover && operands[0] == "-")
         throw EUsageError(
-            Say(BRUSVEL_PHRASE("ResultsCommandLine", "--recover читает повреждённый файл только с диска, не со стандартного ввода")));
+            Say(
+                BRUSVEL_PHRASE("ResultsCommandLine", "--recover читает повреждённый файл только с диска, не со "
+                                                     "стандартного ввода")))
+                ;
     if (command.Action == TResultsAction::Chart && operands[0] == "-")
-        throw EUsageError(Say(BRUSVEL_PHRASE("ResultsCommandLine", "--chart пишет диаграмму только в файл, не в стандартный вывод")));
+        throw EUsageError(Say(
+            BRUSVEL_PHRASE("ResultsCommandLine", "--chart пишет диаграмму только в файл, не в стандартный вывод")));
     if (required == 1)
         command.Source = operands[0];
     if (operands.size() > required) {
@@ -117,7 +121,10 @@ TResultsCommand ParseCommandLine(const std::vector<std::string>& args)
             throw EUsageError(Say(
                 ReadsHistory(command.Action)
                     ? BRUSVEL_PHRASE("ResultsCommandLine", "файл истории нельзя заменить стандартным вводом")
-                    : BRUSVEL_PHRASE("ResultsCommandLine", "файл результатов нельзя заменить стандартным вводом или выводом")));
+                    :
+                        BRUSVEL_PHRASE("ResultsCommandLine", "файл результатов нельзя заменить стандартным вводом "
+                                                             "или выводом")))
+                        ;
         command.File = operands[required];
     }
     return command;

@@ -36,7 +36,9 @@ std::string Decimal(std::optional<double> value, int digits = 1)
 
 std::string GameReference(const std::vector<TGameRecord>& games, std::size_t index)
 {
-    return Say(BRUSVEL_PHRASE("HistoryCommands", "партия %1, %2"), {std::to_string(index + 1), UtcDateTimeText(games[index].StartUtcMs)});
+    return Say(
+        BRUSVEL_PHRASE("HistoryCommands", "партия %1, %2"),
+        {std::to_string(index + 1), UtcDateTimeText(games[index].StartUtcMs)});
 }
 
 void PrintStats(std::ostream& out, const std::vector<TGameRecord>& games)
@@ -45,10 +47,14 @@ void PrintStats(std::ostream& out, const std::vector<TGameRecord>& games)
     out << Say(BRUSVEL_PHRASE("HistoryCommands", "Сыграно партий: %1"), {std::to_string(stats.Games)}) << '\n';
     if (stats.Games == 0)
         return;
-    out << Say(TPhrase(BRUSVEL_PHRASE("HistoryCommands", "Время в игре: %1 (без пауз; паузы: %2)"), {PlayTimePhrase(stats.PlayedMs), PlayTimePhrase(stats.PausedMs)}))
+    out << Say(TPhrase(
+        BRUSVEL_PHRASE("HistoryCommands", "Время в игре: %1 (без пауз; паузы: %2)"),
+        {PlayTimePhrase(stats.PlayedMs), PlayTimePhrase(stats.PausedMs)}))
         << "\n\n" << Say(BRUSVEL_PHRASE("HistoryCommands", "Лучшее")) << '\n';
     PrintColumns(out,
-                 {{Say(BRUSVEL_PHRASE("HistoryCommands", "ряды")), std::to_string(games[*stats.BestRows].Rows), GameReference(games, *stats.BestRows)},
+                 {{Say(
+                     BRUSVEL_PHRASE("HistoryCommands", "ряды")),
+                     std::to_string(games[*stats.BestRows].Rows), GameReference(games, *stats.BestRows)},
                   {Say(BRUSVEL_PHRASE("HistoryCommands", "баллы")), std::to_string(games[*stats.BestPoints].Points),
                    GameReference(games, *stats.BestPoints)},
                   {Say(BRUSVEL_PHRASE("HistoryCommands", "фигуры")), std::to_string(games[*stats.BestFigures].Figures),
@@ -56,7 +62,8 @@ void PrintStats(std::ostream& out, const std::vector<TGameRecord>& games)
                  "lrl");
 
     out << '\n' << Say(BRUSVEL_PHRASE("HistoryCommands", "В среднем за партию")) << '\n';
-    std::vector<std::vector<std::string>> means{{"", Say(BRUSVEL_PHRASE("HistoryCommands", "ряды")), Say(BRUSVEL_PHRASE("HistoryCommands", "баллы"))}};
+    std::vector<std::vector<std::string>> means{{"", Say(
+        BRUSVEL_PHRASE("HistoryCommands", "ряды")), Say(BRUSVEL_PHRASE("HistoryCommands", "баллы"))}};
     const auto add = [&](const std::string& label, const TMeans& m) {
         means.push_back({label, Decimal(m.Rows), Decimal(m.Points)});
     };
@@ -72,7 +79,9 @@ void PrintStats(std::ostream& out, const std::vector<TGameRecord>& games)
     if (stats.Games > stats.TempoGames)
         PrintColumns(out,
                      {{Say(BRUSVEL_PHRASE("HistoryCommands", "тогда, первые %1"), {count}), Decimal(stats.TempoThen)},
-                      {Say(BRUSVEL_PHRASE("HistoryCommands", "сейчас, последние %1"), {count}), Decimal(stats.TempoNow)}},
+                      {Say(
+                          BRUSVEL_PHRASE("HistoryCommands", "сейчас, последние %1"),
+                          {count}), Decimal(stats.TempoNow)}},
                      "lr");
     else
         PrintColumns(out, {{Say(BRUSVEL_PHRASE("HistoryCommands", "все %1"), {count}), Decimal(stats.TempoNow)}}, "lr");
@@ -91,15 +100,19 @@ int ShowHistory(const TResultsCommand& command, const std::filesystem::path& fil
         streams.Err << SkippedLinesNote(*history);
         return ExitSuccess;
     }
-    streams.Out << Say(BRUSVEL_PHRASE("HistoryCommands", "История партий %1 (время начала — UTC)"), {file.string()}) << '\n';
+    streams.Out << Say(
+        BRUSVEL_PHRASE("HistoryCommands", "История партий %1 (время начала — UTC)"), {file.string()}) << '\n';
     if (games.empty()) {
-        streams.Out << "  " << Say(BRUSVEL_PHRASE("HistoryCommands", "(партий нет)")) << '\n' << SkippedLinesNote(*history);
+        streams.Out << "  " << Say(
+            BRUSVEL_PHRASE("HistoryCommands", "(партий нет)")) << '\n' << SkippedLinesNote(*history);
         return ExitSuccess;
     }
-    std::vector<std::vector<std::string>> rows{{Say(BRUSVEL_PHRASE("HistoryCommands", "№")), Say(BRUSVEL_PHRASE("HistoryCommands", "Начало")), Say(BRUSVEL_PHRASE("HistoryCommands", "Длина")),
-                                                Say(BRUSVEL_PHRASE("HistoryCommands", "Фигуры")), Say(BRUSVEL_PHRASE("HistoryCommands", "Ряды")), Say(BRUSVEL_PHRASE("HistoryCommands", "Баллы")),
-                                                Say(BRUSVEL_PHRASE("HistoryCommands", "Фигур/мин")), Say(BRUSVEL_PHRASE("HistoryCommands", "Клавиш/фигуру")),
-                                                Say(BRUSVEL_PHRASE("HistoryCommands", "Конец")), Say(BRUSVEL_PHRASE("HistoryCommands", "Имя"))}};
+    std::vector<std::vector<std::string>> rows{SayEach({
+        BRUSVEL_PHRASE("HistoryCommands", "№"), BRUSVEL_PHRASE("HistoryCommands", "Начало"),
+        BRUSVEL_PHRASE("HistoryCommands", "Длина"), BRUSVEL_PHRASE("HistoryCommands", "Фигуры"),
+        BRUSVEL_PHRASE("HistoryCommands", "Ряды"), BRUSVEL_PHRASE("HistoryCommands", "Баллы"),
+        BRUSVEL_PHRASE("HistoryCommands", "Фигур/мин"), BRUSVEL_PHRASE("HistoryCommands", "Клавиш/фигуру"),
+        BRUSVEL_PHRASE("HistoryCommands", "Конец"), BRUSVEL_PHRASE("HistoryCommands", "Имя")})};
     rows.reserve(games.size() + 1);
     for (std::size_t i = 0; i < games.size(); ++i) {
         const TGameRecord& game = games[i];
@@ -134,11 +147,15 @@ int WriteChart(const TResultsCommand& command, const std::filesystem::path& file
     try {
         ReplaceWholeFile(chart, HistoryChartSvg(history->Games));
     } catch (const EFileAccessError& error) {
-        streams.Err << Say(TPhrase(BRUSVEL_PHRASE("HistoryCommands", "Диаграмма не записана в %1: %2."), {TPhrase::AsIs(error.Path.string()), error.Reason}))
+        streams.Err << Say(TPhrase(
+            BRUSVEL_PHRASE("HistoryCommands", "Диаграмма не записана в %1: %2."),
+            {TPhrase::AsIs(error.Path.string()), error.Reason}))
                     << '\n';
         return ExitFailure;
     }
-    streams.Out << Say(BRUSVEL_PHRASE("HistoryCommands", "Диаграмма записана в %1: партий %2."), {chart.string(), std::to_string(history->Games.size())}) << '\n'
+    streams.Out << Say(
+        BRUSVEL_PHRASE("HistoryCommands", "Диаграмма записана в %1: партий %2."),
+        {chart.string(), std::to_string(history->Games.size())}) << '\n'
                 << SkippedLinesNote(*history);
     return ExitSuccess;
 }
@@ -155,15 +172,22 @@ int VerifyResults(const TResultsCommand& command, const std::filesystem::path& f
         return ExitFailure;
 
     const std::vector<TVerifiedEntry> verified = VerifyTables(store.ByRows, store.ByBalls, history->Games);
-    streams.Out << Say(BRUSVEL_PHRASE("HistoryCommands", "Результаты %1 по записям партий в %2"), {file.string(), historyFile.string()}) << '\n';
+    streams.Out << Say(
+        BRUSVEL_PHRASE("HistoryCommands", "Результаты %1 по записям партий в %2"),
+        {file.string(), historyFile.string()}) << '\n';
     if (verified.empty()) {
-        streams.Out << "  " << Say(BRUSVEL_PHRASE("HistoryCommands", "(в таблицах нет записей)")) << '\n' << SkippedLinesNote(*history);
+        streams.Out << "  " << Say(
+            BRUSVEL_PHRASE("HistoryCommands", "(в таблицах нет записей)")) << '\n' << SkippedLinesNote(*history);
         return ExitSuccess;
     }
-    std::vector<std::vector<std::string>> rows{
-        {Say(BRUSVEL_PHRASE("HistoryCommands", "Таблица")), Say(BRUSVEL_PHRASE("HistoryCommands", "Место")), Say(BRUSVEL_PHRASE("HistoryCommands", "Ряды")), Say(BRUSVEL_PHRASE("HistoryCommands", "Баллы")), Say(BRUSVEL_PHRASE("HistoryCommands", "Проверка")), Say(BRUSVEL_PHRASE("HistoryCommands", "Имя"))}};
+    std::vector<std::vector<std::string>> rows{SayEach({
+        BRUSVEL_PHRASE("HistoryCommands", "Таблица"), BRUSVEL_PHRASE("HistoryCommands", "Место"),
+        BRUSVEL_PHRASE("HistoryCommands", "Ряды"), BRUSVEL_PHRASE("HistoryCommands", "Баллы"),
+        BRUSVEL_PHRASE("HistoryCommands", "Проверка"), BRUSVEL_PHRASE("HistoryCommands", "Имя")})};
     std::size_t counts[3] = {};
-    const std::string verdicts[] = {Say(BRUSVEL_PHRASE("HistoryCommands", "подтверждён")), Say(BRUSVEL_PHRASE("HistoryCommands", "нет записи")), Say(BRUSVEL_PHRASE("HistoryCommands", "не сходится"))};
+    const std::vector<std::string> verdicts = SayEach({BRUSVEL_PHRASE("HistoryCommands", "подтверждён"),
+                                                       BRUSVEL_PHRASE("HistoryCommands", "нет записи"),
+                                                       BRUSVEL_PHRASE("HistoryCommands", "не сходится")});
     const std::string byRows = Say(BRUSVEL_PHRASE("HistoryCommands", "по рядам"));
     const std::string byBalls = Say(BRUSVEL_PHRASE("HistoryCommands", "по баллам"));
     for (const TVerifiedEntry& entry : verified) {

@@ -16,11 +16,17 @@ TPhraseSource SkipWords(const TSkip& skip)
 {
     switch (skip.Kind) {
     case TSkipKind::BadKey:
-        return BRUSVEL_PHRASE("RecoverCommand", "строка %1: ожидается строка-ключ файла результатов, стоит «%3»; записи читаются дальше");
+        return
+            BRUSVEL_PHRASE("RecoverCommand", "строка %1: ожидается строка-ключ файла результатов, стоит «%3»; записи "
+                                             "читаются дальше")
+            ;
     case TSkipKind::NotRows:
         return BRUSVEL_PHRASE("RecoverCommand", "строка %1 пропущена: ожидается число убранных рядов, стоит «%3»");
     case TSkipKind::NotBalls:
-        return BRUSVEL_PHRASE("RecoverCommand", "строка %1 пропущена: запись не читается, в строке %2 ожидается число баллов, стоит «%3»");
+        return
+            BRUSVEL_PHRASE("RecoverCommand", "строка %1 пропущена: запись не читается, в строке %2 ожидается число "
+                                             "баллов, стоит «%3»")
+            ;
     case TSkipKind::NoBalls:
         return BRUSVEL_PHRASE("RecoverCommand", "строка %1 пропущена: запись обрывается, нет строки с числом баллов");
     case TSkipKind::NoName:
@@ -34,7 +40,10 @@ TPhraseSource SkipWords(const TSkip& skip)
     case TSkipKind::SecondMarker:
         return BRUSVEL_PHRASE("RecoverCommand", "строка %1 пропущена: строка «Таблица баллов» во второй раз");
     case TSkipKind::CutName:
-        return BRUSVEL_PHRASE("RecoverCommand", "строки %1–%2 пропущены: файл обрезан, и имя «%3» в последней строке могло не дописаться");
+        return
+            BRUSVEL_PHRASE("RecoverCommand", "строки %1–%2 пропущены: файл обрезан, и имя «%3» в последней строке "
+                                             "могло не дописаться")
+            ;
     }
     return BRUSVEL_PHRASE("RecoverCommand", "строка %1");
 }
@@ -47,7 +56,8 @@ std::string DescribeSkip(const TSkip& skip)
 
 void ReportReading(const std::filesystem::path& damaged, const TRecoveredText& recovered, std::ostream& out)
 {
-    out << Say(BRUSVEL_PHRASE("RecoverCommand", "Из %1 прочитано записей: из таблицы по рядам %2, из таблицы по баллам %3."),
+    out << Say(
+        BRUSVEL_PHRASE("RecoverCommand", "Из %1 прочитано записей: из таблицы по рядам %2, из таблицы по баллам %3."),
                {damaged.string(), std::to_string(recovered.ByRows.size()), std::to_string(recovered.ByBalls.size())})
         << '\n';
     if (!recovered.Skipped.empty()) {
@@ -55,7 +65,8 @@ void ReportReading(const std::filesystem::path& damaged, const TRecoveredText& r
         for (const TSkip& skip : recovered.Skipped)
             out << "  " << DescribeSkip(skip) << '\n';
         if (recovered.MoreSkipped > 0)
-            out << "  " << Say(BRUSVEL_PHRASE("RecoverCommand", "и ещё %1"), {std::to_string(recovered.MoreSkipped)}) << '\n';
+            out << "  " << Say(
+                BRUSVEL_PHRASE("RecoverCommand", "и ещё %1"), {std::to_string(recovered.MoreSkipped)}) << '\n';
     }
 }
 
@@ -76,7 +87,10 @@ int RecoverFile(const TResultsCommand& command, const std::filesystem::path& fil
     const TWholeFile target = ReadResultsFile(file);
     const bool inPlace = target.State == TFileState::Present && target.Identity == damaged.Identity;
     if (target.State == TFileState::Present && !inPlace && !store.LoadBytes(target.Bytes)) {
-        streams.Err << Say(BRUSVEL_PHRASE("RecoverCommand", "Файл результатов %1 тоже повреждён, и записи не к чему добавить. Сначала восстановите его самого:"), {file.string()}) << "\n  brusvel-results --recover "
+        streams.Err << Say(
+            BRUSVEL_PHRASE("RecoverCommand", "Файл результатов %1 тоже повреждён, и записи не к чему добавить. "
+                                             "Сначала восстановите его самого:"),
+            {file.string()}) << "\n  brusvel-results --recover "
                     << ShellWord(file) << ' ' << ShellWord(file) << '\n';
         return ExitFailure;
     }
@@ -90,19 +104,28 @@ int RecoverFile(const TResultsCommand& command, const std::filesystem::path& fil
     const TRecoveredText recovered = RecoverResultsText(plain);
     ReportReading(damagedPath, recovered, streams.Out);
     if (recovered.ByRows.empty() && recovered.ByBalls.empty()) {
-        streams.Err << Say(BRUSVEL_PHRASE("RecoverCommand", "Ни одной записи не прочитано; %1 не изменён."), {file.string()}) << '\n';
+        streams.Err << Say(
+            BRUSVEL_PHRASE("RecoverCommand", "Ни одной записи не прочитано; %1 не изменён."), {file.string()}) << '\n';
         return ExitFailure;
     }
     const TMergeCounts counts = MergeRecovered(store, recovered);
     if (counts.Duplicates > 0)
-        streams.Out << Say(BRUSVEL_PHRASE("RecoverCommand", "Повторов не добавлено: %1 (те же ряды, баллы и имя уже есть в таблицах: игра заносит каждый результат в обе)."), {std::to_string(counts.Duplicates)}) << '\n';
+        streams.Out << Say(
+            BRUSVEL_PHRASE("RecoverCommand", "Повторов не добавлено: %1 (те же ряды, баллы и имя уже есть в "
+                                             "таблицах: игра заносит каждый результат в обе)."),
+            {std::to_string(counts.Duplicates)}) << '\n';
     if (counts.Offered == 0) {
-        streams.Out << Say(BRUSVEL_PHRASE("RecoverCommand", "Все прочитанные результаты уже есть в %1; файл не изменён."), {file.string()}) << '\n';
+        streams.Out << Say(
+            BRUSVEL_PHRASE("RecoverCommand", "Все прочитанные результаты уже есть в %1; файл не изменён."),
+            {file.string()}) << '\n';
         return ExitSuccess;
     }
     const std::vector<std::string> tally{std::to_string(counts.Offered), std::to_string(counts.Ranked)};
     if (counts.Ranked < counts.Offered)
-        streams.Out << Say(BRUSVEL_PHRASE("RecoverCommand", "Новых результатов: %1, в таблицы вошли: %2 (остальным нет места ни в одной таблице)."), tally);
+        streams.Out << Say(
+            BRUSVEL_PHRASE("RecoverCommand", "Новых результатов: %1, в таблицы вошли: %2 (остальным нет места ни в "
+                                             "одной таблице)."),
+            tally);
     else
         streams.Out << Say(BRUSVEL_PHRASE("RecoverCommand", "Новых результатов: %1, в таблицы вошли: %2."), tally);
     streams.Out << '\n';

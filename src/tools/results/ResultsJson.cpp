@@ -61,7 +61,8 @@ std::int32_t Number(const nlohmann::json& value, const std::string& where, const
         Fail(where + Say(BRUSVEL_PHRASE("ResultsJson", "«%1» должно быть целым числом"), {key}));
     if (value.is_number_unsigned() ? value.get<std::uint64_t>() > std::uint64_t(most)
                                    : value.get<std::int64_t>() < least || value.get<std::int64_t>() > most)
-        Fail(where + Say(BRUSVEL_PHRASE("ResultsJson", "«%1» = %2 не умещается в 32 бита со знаком"), {key, value.dump()}));
+        Fail(where + Say(
+            BRUSVEL_PHRASE("ResultsJson", "«%1» = %2 не умещается в 32 бита со знаком"), {key, value.dump()}));
     return std::int32_t(value.get<std::int64_t>());
 }
 
@@ -73,13 +74,17 @@ std::string Name(const nlohmann::json& value, const std::string& where)
     // CR ends a line of the file and NUL makes the whole file unreadable; the game would write blanks instead.
     for (const auto& [byte, picture] : {std::pair{'\r', "CR (U+000D)"}, std::pair{'\0', "NUL (U+0000)"}})
         if (utf8.find(byte) != std::string::npos)
-            Fail(where + Say(BRUSVEL_PHRASE("ResultsJson", "в имени символ %1, которого в имени быть не может"), {picture}));
+            Fail(where + Say(
+                BRUSVEL_PHRASE("ResultsJson", "в имени символ %1, которого в имени быть не может"), {picture}));
     // An invisible character is named by its code alone, and a control one must not reach the terminal.
     if (const auto bad = FindNotInCp1251(utf8)) {
         const std::string code = CodePoint(bad->Code);
         if (bad->Code >= 0xA0)
-            Fail(where + Say(BRUSVEL_PHRASE("ResultsJson", "в имени символ «%1» (%2), которого нет в кодовой странице 1251"), {utf8.substr(bad->Offset, bad->Length), code}));
-        Fail(where + Say(BRUSVEL_PHRASE("ResultsJson", "в имени символ (%1), которого нет в кодовой странице 1251"), {code}));
+            Fail(where + Say(
+                BRUSVEL_PHRASE("ResultsJson", "в имени символ «%1» (%2), которого нет в кодовой странице 1251"),
+                {utf8.substr(bad->Offset, bad->Length), code}));
+        Fail(where + Say(
+            BRUSVEL_PHRASE("ResultsJson", "в имени символ (%1), которого нет в кодовой странице 1251"), {code}));
     }
     return Utf8ToCp1251(utf8);
 }
@@ -87,7 +92,8 @@ std::string Name(const nlohmann::json& value, const std::string& where)
 TRecFileResult Entry(const nlohmann::json& value, const std::string& where)
 {
     if (!value.is_object())
-        Fail(where + Say(BRUSVEL_PHRASE("ResultsJson", "ожидался объект с полями «%1», «%2», «%3»"), {RowsKey, BallsKey, NameKey}));
+        Fail(where + Say(
+            BRUSVEL_PHRASE("ResultsJson", "ожидался объект с полями «%1», «%2», «%3»"), {RowsKey, BallsKey, NameKey}));
     for (const auto& [key, member] : value.items())
         if (key != RowsKey && key != BallsKey && key != NameKey)
             Fail(where + Say(BRUSVEL_PHRASE("ResultsJson", "лишнее поле «%1»"), {key}));
@@ -116,9 +122,14 @@ TResultsTable Table(const nlohmann::json& root, const char* key, TRanksAbove ran
         const std::string where = Where(key, index);
         TRecFileResult entry = Entry(entries[index], where);
         if (entry.IsEmpty())
-            Fail(where + Say(BRUSVEL_PHRASE("ResultsJson", "пустая запись (ряды и баллы 0 или меньше): на ней игра закончила бы таблицу")));
+            Fail(where + Say(
+                BRUSVEL_PHRASE("ResultsJson", "пустая запись (ряды и баллы 0 или меньше): на ней игра закончила бы "
+                                              "таблицу")))
+                ;
         if (index > 0 && ranksAbove(entry, table[std::int32_t(index)]))
-            Fail(where + Say(BRUSVEL_PHRASE("ResultsJson", "стоит выше записи %1 не по порядку игры: %2"), {std::to_string(index), Say(orderWords)}));
+            Fail(where + Say(
+                BRUSVEL_PHRASE("ResultsJson", "стоит выше записи %1 не по порядку игры: %2"),
+                {std::to_string(index), Say(orderWords)}));
         table[std::int32_t(index) + 1] = std::move(entry);
     }
     return table;
@@ -182,15 +193,18 @@ void TablesFromJson(std::string_view json, TResultsTable& byRows, TResultsTable&
     try {
         root = nlohmann::json::parse(json);
     } catch (const nlohmann::json::parse_error& error) {
-        Fail(Say(BRUSVEL_PHRASE("ResultsJson", "это не JSON или JSON с ошибкой (%1)"), {ParseErrorPlace(json, error.byte)}));
+        Fail(Say(
+            BRUSVEL_PHRASE("ResultsJson", "это не JSON или JSON с ошибкой (%1)"), {ParseErrorPlace(json, error.byte)}));
     }
     if (!root.is_object())
         Fail(Say(BRUSVEL_PHRASE("ResultsJson", "ожидался объект с таблицами «%1» и «%2»"), {ByRowsKey, ByBallsKey}));
     for (const auto& [key, member] : root.items())
         if (key != ByRowsKey && key != ByBallsKey)
             Fail(Say(BRUSVEL_PHRASE("ResultsJson", "лишнее поле «%1»"), {key}));
-    TResultsTable rows = Table(root, ByRowsKey, RanksAboveByRows, BRUSVEL_PHRASE("ResultsJson", "по рядам, при равных рядах по баллам, от больших к меньшим"));
-    TResultsTable balls = Table(root, ByBallsKey, RanksAboveByBalls, BRUSVEL_PHRASE("ResultsJson", "по баллам, при равных баллах по рядам, от больших к меньшим"));
+    TResultsTable rows = Table(root, ByRowsKey, RanksAboveByRows,
+        BRUSVEL_PHRASE("ResultsJson", "по рядам, при равных рядах по баллам, от больших к меньшим"));
+    TResultsTable balls = Table(root, ByBallsKey, RanksAboveByBalls,
+        BRUSVEL_PHRASE("ResultsJson", "по баллам, при равных баллах по рядам, от больших к меньшим"));
     byRows = std::move(rows);
     byBalls = std::move(balls);
 }

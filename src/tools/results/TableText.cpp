@@ -53,7 +53,10 @@ void PrintTable(std::ostream& out, std::string_view heading, const TResultsTable
         return;
     }
     // Numbers stand flush right under their headings; the name comes last.
-    std::vector<std::vector<std::string>> rows{{Say(BRUSVEL_PHRASE("TableText", "Место")), Say(BRUSVEL_PHRASE("TableText", "Ряды")), Say(BRUSVEL_PHRASE("TableText", "Баллы")), Say(BRUSVEL_PHRASE("TableText", "Имя"))}};
+    std::vector<std::vector<std::string>> rows{SayEach({BRUSVEL_PHRASE("TableText", "Место"),
+                                                        BRUSVEL_PHRASE("TableText", "Ряды"),
+                                                        BRUSVEL_PHRASE("TableText", "Баллы"),
+                                                        BRUSVEL_PHRASE("TableText", "Имя")})};
     for (std::int32_t number = 1; number <= used; ++number) {
         const TRecFileResult& entry = table[number];
         rows.push_back({IntToStr(number), IntToStr(entry.Rows), IntToStr(entry.Balls), TerminalText(entry.Name)});

@@ -41,7 +41,8 @@ std::string Hint(TPhraseSource words, std::string hint, const TResultsCommand& c
 
 std::string CheckHint(const TResultsCommand& command, const std::filesystem::path& file)
 {
-    return Hint(BRUSVEL_PHRASE("ToolMessages", "Где и почему:            %1"), "brusvel-results --check", command, file);
+    return Hint(
+        BRUSVEL_PHRASE("ToolMessages", "Где и почему:            %1"), "brusvel-results --check", command, file);
 }
 
 std::string RecoverHint(const TResultsCommand& command, const std::filesystem::path& file)

@@ -38,19 +38,27 @@ int Replay(const TSimCommand& command, std::ostream& out, std::ostream& err)
     const auto chosen = ChosenGame(count, wanted);
     if (!std::holds_alternative<std::size_t>(chosen)) {
         if (wanted)
-            err << Say(BRUSVEL_PHRASE("ReplayCommand", "brusvel-sim: в истории %1 партий %2, партии %3 в ней нет."), {path.string(), std::to_string(count), std::to_string(*wanted)});
+            err << Say(
+                BRUSVEL_PHRASE("ReplayCommand", "brusvel-sim: в истории %1 партий %2, партии %3 в ней нет."),
+                {path.string(), std::to_string(count), std::to_string(*wanted)});
         else
-            err << Say(BRUSVEL_PHRASE("ReplayCommand", "brusvel-sim: в истории %1 партий %2."), {path.string(), std::to_string(count)});
+            err << Say(
+                BRUSVEL_PHRASE("ReplayCommand", "brusvel-sim: в истории %1 партий %2."),
+                {path.string(), std::to_string(count)});
         err << '\n';
         return 1;
     }
     const std::size_t number = std::get<std::size_t>(chosen) + 1;
     const TGameRecord& record = games[number - 1];
-    out << Say(BRUSVEL_PHRASE("ReplayCommand", "Партия %1 из %2, %3 UTC: %4."), {std::to_string(number), std::to_string(count), UtcDateTimeText(record.StartUtcMs),
-                      Counts(record.Figures, record.Rows, record.Points, record.KeyPresses)})
+    out << Say(
+        BRUSVEL_PHRASE("ReplayCommand", "Партия %1 из %2, %3 UTC: %4."),
+        {std::to_string(number), std::to_string(count), UtcDateTimeText(record.StartUtcMs),
+         Counts(record.Figures, record.Rows, record.Points, record.KeyPresses)})
         << '\n';
     if (!record.Replay) {
-        err << Say(BRUSVEL_PHRASE("ReplayCommand", "brusvel-sim: у партии %1 нет записи ходов: история хранит их для последних %2 партий и для тех, что стоят в таблицах."),
+        err << Say(
+            BRUSVEL_PHRASE("ReplayCommand", "brusvel-sim: у партии %1 нет записи ходов: история хранит их для "
+                                            "последних %2 партий и для тех, что стоят в таблицах."),
                    {std::to_string(number), std::to_string(HistoryReplaysKept)})
             << '\n';
         return 1;
@@ -73,12 +81,16 @@ int Replay(const TSimCommand& command, std::ostream& out, std::ostream& err)
         const TReplayRecording gif =
             RecordReplayGif(command.GifPath, record, command.NoPauses, command.MaxFrames);
         if (!gif.Error.empty()) {
-            err << Say(BRUSVEL_PHRASE("SimCommandLine", "brusvel-sim: не удалось записать %1: %2"), {command.GifPath, gif.Error}) << '\n';
+            err << Say(
+                BRUSVEL_PHRASE("SimCommandLine", "brusvel-sim: не удалось записать %1: %2"),
+                {command.GifPath, gif.Error}) << '\n';
             written = false;
         } else {
             const std::string frames = std::to_string(gif.Frames);
             if (gif.Cut)
-                out << Say(BRUSVEL_PHRASE("ReplayCommand", "Записан %1: кадров %2; повтор оборван на %2-м кадре, после %3 из %4 событий (всю партию пишет --all-frames)."),
+                out << Say(
+                    BRUSVEL_PHRASE("ReplayCommand", "Записан %1: кадров %2; повтор оборван на %2-м кадре, после %3 "
+                                                    "из %4 событий (всю партию пишет --all-frames)."),
                            {command.GifPath, frames, std::to_string(gif.EventsPlayed),
                             std::to_string(record.Replay->size())});
             else

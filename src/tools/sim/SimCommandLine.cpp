@@ -94,7 +94,8 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
             "--moves-per-tick", "--gif", "--soak", "--replay", "--no-pauses", "--max-frames", "--all-frames",
             "--history"};
         if (std::find(known.begin(), known.end(), name) == known.end())
-            throw EUsageError(Say(name.rfind("-", 0) == 0 ? BRUSVEL_PHRASE("SimCommandLine", "неизвестный параметр «%1»")
+            throw EUsageError(Say(name.rfind("-", 0) == 0 ?
+                BRUSVEL_PHRASE("SimCommandLine", "неизвестный параметр «%1»")
                                                           : BRUSVEL_PHRASE("SimCommandLine", "лишний аргумент «%1»"),
                                   {name}));
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
@@ -114,7 +115,8 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
         const auto number = [&](auto least, auto most) {
             const auto parsed = ParseNumber<decltype(least)>(*value, least, most);
             if (!parsed)
-                throw EUsageError(Say(BRUSVEL_PHRASE("SimCommandLine", "у %1 неверное значение «%2»: нужно целое от %3 до %4"),
+                throw EUsageError(Say(
+                    BRUSVEL_PHRASE("SimCommandLine", "у %1 неверное значение «%2»: нужно целое от %3 до %4"),
                                       {name, *value, std::to_string(least), std::to_string(most)}));
             return *parsed;
         };
@@ -138,7 +140,10 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
         } else if (name == "--replay") {
             const auto game = ParseNumber<std::int64_t>(*value, 1, 1000000000000);
             if (!game && *value != "last")
-                throw EUsageError(Say(BRUSVEL_PHRASE("SimCommandLine", "у --replay неверное значение «%1»: нужен номер партии от 1 или last"), {*value}));
+                throw EUsageError(Say(
+                    BRUSVEL_PHRASE("SimCommandLine", "у --replay неверное значение «%1»: нужен номер партии от 1 или "
+                                                     "last"),
+                    {*value}));
             command.ReplayNumber = game.value_or(0);
         } else if (name == "--max-frames") {
             command.MaxFrames = number(std::int64_t(1), std::int64_t(1000000000));
@@ -155,9 +160,11 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
                 throw EUsageError(Say(BRUSVEL_PHRASE("SimCommandLine", "--replay не сочетается с %1"), {other}));
         for (const char* gifOnly : {"--no-pauses", "--max-frames", "--all-frames"})
             if (given(gifOnly) && !given("--gif"))
-                throw EUsageError(Say(BRUSVEL_PHRASE("SimCommandLine", "%1 бывает только вместе с %2"), {gifOnly, "--gif"}));
+                throw EUsageError(Say(
+                    BRUSVEL_PHRASE("SimCommandLine", "%1 бывает только вместе с %2"), {gifOnly, "--gif"}));
         if (given("--max-frames") && allFrames)
-            throw EUsageError(Say(BRUSVEL_PHRASE("SimCommandLine", "%1 и %2 вместе не бывают"), {"--max-frames", "--all-frames"}));
+            throw EUsageError(Say(
+                BRUSVEL_PHRASE("SimCommandLine", "%1 и %2 вместе не бывают"), {"--max-frames", "--all-frames"}));
         if (allFrames)
             command.MaxFrames = 0;
         command.Mode = TSimCommand::TMode::Replay;
@@ -165,11 +172,14 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
     }
     for (const char* replayOnly : {"--no-pauses", "--max-frames", "--all-frames", "--history"})
         if (given(replayOnly))
-            throw EUsageError(Say(BRUSVEL_PHRASE("SimCommandLine", "%1 бывает только вместе с %2"), {replayOnly, "--replay"}));
+            throw EUsageError(Say(
+                BRUSVEL_PHRASE("SimCommandLine", "%1 бывает только вместе с %2"), {replayOnly, "--replay"}));
     if (!command.GifPath.empty() && command.SoakFigures > 0)
         throw EUsageError(Say(BRUSVEL_PHRASE("SimCommandLine", "%1 и %2 вместе не бывают"), {"--gif", "--soak"}));
     if (command.Mode != TSimCommand::TMode::Games && (gamesGiven || command.Json))
-        throw EUsageError(Say(BRUSVEL_PHRASE("SimCommandLine", "%1 не сочетается с --games и --json"), {command.Mode == TSimCommand::TMode::Gif ? "--gif" : "--soak"}));
+        throw EUsageError(Say(
+            BRUSVEL_PHRASE("SimCommandLine", "%1 не сочетается с --games и --json"),
+            {command.Mode == TSimCommand::TMode::Gif ? "--gif" : "--soak"}));
     return command;
 }
 
@@ -202,10 +212,14 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     case TSimCommand::TMode::Gif: {
         const TGifRecording recording = RecordGif(command.GifPath, command.Seed, command.Play);
         if (!recording.Error.empty()) {
-            err << Say(BRUSVEL_PHRASE("SimCommandLine", "brusvel-sim: не удалось записать %1: %2"), {command.GifPath, recording.Error}) << '\n';
+            err << Say(
+                BRUSVEL_PHRASE("SimCommandLine", "brusvel-sim: не удалось записать %1: %2"),
+                {command.GifPath, recording.Error}) << '\n';
             return 1;
         }
-        out << Say(BRUSVEL_PHRASE("SimCommandLine", "Записан %1: кадров %2, %3"), {command.GifPath, std::to_string(recording.Frames), GameLine(recording.Game)})
+        out << Say(
+            BRUSVEL_PHRASE("SimCommandLine", "Записан %1: кадров %2, %3"),
+            {command.GifPath, std::to_string(recording.Frames), GameLine(recording.Game)})
             << '\n';
         return 0;
     }

@@ -67,7 +67,8 @@ TStatistics Statistics(std::vector<std::int64_t> values)
 
 std::string EndName(TGameEnd end)
 {
-    return Say(end == TGameEnd::GameOver ? BRUSVEL_PHRASE("SimReport", "конец игры") : BRUSVEL_PHRASE("SimReport", "лимит фигур"));
+    return Say(end == TGameEnd::GameOver ?
+        BRUSVEL_PHRASE("SimReport", "конец игры") : BRUSVEL_PHRASE("SimReport", "лимит фигур"));
 }
 
 std::string GameLine(const TGameResult& game)
@@ -79,8 +80,12 @@ std::string GameLine(const TGameResult& game)
 
 std::string GamesTable(const std::vector<TGameResult>& games)
 {
-    std::string text = PadLeft(Say(BRUSVEL_PHRASE("SimReport", "игра")), 6) + PadLeft(Say(BRUSVEL_PHRASE("SimReport", "рядов")), 9) + PadLeft(Say(BRUSVEL_PHRASE("SimReport", "баллов")), 12) +
-                       PadLeft(Say(BRUSVEL_PHRASE("SimReport", "фигур")), 9) + PadLeft(Say(BRUSVEL_PHRASE("SimReport", "тактов")), 10) + "  " + Say(BRUSVEL_PHRASE("SimReport", "конец")) + "\n";
+    const std::vector<std::string> headings =
+        SayEach({BRUSVEL_PHRASE("SimReport", "игра"), BRUSVEL_PHRASE("SimReport", "рядов"),
+                 BRUSVEL_PHRASE("SimReport", "баллов"), BRUSVEL_PHRASE("SimReport", "фигур"),
+                 BRUSVEL_PHRASE("SimReport", "тактов"), BRUSVEL_PHRASE("SimReport", "конец")});
+    std::string text = PadLeft(headings[0], 6) + PadLeft(headings[1], 9) + PadLeft(headings[2], 12) +
+                       PadLeft(headings[3], 9) + PadLeft(headings[4], 10) + "  " + headings[5] + "\n";
     const std::string ends[] = {EndName(TGameEnd::GameOver), EndName(TGameEnd::FigureLimit)};
     for (std::size_t i = 0; i < games.size(); ++i) {
         const TGameResult& game = games[i];
@@ -114,7 +119,9 @@ std::string GamesJson(const TSimCommand& command, const std::vector<TGameResult>
 std::string SoakSummary(const TSoakResult& soak, double seconds)
 {
     const double perSecond = seconds > 0 ? 1 / seconds : 0;
-    return Say(BRUSVEL_PHRASE("SimReport", "Проверено: игр %1 (на предельной скорости %2), фигур %3, шагов %4 (тактов %5, ходов %6) за %7 с: %8 шагов/с, %9 фигур/с"),
+    return Say(
+        BRUSVEL_PHRASE("SimReport", "Проверено: игр %1 (на предельной скорости %2), фигур %3, шагов %4 (тактов %5, "
+                                    "ходов %6) за %7 с: %8 шагов/с, %9 фигур/с"),
                {std::to_string(soak.Games), std::to_string(soak.TopSpeedGames), std::to_string(soak.Figures),
                 std::to_string(soak.Steps()), std::to_string(soak.Ticks), std::to_string(soak.Moves),
                 Format("%.1f", seconds), Format("%.0f", double(soak.Steps()) * perSecond),
