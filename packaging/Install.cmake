@@ -44,10 +44,12 @@ foreach(program ${brusvel_programs})
   brusvel_compress(${program}.6)
   install(FILES ${brusvel_packaging_build}/${program}.6.gz DESTINATION share/man/man6)
 endforeach()
-# The game speaks English too, and so does its page, where man looks for an English reader's; the page without a
-# language stays Russian, as the game does in the C locale. The tools speak Russian alone.
-brusvel_compress(brusvel.en.6)
-install(FILES ${brusvel_packaging_build}/brusvel.en.6.gz DESTINATION share/man/en/man6 RENAME brusvel.6.gz)
+# The game and the tools speak English too, and so do their pages, where man looks for an English reader's; the
+# page without a language stays Russian, as the programs do in the C locale.
+foreach(program ${brusvel_programs})
+  brusvel_compress(${program}.en.6)
+  install(FILES ${brusvel_packaging_build}/${program}.en.6.gz DESTINATION share/man/en/man6 RENAME ${program}.6.gz)
+endforeach()
 install(FILES ${brusvel_packaging}/brusvel.desktop DESTINATION share/applications)
 install(DIRECTORY ${brusvel_packaging_build}/icons/ DESTINATION share/icons/hicolor)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${brusvel_packaging}/copyright ${brusvel_packaging_build}/changelog.gz

@@ -2,7 +2,7 @@
 #include "ui/Application.h"
 #include "ui/Program.h"
 #include "ui/StartupMessages.h"
-#include "ui/Translation.h"
+#include "translation/Translation.h"
 
 int main(int argc, char** argv)
 {

@@ -2,6 +2,192 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>HistoryAccess</name>
+    <message>
+        <source>Файла истории %1 ещё нет: партий нет.</source>
+        <translation>The history file %1 does not exist yet: no games.</translation>
+    </message>
+    <message>
+        <source>%1: %2, а не история партий.</source>
+        <translation>%1: %2, not a game history.</translation>
+    </message>
+    <message>
+        <source>Файл истории %1 не открывается: %2.</source>
+        <translation>The history file %1 cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>Файл истории %1 больше %2 МиБ: такой истории игра не пишет.</source>
+        <translation>The history file %1 is larger than %2 MiB: the game writes no such history.</translation>
+    </message>
+    <message>
+        <source>Пропущено повреждённых строк: %1.</source>
+        <translation>Damaged lines skipped: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommands</name>
+    <message>
+        <source>,</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>партия %1, %2</source>
+        <translation>game %1, %2</translation>
+    </message>
+    <message>
+        <source>Сыграно партий: %1</source>
+        <translation>Games played: %1</translation>
+    </message>
+    <message>
+        <source>Время в игре: %1 (без пауз; паузы: %2)</source>
+        <translation>Time in play: %1 (no pauses; pauses: %2)</translation>
+    </message>
+    <message>
+        <source>Лучшее</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>ряды</source>
+        <translation>rows</translation>
+    </message>
+    <message>
+        <source>баллы</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>фигуры</source>
+        <translation>figures</translation>
+    </message>
+    <message>
+        <source>В среднем за партию</source>
+        <translation>Mean per game</translation>
+    </message>
+    <message>
+        <source>последние %1</source>
+        <translation>last %1</translation>
+    </message>
+    <message>
+        <source>все %1</source>
+        <translation>all %1</translation>
+    </message>
+    <message>
+        <source>Фигур в минуту (без пауз)</source>
+        <translation>Figures per minute (no pauses)</translation>
+    </message>
+    <message>
+        <source>тогда, первые %1</source>
+        <translation>then, first %1</translation>
+    </message>
+    <message>
+        <source>сейчас, последние %1</source>
+        <translation>now, last %1</translation>
+    </message>
+    <message>
+        <source>История партий %1 (время начала — UTC)</source>
+        <translation>Game history %1 (start times in UTC)</translation>
+    </message>
+    <message>
+        <source>(партий нет)</source>
+        <translation>(no games)</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Начало</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Длина</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Фигуры</source>
+        <translation>Figures</translation>
+    </message>
+    <message>
+        <source>Ряды</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Баллы</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Фигур/мин</source>
+        <translation>Figures/min</translation>
+    </message>
+    <message>
+        <source>Клавиш/фигуру</source>
+        <translation>Keys/figure</translation>
+    </message>
+    <message>
+        <source>Конец</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>История партий %1 (время — UTC)</source>
+        <translation>Game history %1 (times in UTC)</translation>
+    </message>
+    <message>
+        <source>Диаграмма не записана в %1: %2.</source>
+        <translation>The chart was not written to %1: %2.</translation>
+    </message>
+    <message>
+        <source>Диаграмма записана в %1: партий %2.</source>
+        <translation>The chart was written to %1: %2 games.</translation>
+    </message>
+    <message>
+        <source>Результаты %1 по записям партий в %2</source>
+        <translation>Results %1 against the game records in %2</translation>
+    </message>
+    <message>
+        <source>(в таблицах нет записей)</source>
+        <translation>(the tables hold no entries)</translation>
+    </message>
+    <message>
+        <source>Таблица</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Место</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>подтверждён</source>
+        <translation>confirmed</translation>
+    </message>
+    <message>
+        <source>нет записи</source>
+        <translation>no record</translation>
+    </message>
+    <message>
+        <source>не сходится</source>
+        <translation>mismatch</translation>
+    </message>
+    <message>
+        <source>по рядам</source>
+        <translation>by rows</translation>
+    </message>
+    <message>
+        <source>по баллам</source>
+        <translation>by points</translation>
+    </message>
+    <message>
+        <source>Подтверждено: %1, нет записи: %2, не сходится: %3.</source>
+        <translation>Confirmed: %1, no record: %2, mismatch: %3.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryFile</name>
     <message>
         <source>Не удалось добавить партию в историю в файле %1: %2</source>
@@ -21,6 +207,219 @@
     </message>
 </context>
 <context>
+    <name>HistoryPhrases</name>
+    <message>
+        <source>конец игры</source>
+        <translation>game over</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>new game</translation>
+    </message>
+    <message>
+        <source>окно закрыто</source>
+        <translation>window closed</translation>
+    </message>
+    <message>
+        <source>%1 ч %2 мин %3 с</source>
+        <translation>%1 h %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>%1 мин %2 с</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message>
+        <source>JSON на стандартном вводе больше %1 МиБ: столько результатов не бывает.</source>
+        <translation>The JSON on standard input is larger than %1 MiB: there are never that many results.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать стандартный ввод.</source>
+        <translation>Could not read standard input.</translation>
+    </message>
+    <message>
+        <source>Файл %1 больше %2 МиБ: столько результатов не бывает.</source>
+        <translation>The file %1 is larger than %2 MiB: there are never that many results.</translation>
+    </message>
+    <message>
+        <source>JSON не принят: %1.
+Файл %2 не изменён.</source>
+        <translation>JSON not accepted: %1.
+The file %2 is unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>RecoverCommand</name>
+    <message>
+        <source>строка %1: ожидается строка-ключ файла результатов, стоит «%3»; записи читаются дальше</source>
+        <translation>line %1: the key line of a results file is expected, found “%3”; the records are read on</translation>
+    </message>
+    <message>
+        <source>строка %1 пропущена: ожидается число убранных рядов, стоит «%3»</source>
+        <translation>line %1 skipped: the number of rows removed is expected, found “%3”</translation>
+    </message>
+    <message>
+        <source>строка %1 пропущена: запись не читается, в строке %2 ожидается число баллов, стоит «%3»</source>
+        <translation>line %1 skipped: the record cannot be read, line %2 should hold the number of points, found “%3”</translation>
+    </message>
+    <message>
+        <source>строка %1 пропущена: запись обрывается, нет строки с числом баллов</source>
+        <translation>line %1 skipped: the record breaks off, there is no line with the number of points</translation>
+    </message>
+    <message>
+        <source>строка %1 пропущена: запись обрывается, нет строки с именем</source>
+        <translation>line %1 skipped: the record breaks off, there is no line with the name</translation>
+    </message>
+    <message>
+        <source>строка %1 пропущена: в ней байт NUL, «%3»</source>
+        <translation>line %1 skipped: it holds a NUL byte, “%3”</translation>
+    </message>
+    <message>
+        <source>строка %1 пропущена: запись не читается, в строке %2 байт NUL, «%3»</source>
+        <translation>line %1 skipped: the record cannot be read, line %2 holds a NUL byte, “%3”</translation>
+    </message>
+    <message>
+        <source>строки %1–%2 пропущены: пустая запись, ряды и баллы 0 или меньше</source>
+        <translation>lines %1–%2 skipped: an empty record, rows and points 0 or less</translation>
+    </message>
+    <message>
+        <source>строка %1 пропущена: строка «Таблица баллов» во второй раз</source>
+        <translation>line %1 skipped: the line “Таблица баллов” a second time</translation>
+    </message>
+    <message>
+        <source>строки %1–%2 пропущены: файл обрезан, и имя «%3» в последней строке могло не дописаться</source>
+        <translation>lines %1–%2 skipped: the file is cut short, and the name “%3” on the last line may be incomplete</translation>
+    </message>
+    <message>
+        <source>строка %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>Из %1 прочитано записей: из таблицы по рядам %2, из таблицы по баллам %3.</source>
+        <translation>Records read from %1: %2 from the table by rows, %3 from the table by points.</translation>
+    </message>
+    <message>
+        <source>Пропущено:</source>
+        <translation>Skipped:</translation>
+    </message>
+    <message>
+        <source>и ещё %1</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>Файл результатов %1 тоже повреждён, и записи не к чему добавить. Сначала восстановите его самого:</source>
+        <translation>The results file %1 is damaged too, so there is nothing to add the records to. Recover it first:</translation>
+    </message>
+    <message>
+        <source>Ни одной записи не прочитано; %1 не изменён.</source>
+        <translation>Not a single record was read; %1 is unchanged.</translation>
+    </message>
+    <message>
+        <source>Повторов не добавлено: %1 (те же ряды, баллы и имя уже есть в таблицах: игра заносит каждый результат в обе).</source>
+        <translation>Repeats not added: %1 (the same rows, points and name are already in the tables: the game puts every result into both).</translation>
+    </message>
+    <message>
+        <source>Все прочитанные результаты уже есть в %1; файл не изменён.</source>
+        <translation>Every result read is already in %1; the file is unchanged.</translation>
+    </message>
+    <message>
+        <source>Новых результатов: %1, в таблицы вошли: %2 (остальным нет места ни в одной таблице).</source>
+        <translation>New results: %1, entered the tables: %2 (the others have no place in either table).</translation>
+    </message>
+    <message>
+        <source>Новых результатов: %1, в таблицы вошли: %2.</source>
+        <translation>New results: %1, entered the tables: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayCommand</name>
+    <message>
+        <source>фигуры %1, ряды %2, баллы %3, клавиши %4</source>
+        <translation>figures %1, rows %2, points %3, keys %4</translation>
+    </message>
+    <message>
+        <source>brusvel-sim: в истории %1 партий %2, партии %3 в ней нет.</source>
+        <translation>brusvel-sim: the history %1 holds %2 games, game %3 is not in it.</translation>
+    </message>
+    <message>
+        <source>brusvel-sim: в истории %1 партий %2.</source>
+        <translation>brusvel-sim: the history %1 holds %2 games.</translation>
+    </message>
+    <message>
+        <source>Партия %1 из %2, %3 UTC: %4.</source>
+        <translation>Game %1 of %2, %3 UTC: %4.</translation>
+    </message>
+    <message>
+        <source>brusvel-sim: у партии %1 нет записи ходов: история хранит их для последних %2 партий и для тех, что стоят в таблицах.</source>
+        <translation>brusvel-sim: game %1 has no recorded moves: the history keeps them for the last %2 games and for those in the tables.</translation>
+    </message>
+    <message>
+        <source>Повтор по правилам вышел точно как записано.</source>
+        <translation>The replay by the rules came out exactly as recorded.</translation>
+    </message>
+    <message>
+        <source>Повтор по правилам не сходится с записью: %1.</source>
+        <translation>The replay by the rules does not match the record: %1.</translation>
+    </message>
+    <message>
+        <source>Записан %1: кадров %2; повтор оборван на %2-м кадре, после %3 из %4 событий (всю партию пишет --all-frames).</source>
+        <translation>Written %1: %2 frames; the replay is cut at frame %2, after %3 of %4 events (--all-frames writes the whole game).</translation>
+    </message>
+    <message>
+        <source>Записан %1: кадров %2.</source>
+        <translation>Written %1: %2 frames.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsCommandLine</name>
+    <message>
+        <source>%1: не хватает имени файла JSON (или «-»)</source>
+        <translation>%1: the name of the JSON file (or “-”) is missing</translation>
+    </message>
+    <message>
+        <source>%1: не хватает имени файла для диаграммы (SVG)</source>
+        <translation>%1: the name of the file for the chart (SVG) is missing</translation>
+    </message>
+    <message>
+        <source>%1: не хватает имени файла с повреждёнными результатами</source>
+        <translation>%1: the name of the file with the damaged results is missing</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ «%1»</source>
+        <translation>unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>ключи %1 и %2 нельзя давать вместе</source>
+        <translation>the options %1 and %2 cannot be given together</translation>
+    </message>
+    <message>
+        <source>лишний аргумент «%1»</source>
+        <translation>extra argument “%1”</translation>
+    </message>
+    <message>
+        <source>пустое имя файла</source>
+        <translation>empty file name</translation>
+    </message>
+    <message>
+        <source>--recover читает повреждённый файл только с диска, не со стандартного ввода</source>
+        <translation>--recover reads the damaged file only from disk, not from standard input</translation>
+    </message>
+    <message>
+        <source>--chart пишет диаграмму только в файл, не в стандартный вывод</source>
+        <translation>--chart writes the chart only to a file, not to standard output</translation>
+    </message>
+    <message>
+        <source>файл истории нельзя заменить стандартным вводом</source>
+        <translation>the history file cannot be replaced by standard input</translation>
+    </message>
+    <message>
+        <source>файл результатов нельзя заменить стандартным вводом или выводом</source>
+        <translation>the results file cannot be replaced by standard input or output</translation>
+    </message>
+</context>
+<context>
     <name>ResultsFile</name>
     <message>
         <source>Не удалось прочитать файл результатов %1: %2</source>
@@ -29,6 +428,417 @@
     <message>
         <source>Не удалось сохранить результаты в файл %1: %2</source>
         <translation>Could not save the results to the file %1: %2</translation>
+    </message>
+    <message>
+        <source>строка-ключ файла результатов</source>
+        <translation>the key line of a results file</translation>
+    </message>
+    <message>
+        <source>число убранных рядов</source>
+        <translation>the number of rows removed</translation>
+    </message>
+    <message>
+        <source>число баллов</source>
+        <translation>the number of points</translation>
+    </message>
+    <message>
+        <source>имя</source>
+        <translation>a name</translation>
+    </message>
+    <message>
+        <source>строка без байта NUL</source>
+        <translation>a line without a NUL byte</translation>
+    </message>
+    <message>
+        <source>строка «Таблица баллов» или конец файла: в таблице не больше 20 записей</source>
+        <translation>the line “Таблица баллов” or the end of the file: a table holds at most 20 entries</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFileAccess</name>
+    <message>
+        <source>Файла %1 нет.</source>
+        <translation>The file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1: %2, игра не читает из него результаты и не может их сохранить.</source>
+        <translation>%1: %2, the game reads no results from it and cannot save them.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не открывается: %2.</source>
+        <translation>The file %1 cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>Файл %1 больше %2 МиБ: это не файл результатов, игра сочтёт его повреждённым.</source>
+        <translation>The file %1 is larger than %2 MiB: it is not a results file, the game will take it for damaged.</translation>
+    </message>
+    <message>
+        <source>Файла результатов %1 ещё нет: таблицы пусты.</source>
+        <translation>The results file %1 does not exist yet: the tables are empty.</translation>
+    </message>
+    <message>
+        <source>Файл результатов %1 повреждён: игра его не примет.</source>
+        <translation>The results file %1 is damaged: the game will not accept it.</translation>
+    </message>
+    <message>
+        <source>Результаты не записаны в %1: файл вышел бы больше %2 МиБ, и игра его не прочла бы.</source>
+        <translation>The results were not written to %1: the file would be larger than %2 MiB, and the game would not read it.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsJson</name>
+    <message>
+        <source>%1, запись %2: </source>
+        <translation>%1, entry %2: </translation>
+    </message>
+    <message>
+        <source>«%1» должно быть целым числом</source>
+        <translation>“%1” must be a whole number</translation>
+    </message>
+    <message>
+        <source>«%1» = %2 не умещается в 32 бита со знаком</source>
+        <translation>“%1” = %2 does not fit into 32 signed bits</translation>
+    </message>
+    <message>
+        <source>«%1» должно быть строкой</source>
+        <translation>“%1” must be a string</translation>
+    </message>
+    <message>
+        <source>в имени символ %1, которого в имени быть не может</source>
+        <translation>the name holds the character %1, which a name cannot hold</translation>
+    </message>
+    <message>
+        <source>в имени символ «%1» (%2), которого нет в кодовой странице 1251</source>
+        <translation>the name holds the character “%1” (%2), which code page 1251 lacks</translation>
+    </message>
+    <message>
+        <source>в имени символ (%1), которого нет в кодовой странице 1251</source>
+        <translation>the name holds the character (%1), which code page 1251 lacks</translation>
+    </message>
+    <message>
+        <source>ожидался объект с полями «%1», «%2», «%3»</source>
+        <translation>an object with the fields “%1”, “%2”, “%3” was expected</translation>
+    </message>
+    <message>
+        <source>лишнее поле «%1»</source>
+        <translation>extra field “%1”</translation>
+    </message>
+    <message>
+        <source>нет поля «%1»</source>
+        <translation>no field “%1”</translation>
+    </message>
+    <message>
+        <source>нет таблицы «%1»</source>
+        <translation>no table “%1”</translation>
+    </message>
+    <message>
+        <source>«%1» должно быть массивом записей</source>
+        <translation>“%1” must be an array of entries</translation>
+    </message>
+    <message>
+        <source>%1: %2 записей, а в таблице их не больше %3</source>
+        <translation>%1: %2 entries, but a table holds at most %3</translation>
+    </message>
+    <message>
+        <source>пустая запись (ряды и баллы 0 или меньше): на ней игра закончила бы таблицу</source>
+        <translation>an empty entry (rows and points 0 or less): the game would end the table there</translation>
+    </message>
+    <message>
+        <source>стоит выше записи %1 не по порядку игры: %2</source>
+        <translation>stands above entry %1 out of the game&apos;s order: %2</translation>
+    </message>
+    <message>
+        <source>строка %1, знак %2</source>
+        <translation>line %1, character %2</translation>
+    </message>
+    <message>
+        <source>это не JSON или JSON с ошибкой (%1)</source>
+        <translation>this is not JSON or JSON with an error (%1)</translation>
+    </message>
+    <message>
+        <source>ожидался объект с таблицами «%1» и «%2»</source>
+        <translation>an object with the tables “%1” and “%2” was expected</translation>
+    </message>
+    <message>
+        <source>по рядам, при равных рядах по баллам, от больших к меньшим</source>
+        <translation>by rows, equal rows by points, from larger to smaller</translation>
+    </message>
+    <message>
+        <source>по баллам, при равных баллах по рядам, от больших к меньшим</source>
+        <translation>by points, equal points by rows, from larger to smaller</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTool</name>
+    <message>
+        <source>brusvel-results: результаты игры «Брусвель» — просмотр, проверка, перенос и восстановление.
+
+  brusvel-results [ФАЙЛ]            показать обе таблицы результатов
+  brusvel-results --check [ФАЙЛ]    проверить, примет ли игра файл, а если нет — сказать,
+                                    в какой строке он испорчен и что там ожидалось
+  brusvel-results --json [ФАЙЛ]     вывести обе таблицы в JSON
+  brusvel-results --import JSON [ФАЙЛ]
+                                    записать ФАЙЛ из такого JSON (JSON «-» — стандартный ввод),
+                                    если игра примет его таким, как он есть
+  brusvel-results --recover ПОВРЕЖДЁННЫЙ [ФАЙЛ]
+                                    прочитать из повреждённого файла все целые записи
+                                    и добавить их в ФАЙЛ по правилам игры
+  brusvel-results --history [--json] [ИСТОРИЯ]
+                                    все партии по строке, от старых к новым: начало (UTC),
+                                    длина, фигуры, ряды, баллы, фигур в минуту, клавиш
+                                    на фигуру, чем кончилась, имя; --json — в JSON
+  brusvel-results --stats [ИСТОРИЯ]
+                                    сколько партий и времени, лучшее, средние последних 10,
+                                    последних 100 и всех партий, темп тогда и сейчас
+  brusvel-results --chart ДИАГРАММА.svg [ИСТОРИЯ]
+                                    нарисовать баллы и ряды всех партий по времени
+                                    со скользящим средним за 10 партий
+  brusvel-results --verify [ФАЙЛ]   проверить каждую запись обеих таблиц ФАЙЛА по записям
+                                    партий в истории рядом с ним: подтверждён (запись
+                                    партии повторяется по правилам точно), нет записи,
+                                    не сходится
+  brusvel-results --help            эта справка
+
+Без ФАЙЛА берётся файл самой игры: %1
+Без ИСТОРИИ — история партий рядом с ним: %2
+--import и --recover заменяют ФАЙЛ целиком, а прежний сохраняют рядом как ФАЙЛ.bak.
+Сохраняя результат поверх повреждённого файла, игра оставляет его рядом под именем
+results.bxr.bad. Записи из него возвращает
+  brusvel-results --recover results.bxr.bad
+
+Код выхода: 0 — всё сделано; 1 — файл повреждён или недоступен, JSON не принят,
+записать не удалось, запись в таблице не сходится с записью партии; 2 — неверная
+командная строка.
+</source>
+        <translation>brusvel-results: the results of the game Brusvel — view, check, move and recover them.
+
+  brusvel-results [FILE]            show both results tables
+  brusvel-results --check [FILE]    check whether the game accepts the file, and if not, tell
+                                    on which line it is damaged and what was expected there
+  brusvel-results --json [FILE]     print both tables as JSON
+  brusvel-results --import JSON [FILE]
+                                    write FILE from such JSON (JSON “-” is standard input),
+                                    if the game accepts it as it is
+  brusvel-results --recover DAMAGED [FILE]
+                                    read every whole record of a damaged file
+                                    and add them to FILE by the rules of the game
+  brusvel-results --history [--json] [HISTORY]
+                                    every game on a line, oldest first: start (UTC),
+                                    length, figures, rows, points, figures per minute, keys
+                                    per figure, how it ended, name; --json as JSON
+  brusvel-results --stats [HISTORY]
+                                    how many games and how much time, the best, the means of
+                                    the last 10, the last 100 and all games, the tempo then and now
+  brusvel-results --chart CHART.svg [HISTORY]
+                                    draw the points and rows of all games over time
+                                    with a moving average over 10 games
+  brusvel-results --verify [FILE]   check every entry of both tables of FILE against the game
+                                    records in the history beside it: confirmed (the game&apos;s
+                                    record replays exactly by the rules), no record,
+                                    mismatch
+  brusvel-results --help            this help
+
+Without FILE, the game&apos;s own file is taken: %1
+Without HISTORY, the game history beside it: %2
+--import and --recover replace FILE whole and keep the former one beside it as FILE.bak.
+Saving a result over a damaged file, the game leaves it beside under the name
+results.bxr.bad. Its records come back with
+  brusvel-results --recover results.bxr.bad
+
+Exit status: 0, all done; 1, the file is damaged or unreachable, the JSON was not accepted,
+writing failed, or an entry of a table does not match its game&apos;s record; 2, a wrong
+command line.
+</translation>
+    </message>
+    <message>
+        <source>brusvel-results: не удалось вывести результат.</source>
+        <translation>brusvel-results: could not write the output.</translation>
+    </message>
+</context>
+<context>
+    <name>SimCommandLine</name>
+    <message>
+        <source>brusvel-sim: не удалось записать %1: %2</source>
+        <translation>brusvel-sim: could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>brusvel-sim: партии «Брусвеля» по правилам игры, без окна, со встроенным игроком.
+
+  brusvel-sim --games N --seed S [--json]    сыграть N партий (по умолчанию 1, зерно 1)
+  brusvel-sim --gif ФАЙЛ.gif --seed S        записать партию 1 с зерном S (не больше 300 фигур)
+                                             анимацией GIF в темпе игры
+  brusvel-sim --replay N|last [--gif ФАЙЛ.gif] [--no-pauses] [--max-frames K | --all-frames]
+              [--history ИСТОРИЯ]
+                                             повторить по правилам партию N из истории (номера
+                                             как у brusvel-results --history; last — последняя)
+                                             и сказать, вышли ли её фигуры, ряды и баллы точно
+                                             как записано; с --gif записать её GIF в её темпе
+
+  --max-figures M       партия кончается после M упавших фигур (по умолчанию 10000)
+  --moves-per-tick K    не больше K ходов между двумя тактами (по умолчанию без предела)
+  --json                итоги в JSON
+  --no-pauses           в GIF повтора без пауз, которые были в партии
+  --max-frames K        в GIF повтора не больше K кадров (по умолчанию 3000): повтор
+                        обрывается на них и говорит об этом
+  --all-frames          в GIF повтора вся партия, сколько бы кадров ни вышло
+  --history ИСТОРИЯ     файл истории; без него — история рядом с результатами игры
+  --help                эта справка
+
+Одно зерно даёт одни и те же партии. Партия номер n играет со своим зерном, выведенным из S и n.
+Строка на партию: номер, убрано рядов, баллы, фигуры, такты и почему кончилась («конец игры» или
+«лимит фигур»); в конце среднее, медиана и лучшее по рядам и по баллам.
+
+Игрок: для каждой новой фигуры пробует все повороты и столбцы, доводит фигуру до места по правилам
+игры (поворот, сдвиги, шаги вниз) на копии стакана и выбирает место с наибольшей оценкой
+  − 4,500158825 × высота посадки + 3,418126810 × убранные ряды − 3,217888287 × переходы в рядах
+  − 9,348695305 × переходы в столбцах − 7,899265427 × дыры − 3,385597225 × колодцы,
+где высота посадки — середина фигуры по высоте; переходы — соседние пустая и занятая клетки в ряду
+или в столбце (стенки и дно считаются занятыми); дыры — пустые клетки под верхним квадратом столбца;
+колодцы — для каждой вертикальной череды из d пустых клеток с занятыми соседями слева и справа
+1 + 2 + … + d. Всё, кроме высоты посадки, считается после удаления полных рядов. Затем игрок
+делает эти ходы в настоящей игре.
+
+Код выхода: 0 успех, 1 не записан файл, повтор партии не сходится с записью или её нет,
+2 неверная командная строка.
+</source>
+        <translation>brusvel-sim: games of Brusvel by the rules of the game, without a window, with a built-in player.
+
+  brusvel-sim --games N --seed S [--json]    play N games (by default 1, seed 1)
+  brusvel-sim --gif FILE.gif --seed S        record game 1 with seed S (at most 300 figures)
+                                             as a GIF animation at the game&apos;s pace
+  brusvel-sim --replay N|last [--gif FILE.gif] [--no-pauses] [--max-frames K | --all-frames]
+              [--history HISTORY]
+                                             replay game N of the history by the rules (numbered
+                                             as by brusvel-results --history; last, the last one)
+                                             and tell whether its figures, rows and points came out
+                                             exactly as recorded; with --gif, record its GIF at its pace
+
+  --max-figures M       a game ends after M figures have landed (by default 10000)
+  --moves-per-tick K    at most K moves between two ticks (by default no limit)
+  --json                the results as JSON
+  --no-pauses           a replay&apos;s GIF without the pauses that the game had
+  --max-frames K        a replay&apos;s GIF has at most K frames (by default 3000): the replay
+                        is cut there and says so
+  --all-frames          a replay&apos;s GIF holds the whole game, however many frames it takes
+  --history HISTORY     the history file; without it, the history beside the game&apos;s results
+  --help                this help
+
+One seed gives the same games. Game number n plays with its own seed, derived from S and n.
+A line per game: number, rows removed, points, figures, ticks and why it ended (“game over” or
+“figure limit”); at the end the mean, the median and the best of rows and of points.
+
+The player: for each new figure it tries every turn and column, brings the figure to its place by the
+rules of the game (turn, shifts, steps down) on a copy of the glass and chooses the place with the highest score
+  − 4.500158825 × landing height + 3.418126810 × rows removed − 3.217888287 × row transitions
+  − 9.348695305 × column transitions − 7.899265427 × holes − 3.385597225 × wells,
+where the landing height is the middle of the figure&apos;s height; transitions are neighbouring empty and filled
+cells in a row or in a column (the walls and the floor count as filled); holes are empty cells under the top
+square of a column; wells, for every vertical run of d empty cells with filled neighbours left and right,
+1 + 2 + … + d. All but the landing height is counted after the full rows are removed. Then the player
+makes these moves in the real game.
+
+Exit status: 0 success, 1 a file was not written, a replayed game does not match its record or is not there,
+2 a wrong command line.
+</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1»</source>
+        <translation>unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>лишний аргумент «%1»</source>
+        <translation>extra argument “%1”</translation>
+    </message>
+    <message>
+        <source>параметр %1 указан дважды</source>
+        <translation>the option %1 is given twice</translation>
+    </message>
+    <message>
+        <source>у %1 не бывает значения</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>у %1 нет значения</source>
+        <translation>%1 has no value</translation>
+    </message>
+    <message>
+        <source>у %1 неверное значение «%2»: нужно целое от %3 до %4</source>
+        <translation>%1 has a wrong value “%2”: a whole number from %3 to %4 is needed</translation>
+    </message>
+    <message>
+        <source>у %1 пустое имя файла</source>
+        <translation>%1 has an empty file name</translation>
+    </message>
+    <message>
+        <source>у --replay неверное значение «%1»: нужен номер партии от 1 или last</source>
+        <translation>--replay has a wrong value “%1”: a game number from 1 or last is needed</translation>
+    </message>
+    <message>
+        <source>--replay не сочетается с %1</source>
+        <translation>--replay does not go with %1</translation>
+    </message>
+    <message>
+        <source>%1 бывает только вместе с %2</source>
+        <translation>%1 goes only with %2</translation>
+    </message>
+    <message>
+        <source>%1 не сочетается с --games и --json</source>
+        <translation>%1 does not go with --games and --json</translation>
+    </message>
+    <message>
+        <source>Записан %1: кадров %2, %3</source>
+        <translation>Written %1: %2 frames, %3</translation>
+    </message>
+</context>
+<context>
+    <name>SimReport</name>
+    <message>
+        <source>%1: среднее %2, медиана %3, лучшее %4</source>
+        <translation>%1: mean %2, median %3, best %4</translation>
+    </message>
+    <message>
+        <source>конец игры</source>
+        <translation>game over</translation>
+    </message>
+    <message>
+        <source>лимит фигур</source>
+        <translation>figure limit</translation>
+    </message>
+    <message>
+        <source>рядов %1, баллов %2, фигур %3, тактов %4, %5</source>
+        <translation>rows %1, points %2, figures %3, ticks %4, %5</translation>
+    </message>
+    <message>
+        <source>игра</source>
+        <translation>game</translation>
+    </message>
+    <message>
+        <source>рядов</source>
+        <translation>rows</translation>
+    </message>
+    <message>
+        <source>баллов</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>фигур</source>
+        <translation>figures</translation>
+    </message>
+    <message>
+        <source>тактов</source>
+        <translation>ticks</translation>
+    </message>
+    <message>
+        <source>конец</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>Ряды</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Баллы</source>
+        <translation>Points</translation>
     </message>
 </context>
 <context>
@@ -60,6 +870,106 @@
     <message>
         <source>это не обычный файл</source>
         <translation>it is not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>TableText</name>
+    <message>
+        <source>(нет записей)</source>
+        <translation>(no entries)</translation>
+    </message>
+    <message>
+        <source>Место</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Ряды</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Баллы</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>По количеству убранных рядов</source>
+        <translation>By the number of rows removed</translation>
+    </message>
+    <message>
+        <source>По количеству набранных баллов</source>
+        <translation>By the number of points scored</translation>
+    </message>
+</context>
+<context>
+    <name>ToolMessages</name>
+    <message>
+        <source>Где и почему:            %1</source>
+        <translation>Where and why:              %1</translation>
+    </message>
+    <message>
+        <source>Вернуть записи из него:  %1</source>
+        <translation>Bring its records back:     %1</translation>
+    </message>
+    <message>
+        <source>Записано в %1; %2.</source>
+        <translation>Written to %1; %2.</translation>
+    </message>
+    <message>
+        <source>Прежний файл сохранён как %1.</source>
+        <translation>The former file is kept as %1.</translation>
+    </message>
+    <message>
+        <source>записей по рядам: %1, по баллам: %2</source>
+        <translation>entries by rows: %1, by points: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UsageError</name>
+    <message>
+        <source>%1: %2. Справка: %1 --help</source>
+        <translation>%1: %2. Help: %1 --help</translation>
+    </message>
+</context>
+<context>
+    <name>ViewCommands</name>
+    <message>
+        <source>Игра начнёт с пустых таблиц.</source>
+        <translation>The game will start with empty tables.</translation>
+    </message>
+    <message>
+        <source>Файл %1 в порядке: игра его примет; %2.</source>
+        <translation>The file %1 is sound: the game will accept it; %2.</translation>
+    </message>
+    <message>
+        <source>ничего, файл пуст</source>
+        <translation>nothing, the file is empty</translation>
+    </message>
+    <message>
+        <source>ничего, файл кончился</source>
+        <translation>nothing, the file has ended</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Файл %1 повреждён: игра его не примет.</source>
+        <translation>The file %1 is damaged: the game will not accept it.</translation>
+    </message>
+    <message>
+        <source>Строка %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>  ожидается: %1</source>
+        <translation>  expected: %1</translation>
+    </message>
+    <message>
+        <source>  стоит:     %1</source>
+        <translation>  found:    %1</translation>
     </message>
 </context>
 <context>
@@ -208,14 +1118,6 @@
 </context>
 <context>
     <name>brusvel::TFormHistory</name>
-    <message>
-        <source>%1 ч %2 мин %3 с</source>
-        <translation>%1 h %2 min %3 s</translation>
-    </message>
-    <message>
-        <source>%1 мин %2 с</source>
-        <translation>%1 min %2 s</translation>
-    </message>
     <message>
         <source>История партий</source>
         <translation>Game history</translation>
@@ -495,18 +1397,6 @@
 </context>
 <context>
     <name>brusvel::THistoryTableModel</name>
-    <message>
-        <source>конец игры</source>
-        <translation>game over</translation>
-    </message>
-    <message>
-        <source>новая игра</source>
-        <translation>new game</translation>
-    </message>
-    <message>
-        <source>окно закрыто</source>
-        <translation>window closed</translation>
-    </message>
     <message>
         <source>подтверждена записью</source>
         <translation>confirmed by its replay</translation>

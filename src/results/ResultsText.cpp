@@ -8,19 +8,20 @@ namespace brusvel {
 
 namespace {
 
-const char* const ExpectedKey = "строка-ключ файла результатов";
-const char* const ExpectedRows = "число убранных рядов";
-const char* const ExpectedBalls = "число баллов";
-const char* const ExpectedName = "имя";
-const char* const ExpectedNoNul = "строка без байта NUL";
-const char* const ExpectedNoMore = "строка «Таблица баллов» или конец файла: в таблице не больше 20 записей";
+constexpr TPhraseSource ExpectedKey = BRUSVEL_PHRASE("ResultsFile", "строка-ключ файла результатов");
+constexpr TPhraseSource ExpectedRows = BRUSVEL_PHRASE("ResultsFile", "число убранных рядов");
+constexpr TPhraseSource ExpectedBalls = BRUSVEL_PHRASE("ResultsFile", "число баллов");
+constexpr TPhraseSource ExpectedName = BRUSVEL_PHRASE("ResultsFile", "имя");
+constexpr TPhraseSource ExpectedNoNul = BRUSVEL_PHRASE("ResultsFile", "строка без байта NUL");
+constexpr TPhraseSource ExpectedNoMore =
+    BRUSVEL_PHRASE("ResultsFile", "строка «Таблица баллов» или конец файла: в таблице не больше 20 записей");
 
-TResultsTextError ErrorAt(const TResultsLineReader& reader, const char* expected, std::string_view found)
+TResultsTextError ErrorAt(const TResultsLineReader& reader, TPhraseSource expected, std::string_view found)
 {
     return {reader.LineNumber(), expected, std::string(found), false};
 }
 
-TResultsTextError EndAt(const TResultsLineReader& reader, const char* expected)
+TResultsTextError EndAt(const TResultsLineReader& reader, TPhraseSource expected)
 {
     return {reader.LineNumber() + 1, expected, {}, true};
 }
@@ -35,14 +36,14 @@ std::string_view NextLine(TResultsLineReader& reader)
 }
 
 // The second or third line of a record, which the text may not end before.
-std::string_view NextField(TResultsLineReader& reader, const char* expected)
+std::string_view NextField(TResultsLineReader& reader, TPhraseSource expected)
 {
     if (reader.AtEnd())
         throw EndAt(reader, expected);
     return NextLine(reader);
 }
 
-std::int32_t NumberIn(const TResultsLineReader& reader, std::string_view line, const char* expected)
+std::int32_t NumberIn(const TResultsLineReader& reader, std::string_view line, TPhraseSource expected)
 {
     try {
         return StrToInt(line);

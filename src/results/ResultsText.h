@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Phrase.h"
 #include "results/FileResults.h"
 
 #include <cstdint>
@@ -29,11 +30,11 @@ private:
     std::int32_t FLineNumber = 0;
 };
 
-// Where and why a text is not a results file the game accepts. Expected and Found are for people: Expected is
-// UTF-8, Found holds the line's own code page 1251 bytes.
+// Where and why a text is not a results file the game accepts. Expected and Found are for people: Expected is a
+// marked text, Found holds the line's own code page 1251 bytes.
 struct TResultsTextError {
     std::int32_t Line = 0;
-    std::string Expected;
+    TPhraseSource Expected{};
     std::string Found;
     // The text ended where Expected was due, so Found is empty.
     bool AtEnd = false;

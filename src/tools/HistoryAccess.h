@@ -2,6 +2,7 @@
 
 #include "history/HistoryFile.h"
 #include "platform/SystemError.h"
+#include "tools/ToolLanguage.h"
 
 #include <filesystem>
 #include <optional>
@@ -18,22 +19,23 @@ inline std::optional<THistory> LoadHistory(const std::filesystem::path& file, st
     THistoryFile read = ReadHistoryFile(file);
     const std::string name = file.string();
     const std::optional<TPhrase> reason = FileStateReason(read.State, read.Error);
-    const std::string why = reason ? reason->Russian() : std::string();
+    const std::string why = reason ? Say(*reason) : std::string();
     switch (read.State) {
     case TFileState::Present:
         return std::move(read.History);
     case TFileState::Missing:
-        err << "Файла истории " << name << " ещё нет: партий нет.\n";
+        err << Say(BRUSVEL_PHRASE("HistoryAccess", "Файла истории %1 ещё нет: партий нет."), {name}) << '\n';
         return THistory{};
     case TFileState::NotRegular:
-        err << name << ": " << why << ", а не история партий.\n";
+        err << Say(BRUSVEL_PHRASE("HistoryAccess", "%1: %2, а не история партий."), {name, why}) << '\n';
         break;
     case TFileState::Unreadable:
-        err << "Файл истории " << name << " не открывается: " << why << ".\n";
+        err << Say(BRUSVEL_PHRASE("HistoryAccess", "Файл истории %1 не открывается: %2."), {name, why}) << '\n';
         break;
     case TFileState::TooLarge:
-        err << "Файл истории " << name << " больше " << (HistoryReadLimit >> 20)
-            << " МиБ: такой истории игра не пишет.\n";
+        err << Say(BRUSVEL_PHRASE("HistoryAccess", "Файл истории %1 больше %2 МиБ: такой истории игра не пишет."),
+                   {name, std::to_string(HistoryReadLimit >> 20)})
+            << '\n';
         break;
     }
     return std::nullopt;
@@ -44,7 +46,9 @@ inline std::string SkippedLinesNote(const THistory& history)
 {
     if (history.SkippedLines == 0)
         return {};
-    return "Пропущено повреждённых строк: " + std::to_string(history.SkippedLines) + ".\n";
+    return Say(BRUSVEL_PHRASE("HistoryAccess", "Пропущено повреждённых строк: %1."),
+               {std::to_string(history.SkippedLines)}) +
+           '\n';
 }
 
 } // namespace brusvel

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "tools/ToolLanguage.h"
+
 #include <ostream>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace brusvel {
@@ -18,7 +21,8 @@ public:
 // Tells the player what is wrong with the command line and where the help is; returns ExitUsage.
 inline int ReportUsageError(std::ostream& err, std::string_view program, const EUsageError& error)
 {
-    err << program << ": " << error.what() << ". Справка: " << program << " --help\n";
+    err << Say(BRUSVEL_PHRASE("UsageError", "%1: %2. Справка: %1 --help"), {std::string(program), error.what()})
+        << '\n';
     return ExitUsage;
 }
 

@@ -1,7 +1,7 @@
 #include "ui/Application.h"
 
 #include "ui/MessageBoxes.h"
-#include "ui/Translation.h"
+#include "translation/Translation.h"
 
 #include <exception>
 

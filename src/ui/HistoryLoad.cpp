@@ -3,7 +3,7 @@
 #include "history/Verification.h"
 #include "platform/SystemError.h"
 #include "results/SilentTables.h"
-#include "ui/Translation.h"
+#include "translation/Translation.h"
 
 #include <QCoreApplication>
 

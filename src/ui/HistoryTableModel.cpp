@@ -1,7 +1,9 @@
 #include "ui/HistoryTableModel.h"
 
 #include "history/GameTimes.h"
+#include "history/HistoryPhrases.h"
 #include "ui/HistoryWords.h"
+#include "translation/Translation.h"
 #include "ui/TextEdge.h"
 
 #include <QDateTime>
@@ -64,12 +66,7 @@ int THistoryTableModel::RowOf(std::size_t game) const
 
 QString THistoryTableModel::EndText(TGameEnd end)
 {
-    switch (end) {
-    case TGameEnd::GameOver: return tr("конец игры");
-    case TGameEnd::Restarted: return tr("новая игра");
-    case TGameEnd::Closed: return tr("окно закрыто");
-    }
-    return {};
+    return PhraseText(GameEndPhrase(end));
 }
 
 QString THistoryTableModel::Text(std::size_t index, int column) const

@@ -2,11 +2,13 @@
 
 #include "gif/ReplayRecording.h"
 #include "history/GameTimes.h"
+#include "history/HistoryPhrases.h"
 #include "ui/GameIcon.h"
 #include "ui/HistoryChartView.h"
 #include "ui/HistoryTableModel.h"
 #include "ui/HistoryWords.h"
 #include "ui/MessageBoxes.h"
+#include "translation/Translation.h"
 #include "ui/SDIMAIN.h"
 
 #include <QApplication>
@@ -36,11 +38,7 @@ namespace {
 
 QString HoursText(std::uint64_t ms)
 {
-    const std::uint64_t minutes = ms / 60000;
-    const std::uint64_t seconds = ms / 1000 % 60;
-    if (minutes >= 60)
-        return TFormHistory::tr("%1 ч %2 мин %3 с").arg(minutes / 60).arg(minutes % 60).arg(seconds);
-    return TFormHistory::tr("%1 мин %2 с").arg(minutes).arg(seconds);
+    return PhraseText(PlayTimePhrase(ms));
 }
 
 QString Decimal(std::optional<double> value)

@@ -4,7 +4,7 @@
 #include "history/HistoryFile.h"
 #include "platform/SystemError.h"
 #include "ui/SDIMAIN.h"
-#include "ui/Translation.h"
+#include "translation/Translation.h"
 
 #include <QApplication>
 

@@ -17,7 +17,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/ReplayPlayer.h"
 #include "ui/ResultsDialogs.h"
-#include "ui/Translation.h"
+#include "translation/Translation.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -5,7 +5,7 @@
 #include "ui/HistoryWindow.h"
 #include "ui/SDIMAIN.h"
 #include "ui/TableResults.h"
-#include "ui/Translation.h"
+#include "translation/Translation.h"
 
 #include <QCheckBox>
 #include <QFontInfo>

@@ -3,7 +3,7 @@
 #include "results/ResultsFile.h"
 #include "ui/Application.h"
 #include "ui/Program.h"
-#include "ui/Translation.h"
+#include "translation/Translation.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,5 +1,7 @@
 #include "tools/results/CommandLine.h"
 
+#include "tools/ToolLanguage.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -42,15 +44,15 @@ const TOption* HistoryAsJson(const TOption* a, const TOption* b)
     return nullptr;
 }
 
-const char* MissingOperand(TResultsAction action)
+TPhraseSource MissingOperand(TResultsAction action)
 {
     switch (action) {
     case TResultsAction::Import:
-        return "JSON (или «-»)";
+        return BRUSVEL_PHRASE("ResultsCommandLine", "%1: не хватает имени файла JSON (или «-»)");
     case TResultsAction::Chart:
-        return "для диаграммы (SVG)";
+        return BRUSVEL_PHRASE("ResultsCommandLine", "%1: не хватает имени файла для диаграммы (SVG)");
     default:
-        return "с повреждёнными результатами";
+        return BRUSVEL_PHRASE("ResultsCommandLine", "%1: не хватает имени файла с повреждёнными результатами");
     }
 }
 
@@ -75,12 +77,13 @@ TResultsCommand ParseCommandLine(const std::vector<std::string>& args)
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (const TOption* option = FindOption(arg); !option) {
-            throw EUsageError("неизвестный ключ «" + arg + "»");
+            throw EUsageError(Say(BRUSVEL_PHRASE("ResultsCommandLine", "неизвестный ключ «%1»"), {arg}));
         } else if (const TOption* history = chosen && !json ? HistoryAsJson(chosen, option) : nullptr) {
             chosen = history;
             json = true;
         } else if (chosen) {
-            throw EUsageError("ключи " + std::string(first->Name) + " и " + arg + " нельзя давать вместе");
+            throw EUsageError(Say(BRUSVEL_PHRASE("ResultsCommandLine", "ключи %1 и %2 нельзя давать вместе"),
+                                  {std::string(first->Name), arg}));
         } else {
             chosen = first = option;
         }
@@ -95,23 +98,33 @@ TResultsCommand ParseCommandLine(const std::vector<std::string>& args)
     }
     const std::size_t allowed = command.Action == TResultsAction::Help ? 0 : required + 1;
     if (operands.size() < required) {
-        throw EUsageError(std::string(chosen->Name) + ": не хватает имени файла " + MissingOperand(command.Action));
+        throw EUsageError(Say(MissingOperand(command.Action), {std::string(chosen->Name)}));
     }
     if (operands.size() > allowed)
-        throw EUsageError("лишний аргумент «" + operands[allowed] + "»");
+        throw EUsageError(Say(BRUSVEL_PHRASE("ResultsCommandLine", "лишний аргумент «%1»"), {operands[allowed]}));
     for (const std::string& operand : operands)
         if (operand.empty())
-            throw EUsageError("пустое имя файла");
+            throw EUsageError(Say(BRUSVEL_PHRASE("ResultsCommandLine", "пустое имя файла")));
     if (command.Action == TResultsAction::Recover && operands[0] == "-")
-        throw EUsageError("--recover читает повреждённый файл только с диска, не со стандартного ввода");
+        throw EUsageError(
+            Say(
+                BRUSVEL_PHRASE("ResultsCommandLine", "--recover читает повреждённый файл только с диска, не со "
+                                                     "стандартного ввода")))
+                ;
     if (command.Action == TResultsAction::Chart && operands[0] == "-")
-        throw EUsageError("--chart пишет диаграмму только в файл, не в стандартный вывод");
+        throw EUsageError(Say(
+            BRUSVEL_PHRASE("ResultsCommandLine", "--chart пишет диаграмму только в файл, не в стандартный вывод")));
     if (required == 1)
         command.Source = operands[0];
     if (operands.size() > required) {
         if (operands[required] == "-")
-            throw EUsageError(ReadsHistory(command.Action) ? "файл истории нельзя заменить стандартным вводом"
-                                                           : "файл результатов нельзя заменить стандартным вводом или выводом");
+            throw EUsageError(Say(
+                ReadsHistory(command.Action)
+                    ? BRUSVEL_PHRASE("ResultsCommandLine", "файл истории нельзя заменить стандартным вводом")
+                    :
+                        BRUSVEL_PHRASE("ResultsCommandLine", "файл результатов нельзя заменить стандартным вводом "
+                                                             "или выводом")))
+                        ;
         command.File = operands[required];
     }
     return command;

@@ -1,6 +1,7 @@
 #include "history/ChartSvg.h"
 #include "history/GameTimes.h"
 #include "history/HistoryFile.h"
+#include "history/HistoryPhrases.h"
 #include "history/HistoryStats.h"
 #include "history/Verification.h"
 #include "platform/WholeFile.h"
@@ -20,7 +21,7 @@ namespace brusvel {
 
 namespace {
 
-// A number with a decimal comma, as Russian text writes it; a dash for none.
+// A number with the language's decimal sign (a comma in Russian); a dash for none.
 std::string Decimal(std::optional<double> value, int digits = 1)
 {
     if (!value || !std::isfinite(*value))
@@ -29,74 +30,61 @@ std::string Decimal(std::optional<double> value, int digits = 1)
     std::snprintf(text, sizeof text, "%.*f", digits, *value);
     std::string shown = text;
     if (const auto point = shown.find('.'); point != std::string::npos)
-        shown[point] = ',';
+        shown.replace(point, 1, Say(BRUSVEL_PHRASE("HistoryCommands", ",")));
     return shown;
-}
-
-const char* EndWords(TGameEnd end)
-{
-    switch (end) {
-    case TGameEnd::GameOver:
-        return "конец игры";
-    case TGameEnd::Restarted:
-        return "новая игра";
-    case TGameEnd::Closed:
-        return "окно закрыто";
-    }
-    return "";
-}
-
-std::string HoursText(std::uint64_t ms)
-{
-    const std::uint64_t minutes = ms / 60000;
-    const std::uint64_t seconds = ms / 1000 % 60;
-    std::string text;
-    if (minutes >= 60)
-        text = std::to_string(minutes / 60) + " ч ";
-    return text + std::to_string(minutes % 60) + " мин " + std::to_string(seconds) + " с";
 }
 
 std::string GameReference(const std::vector<TGameRecord>& games, std::size_t index)
 {
-    return "партия " + std::to_string(index + 1) + ", " + UtcDateTimeText(games[index].StartUtcMs);
+    return Say(
+        BRUSVEL_PHRASE("HistoryCommands", "партия %1, %2"),
+        {std::to_string(index + 1), UtcDateTimeText(games[index].StartUtcMs)});
 }
 
 void PrintStats(std::ostream& out, const std::vector<TGameRecord>& games)
 {
     const THistoryStats stats = HistoryStats(games);
-    out << "Сыграно партий: " << stats.Games << '\n';
+    out << Say(BRUSVEL_PHRASE("HistoryCommands", "Сыграно партий: %1"), {std::to_string(stats.Games)}) << '\n';
     if (stats.Games == 0)
         return;
-    out << "Время в игре: " << HoursText(stats.PlayedMs) << " (без пауз; паузы: " << HoursText(stats.PausedMs)
-        << ")\n\nЛучшее\n";
+    out << Say(TPhrase(
+        BRUSVEL_PHRASE("HistoryCommands", "Время в игре: %1 (без пауз; паузы: %2)"),
+        {PlayTimePhrase(stats.PlayedMs), PlayTimePhrase(stats.PausedMs)}))
+        << "\n\n" << Say(BRUSVEL_PHRASE("HistoryCommands", "Лучшее")) << '\n';
     PrintColumns(out,
-                 {{"ряды", std::to_string(games[*stats.BestRows].Rows), GameReference(games, *stats.BestRows)},
-                  {"баллы", std::to_string(games[*stats.BestPoints].Points), GameReference(games, *stats.BestPoints)},
-                  {"фигуры", std::to_string(games[*stats.BestFigures].Figures),
+                 {{Say(
+                     BRUSVEL_PHRASE("HistoryCommands", "ряды")),
+                     std::to_string(games[*stats.BestRows].Rows), GameReference(games, *stats.BestRows)},
+                  {Say(BRUSVEL_PHRASE("HistoryCommands", "баллы")), std::to_string(games[*stats.BestPoints].Points),
+                   GameReference(games, *stats.BestPoints)},
+                  {Say(BRUSVEL_PHRASE("HistoryCommands", "фигуры")), std::to_string(games[*stats.BestFigures].Figures),
                    GameReference(games, *stats.BestFigures)}},
                  "lrl");
 
-    out << "\nВ среднем за партию\n";
-    std::vector<std::vector<std::string>> means{{"", "ряды", "баллы"}};
+    out << '\n' << Say(BRUSVEL_PHRASE("HistoryCommands", "В среднем за партию")) << '\n';
+    std::vector<std::vector<std::string>> means{{"", Say(
+        BRUSVEL_PHRASE("HistoryCommands", "ряды")), Say(BRUSVEL_PHRASE("HistoryCommands", "баллы"))}};
     const auto add = [&](const std::string& label, const TMeans& m) {
         means.push_back({label, Decimal(m.Rows), Decimal(m.Points)});
     };
     if (stats.Last10)
-        add("последние 10", *stats.Last10);
+        add(Say(BRUSVEL_PHRASE("HistoryCommands", "последние %1"), {"10"}), *stats.Last10);
     if (stats.Last100)
-        add("последние 100", *stats.Last100);
-    add("все " + std::to_string(stats.Games), stats.All);
+        add(Say(BRUSVEL_PHRASE("HistoryCommands", "последние %1"), {"100"}), *stats.Last100);
+    add(Say(BRUSVEL_PHRASE("HistoryCommands", "все %1"), {std::to_string(stats.Games)}), stats.All);
     PrintColumns(out, means, "lrr");
 
-    out << "\nФигур в минуту (без пауз)\n";
+    out << '\n' << Say(BRUSVEL_PHRASE("HistoryCommands", "Фигур в минуту (без пауз)")) << '\n';
     const std::string count = std::to_string(stats.TempoGames);
     if (stats.Games > stats.TempoGames)
         PrintColumns(out,
-                     {{"тогда, первые " + count, Decimal(stats.TempoThen)},
-                      {"сейчас, последние " + count, Decimal(stats.TempoNow)}},
+                     {{Say(BRUSVEL_PHRASE("HistoryCommands", "тогда, первые %1"), {count}), Decimal(stats.TempoThen)},
+                      {Say(
+                          BRUSVEL_PHRASE("HistoryCommands", "сейчас, последние %1"),
+                          {count}), Decimal(stats.TempoNow)}},
                      "lr");
     else
-        PrintColumns(out, {{"все " + count, Decimal(stats.TempoNow)}}, "lr");
+        PrintColumns(out, {{Say(BRUSVEL_PHRASE("HistoryCommands", "все %1"), {count}), Decimal(stats.TempoNow)}}, "lr");
 }
 
 } // namespace
@@ -112,20 +100,26 @@ int ShowHistory(const TResultsCommand& command, const std::filesystem::path& fil
         streams.Err << SkippedLinesNote(*history);
         return ExitSuccess;
     }
-    streams.Out << "История партий " << file.string() << " (время начала — UTC)\n";
+    streams.Out << Say(
+        BRUSVEL_PHRASE("HistoryCommands", "История партий %1 (время начала — UTC)"), {file.string()}) << '\n';
     if (games.empty()) {
-        streams.Out << "  (партий нет)\n" << SkippedLinesNote(*history);
+        streams.Out << "  " << Say(
+            BRUSVEL_PHRASE("HistoryCommands", "(партий нет)")) << '\n' << SkippedLinesNote(*history);
         return ExitSuccess;
     }
-    std::vector<std::vector<std::string>> rows{
-        {"№", "Начало", "Длина", "Фигуры", "Ряды", "Баллы", "Фигур/мин", "Клавиш/фигуру", "Конец", "Имя"}};
+    std::vector<std::vector<std::string>> rows{SayEach({
+        BRUSVEL_PHRASE("HistoryCommands", "№"), BRUSVEL_PHRASE("HistoryCommands", "Начало"),
+        BRUSVEL_PHRASE("HistoryCommands", "Длина"), BRUSVEL_PHRASE("HistoryCommands", "Фигуры"),
+        BRUSVEL_PHRASE("HistoryCommands", "Ряды"), BRUSVEL_PHRASE("HistoryCommands", "Баллы"),
+        BRUSVEL_PHRASE("HistoryCommands", "Фигур/мин"), BRUSVEL_PHRASE("HistoryCommands", "Клавиш/фигуру"),
+        BRUSVEL_PHRASE("HistoryCommands", "Конец"), BRUSVEL_PHRASE("HistoryCommands", "Имя")})};
     rows.reserve(games.size() + 1);
     for (std::size_t i = 0; i < games.size(); ++i) {
         const TGameRecord& game = games[i];
         rows.push_back({std::to_string(i + 1), UtcDateTimeText(game.StartUtcMs),
                         MinutesSecondsText(game.DurationMs), std::to_string(game.Figures),
                         std::to_string(game.Rows), std::to_string(game.Points), Decimal(FiguresPerMinute(game)),
-                        Decimal(KeysPerFigure(game)), EndWords(game.End),
+                        Decimal(KeysPerFigure(game)), Say(GameEndPhrase(game.End)),
                         game.Name ? TerminalText(*game.Name) : std::string()});
     }
     PrintColumns(streams.Out, rows, "rlrrrrrrl");
@@ -138,7 +132,7 @@ int ShowStats(const TResultsCommand&, const std::filesystem::path& file, TToolSt
     const std::optional<THistory> history = LoadHistory(file, streams.Err);
     if (!history)
         return ExitFailure;
-    streams.Out << "История партий " << file.string() << " (время — UTC)\n";
+    streams.Out << Say(BRUSVEL_PHRASE("HistoryCommands", "История партий %1 (время — UTC)"), {file.string()}) << '\n';
     PrintStats(streams.Out, history->Games);
     streams.Out << SkippedLinesNote(*history);
     return ExitSuccess;
@@ -153,10 +147,15 @@ int WriteChart(const TResultsCommand& command, const std::filesystem::path& file
     try {
         ReplaceWholeFile(chart, HistoryChartSvg(history->Games));
     } catch (const EFileAccessError& error) {
-        streams.Err << "Диаграмма не записана в " << error.Path.string() << ": " << error.Reason.Russian() << ".\n";
+        streams.Err << Say(TPhrase(
+            BRUSVEL_PHRASE("HistoryCommands", "Диаграмма не записана в %1: %2."),
+            {TPhrase::AsIs(error.Path.string()), error.Reason}))
+                    << '\n';
         return ExitFailure;
     }
-    streams.Out << "Диаграмма записана в " << chart.string() << ": партий " << history->Games.size() << ".\n"
+    streams.Out << Say(
+        BRUSVEL_PHRASE("HistoryCommands", "Диаграмма записана в %1: партий %2."),
+        {chart.string(), std::to_string(history->Games.size())}) << '\n'
                 << SkippedLinesNote(*history);
     return ExitSuccess;
 }
@@ -173,24 +172,35 @@ int VerifyResults(const TResultsCommand& command, const std::filesystem::path& f
         return ExitFailure;
 
     const std::vector<TVerifiedEntry> verified = VerifyTables(store.ByRows, store.ByBalls, history->Games);
-    streams.Out << "Результаты " << file.string() << " по записям партий в " << historyFile.string() << '\n';
+    streams.Out << Say(
+        BRUSVEL_PHRASE("HistoryCommands", "Результаты %1 по записям партий в %2"),
+        {file.string(), historyFile.string()}) << '\n';
     if (verified.empty()) {
-        streams.Out << "  (в таблицах нет записей)\n" << SkippedLinesNote(*history);
+        streams.Out << "  " << Say(
+            BRUSVEL_PHRASE("HistoryCommands", "(в таблицах нет записей)")) << '\n' << SkippedLinesNote(*history);
         return ExitSuccess;
     }
-    std::vector<std::vector<std::string>> rows{{"Таблица", "Место", "Ряды", "Баллы", "Проверка", "Имя"}};
+    std::vector<std::vector<std::string>> rows{SayEach({
+        BRUSVEL_PHRASE("HistoryCommands", "Таблица"), BRUSVEL_PHRASE("HistoryCommands", "Место"),
+        BRUSVEL_PHRASE("HistoryCommands", "Ряды"), BRUSVEL_PHRASE("HistoryCommands", "Баллы"),
+        BRUSVEL_PHRASE("HistoryCommands", "Проверка"), BRUSVEL_PHRASE("HistoryCommands", "Имя")})};
     std::size_t counts[3] = {};
+    const std::vector<std::string> verdicts = SayEach({BRUSVEL_PHRASE("HistoryCommands", "подтверждён"),
+                                                       BRUSVEL_PHRASE("HistoryCommands", "нет записи"),
+                                                       BRUSVEL_PHRASE("HistoryCommands", "не сходится")});
+    const std::string byRows = Say(BRUSVEL_PHRASE("HistoryCommands", "по рядам"));
+    const std::string byBalls = Say(BRUSVEL_PHRASE("HistoryCommands", "по баллам"));
     for (const TVerifiedEntry& entry : verified) {
-        static constexpr const char* Verdicts[] = {"подтверждён", "нет записи", "не сходится"};
         ++counts[int(entry.Verdict)];
-        rows.push_back({entry.Table == TTableKind::ByRows ? "по рядам" : "по баллам", std::to_string(entry.Place),
+        rows.push_back({entry.Table == TTableKind::ByRows ? byRows : byBalls, std::to_string(entry.Place),
                         std::to_string(entry.Entry.Rows), std::to_string(entry.Entry.Balls),
-                        Verdicts[int(entry.Verdict)], TerminalText(entry.Entry.Name)});
+                        verdicts[int(entry.Verdict)], TerminalText(entry.Entry.Name)});
     }
     PrintColumns(streams.Out, rows, "lrrrll");
-    streams.Out << "Подтверждено: " << counts[int(TVerdict::Confirmed)]
-                << ", нет записи: " << counts[int(TVerdict::NoRecord)]
-                << ", не сходится: " << counts[int(TVerdict::Mismatch)] << ".\n"
+    const auto count = [&](TVerdict verdict) { return std::to_string(counts[int(verdict)]); };
+    streams.Out << Say(BRUSVEL_PHRASE("HistoryCommands", "Подтверждено: %1, нет записи: %2, не сходится: %3."),
+                       {count(TVerdict::Confirmed), count(TVerdict::NoRecord), count(TVerdict::Mismatch)})
+                << '\n'
                 << SkippedLinesNote(*history);
     return counts[int(TVerdict::Mismatch)] > 0 ? ExitFailure : ExitSuccess;
 }

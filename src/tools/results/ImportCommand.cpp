@@ -1,3 +1,4 @@
+#include "tools/ToolLanguage.h"
 #include "tools/results/Commands.h"
 #include "tools/results/ResultsFileAccess.h"
 #include "tools/results/ResultsJson.h"
@@ -28,13 +29,16 @@ std::optional<std::string> ReadStandardInput(std::istream& in)
 
 std::optional<std::string> ReadJson(const std::string& source, TToolStreams streams)
 {
-    const std::string tooLarge = " больше " + std::to_string(JsonLimit >> 20) + " МиБ: столько результатов не бывает.";
+    const std::string limit = std::to_string(JsonLimit >> 20);
     if (source == "-") {
         std::optional<std::string> text = ReadStandardInput(streams.In);
         if (!text)
-            streams.Err << "JSON на стандартном вводе" << tooLarge << '\n';
+            streams.Err << Say(
+                BRUSVEL_PHRASE("ImportCommand", "JSON на стандартном вводе больше %1 МиБ: столько результатов не "
+                                                "бывает."),
+                {limit}) << '\n';
         else if (streams.In.bad())
-            streams.Err << "Не удалось прочитать стандартный ввод.\n";
+            streams.Err << Say(BRUSVEL_PHRASE("ImportCommand", "Не удалось прочитать стандартный ввод.")) << '\n';
         else
             return text;
         return std::nullopt;
@@ -43,7 +47,9 @@ std::optional<std::string> ReadJson(const std::string& source, TToolStreams stre
     if (stored.State == TFileState::Present)
         return std::move(stored.Bytes);
     if (stored.State == TFileState::TooLarge)
-        streams.Err << "Файл " << source << tooLarge << '\n';
+        streams.Err << Say(
+            BRUSVEL_PHRASE("ImportCommand", "Файл %1 больше %2 МиБ: столько результатов не бывает."),
+            {source, limit}) << '\n';
     else
         streams.Err << DescribeUnusable(source, stored) << '\n';
     return std::nullopt;
@@ -61,7 +67,9 @@ int ImportJson(const TResultsCommand& command, const std::filesystem::path& file
     try {
         TablesFromJson(*json, store.ByRows, store.ByBalls);
     } catch (const EJsonImportError& error) {
-        streams.Err << "JSON не принят: " << error.what() << ".\nФайл " << file.string() << " не изменён.\n";
+        streams.Err << Say(
+            BRUSVEL_PHRASE("ImportCommand", "JSON не принят: %1.\nФайл %2 не изменён."),
+            {error.what(), file.string()}) << '\n';
         return ExitFailure;
     }
     streams.Out << WriteAndReport(store, file);

@@ -1,6 +1,7 @@
 #include "tools/results/ResultsFileAccess.h"
 
 #include "platform/SystemError.h"
+#include "tools/ToolLanguage.h"
 #include "tools/results/ToolMessages.h"
 
 #include <stdexcept>
@@ -11,19 +12,23 @@ std::string DescribeUnusable(const std::filesystem::path& path, const TWholeFile
 {
     const std::string name = path.string();
     const std::optional<TPhrase> reason = FileStateReason(file.State, file.Error);
-    const std::string why = reason ? reason->Russian() : std::string();
+    const std::string why = reason ? Say(*reason) : std::string();
     switch (file.State) {
     case TFileState::Present:
         break;
     case TFileState::Missing:
-        return "Файла " + name + " нет.";
+        return Say(BRUSVEL_PHRASE("ResultsFileAccess", "Файла %1 нет."), {name});
     case TFileState::NotRegular:
-        return name + ": " + why + ", игра не читает из него результаты и не может их сохранить.";
+        return Say(
+            BRUSVEL_PHRASE("ResultsFileAccess", "%1: %2, игра не читает из него результаты и не может их сохранить."),
+            {name, why});
     case TFileState::Unreadable:
-        return "Файл " + name + " не открывается: " + why + ".";
+        return Say(BRUSVEL_PHRASE("ResultsFileAccess", "Файл %1 не открывается: %2."), {name, why});
     case TFileState::TooLarge:
-        return "Файл " + name + " больше " + std::to_string(TFileResults::MaxFileSize >> 20) +
-               " МиБ: это не файл результатов, игра сочтёт его повреждённым.";
+        return Say(
+            BRUSVEL_PHRASE("ResultsFileAccess", "Файл %1 больше %2 МиБ: это не файл результатов, игра сочтёт его "
+                                                "повреждённым."),
+                   {name, std::to_string(TFileResults::MaxFileSize >> 20)});
     }
     return {};
 }
@@ -33,13 +38,17 @@ TLoaded LoadForShowing(const TResultsCommand& command, const std::filesystem::pa
 {
     const TWholeFile stored = ReadResultsFile(file);
     if (stored.State == TFileState::Missing) {
-        streams.Err << "Файла результатов " << file.string() << " ещё нет: таблицы пусты.\n";
+        streams.Err << Say(
+            BRUSVEL_PHRASE("ResultsFileAccess", "Файла результатов %1 ещё нет: таблицы пусты."),
+            {file.string()}) << '\n';
         return TLoaded::Missing;
     }
     if (stored.State == TFileState::Present && store.LoadBytes(stored.Bytes))
         return TLoaded::Tables;
     if (stored.State == TFileState::Present || stored.State == TFileState::TooLarge)
-        streams.Err << "Файл результатов " << file.string() << " повреждён: игра его не примет.\n"
+        streams.Err << Say(
+            BRUSVEL_PHRASE("ResultsFileAccess", "Файл результатов %1 повреждён: игра его не примет."),
+            {file.string()}) << '\n'
                     << CheckHint(command, file) << RecoverHint(command, file);
     else
         streams.Err << DescribeUnusable(file, stored) << '\n';
@@ -50,8 +59,10 @@ std::optional<std::filesystem::path> WriteResults(const TFileResults& store, con
 {
     const std::string bytes = store.SaveBytes();
     if (bytes.size() > TFileResults::MaxFileSize)
-        throw std::runtime_error("Результаты не записаны в " + path.string() + ": файл вышел бы больше " +
-                                 std::to_string(TFileResults::MaxFileSize >> 20) + " МиБ, и игра его не прочла бы.");
+        throw std::runtime_error(Say(
+            BRUSVEL_PHRASE("ResultsFileAccess", "Результаты не записаны в %1: файл вышел бы больше %2 МиБ, и игра "
+                                                "его не прочла бы."),
+                                     {path.string(), std::to_string(TFileResults::MaxFileSize >> 20)}));
     // Whatever file the name stands for when the save begins is kept: should the game have saved a result since
     // the tool read the file, that newer file is the one kept.
     return SaveResultsFile(store, path, TKeepPolicy::Replaced());

@@ -5,6 +5,7 @@
 #include "history/UtcTime.h"
 #include "platform/Cp1251.h"
 #include "results/Ranking.h"
+#include "tools/ToolLanguage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,7 +43,7 @@ TOrderedJson TableToJson(const TResultsTable& table)
 
 std::string Where(const char* table, std::size_t index)
 {
-    return std::string(table) + ", запись " + std::to_string(index + 1) + ": ";
+    return Say(BRUSVEL_PHRASE("ResultsJson", "%1, запись %2: "), {table, std::to_string(index + 1)});
 }
 
 std::string CodePoint(char32_t code)
@@ -57,27 +58,33 @@ std::int32_t Number(const nlohmann::json& value, const std::string& where, const
     constexpr std::int64_t least = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
     if (!value.is_number_integer())
-        Fail(where + "«" + key + "» должно быть целым числом");
+        Fail(where + Say(BRUSVEL_PHRASE("ResultsJson", "«%1» должно быть целым числом"), {key}));
     if (value.is_number_unsigned() ? value.get<std::uint64_t>() > std::uint64_t(most)
                                    : value.get<std::int64_t>() < least || value.get<std::int64_t>() > most)
-        Fail(where + "«" + key + "» = " + value.dump() + " не умещается в 32 бита со знаком");
+        Fail(where + Say(
+            BRUSVEL_PHRASE("ResultsJson", "«%1» = %2 не умещается в 32 бита со знаком"), {key, value.dump()}));
     return std::int32_t(value.get<std::int64_t>());
 }
 
 std::string Name(const nlohmann::json& value, const std::string& where)
 {
     if (!value.is_string())
-        Fail(where + "«" + NameKey + "» должно быть строкой");
+        Fail(where + Say(BRUSVEL_PHRASE("ResultsJson", "«%1» должно быть строкой"), {NameKey}));
     const std::string& utf8 = value.get_ref<const std::string&>();
     // CR ends a line of the file and NUL makes the whole file unreadable; the game would write blanks instead.
     for (const auto& [byte, picture] : {std::pair{'\r', "CR (U+000D)"}, std::pair{'\0', "NUL (U+0000)"}})
         if (utf8.find(byte) != std::string::npos)
-            Fail(where + "в имени символ " + picture + ", которого в имени быть не может");
+            Fail(where + Say(
+                BRUSVEL_PHRASE("ResultsJson", "в имени символ %1, которого в имени быть не может"), {picture}));
     // An invisible character is named by its code alone, and a control one must not reach the terminal.
     if (const auto bad = FindNotInCp1251(utf8)) {
-        const bool visible = bad->Code >= 0xA0;
-        Fail(where + "в имени символ " + (visible ? "«" + utf8.substr(bad->Offset, bad->Length) + "» " : "") + "(" +
-             CodePoint(bad->Code) + "), которого нет в кодовой странице 1251");
+        const std::string code = CodePoint(bad->Code);
+        if (bad->Code >= 0xA0)
+            Fail(where + Say(
+                BRUSVEL_PHRASE("ResultsJson", "в имени символ «%1» (%2), которого нет в кодовой странице 1251"),
+                {utf8.substr(bad->Offset, bad->Length), code}));
+        Fail(where + Say(
+            BRUSVEL_PHRASE("ResultsJson", "в имени символ (%1), которого нет в кодовой странице 1251"), {code}));
     }
     return Utf8ToCp1251(utf8);
 }
@@ -85,13 +92,14 @@ std::string Name(const nlohmann::json& value, const std::string& where)
 TRecFileResult Entry(const nlohmann::json& value, const std::string& where)
 {
     if (!value.is_object())
-        Fail(where + "ожидался объект с полями «rows», «points», «name»");
+        Fail(where + Say(
+            BRUSVEL_PHRASE("ResultsJson", "ожидался объект с полями «%1», «%2», «%3»"), {RowsKey, BallsKey, NameKey}));
     for (const auto& [key, member] : value.items())
         if (key != RowsKey && key != BallsKey && key != NameKey)
-            Fail(where + "лишнее поле «" + key + "»");
+            Fail(where + Say(BRUSVEL_PHRASE("ResultsJson", "лишнее поле «%1»"), {key}));
     for (const char* key : {RowsKey, BallsKey, NameKey})
         if (!value.contains(key))
-            Fail(where + "нет поля «" + key + "»");
+            Fail(where + Say(BRUSVEL_PHRASE("ResultsJson", "нет поля «%1»"), {key}));
     return {Number(value[RowsKey], where, RowsKey), Number(value[BallsKey], where, BallsKey),
             Name(value[NameKey], where)};
 }
@@ -99,24 +107,29 @@ TRecFileResult Entry(const nlohmann::json& value, const std::string& where)
 // The game's order of the table, which ranking keeps.
 using TRanksAbove = bool (*)(const TRecFileResult&, const TRecFileResult&);
 
-TResultsTable Table(const nlohmann::json& root, const char* key, TRanksAbove ranksAbove, const char* orderWords)
+TResultsTable Table(const nlohmann::json& root, const char* key, TRanksAbove ranksAbove, TPhraseSource orderWords)
 {
     if (!root.contains(key))
-        Fail(std::string("нет таблицы «") + key + "»");
+        Fail(Say(BRUSVEL_PHRASE("ResultsJson", "нет таблицы «%1»"), {key}));
     const nlohmann::json& entries = root[key];
     if (!entries.is_array())
-        Fail(std::string("«") + key + "» должно быть массивом записей");
+        Fail(Say(BRUSVEL_PHRASE("ResultsJson", "«%1» должно быть массивом записей"), {key}));
     if (entries.size() > std::size_t(TResultsTable::Size))
-        Fail(std::string(key) + ": " + std::to_string(entries.size()) + " записей, а в таблице их не больше " +
-             std::to_string(TResultsTable::Size));
+        Fail(Say(BRUSVEL_PHRASE("ResultsJson", "%1: %2 записей, а в таблице их не больше %3"),
+                 {key, std::to_string(entries.size()), std::to_string(TResultsTable::Size)}));
     TResultsTable table;
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const std::string where = Where(key, index);
         TRecFileResult entry = Entry(entries[index], where);
         if (entry.IsEmpty())
-            Fail(where + "пустая запись (ряды и баллы 0 или меньше): на ней игра закончила бы таблицу");
+            Fail(where + Say(
+                BRUSVEL_PHRASE("ResultsJson", "пустая запись (ряды и баллы 0 или меньше): на ней игра закончила бы "
+                                              "таблицу")))
+                ;
         if (index > 0 && ranksAbove(entry, table[std::int32_t(index)]))
-            Fail(where + "стоит выше записи " + std::to_string(index) + " не по порядку игры: " + orderWords);
+            Fail(where + Say(
+                BRUSVEL_PHRASE("ResultsJson", "стоит выше записи %1 не по порядку игры: %2"),
+                {std::to_string(index), Say(orderWords)}));
         table[std::int32_t(index) + 1] = std::move(entry);
     }
     return table;
@@ -134,7 +147,7 @@ std::string ParseErrorPlace(std::string_view json, std::size_t byte)
             ++column;
         }
     }
-    return "строка " + std::to_string(line) + ", знак " + std::to_string(column);
+    return Say(BRUSVEL_PHRASE("ResultsJson", "строка %1, знак %2"), {std::to_string(line), std::to_string(column)});
 }
 
 TOrderedJson Rate(std::optional<double> value)
@@ -180,17 +193,18 @@ void TablesFromJson(std::string_view json, TResultsTable& byRows, TResultsTable&
     try {
         root = nlohmann::json::parse(json);
     } catch (const nlohmann::json::parse_error& error) {
-        Fail("это не JSON или JSON с ошибкой (" + ParseErrorPlace(json, error.byte) + ")");
+        Fail(Say(
+            BRUSVEL_PHRASE("ResultsJson", "это не JSON или JSON с ошибкой (%1)"), {ParseErrorPlace(json, error.byte)}));
     }
     if (!root.is_object())
-        Fail(std::string("ожидался объект с таблицами «") + ByRowsKey + "» и «" + ByBallsKey + "»");
+        Fail(Say(BRUSVEL_PHRASE("ResultsJson", "ожидался объект с таблицами «%1» и «%2»"), {ByRowsKey, ByBallsKey}));
     for (const auto& [key, member] : root.items())
         if (key != ByRowsKey && key != ByBallsKey)
-            Fail("лишнее поле «" + key + "»");
-    TResultsTable rows =
-        Table(root, ByRowsKey, RanksAboveByRows, "по рядам, при равных рядах по баллам, от больших к меньшим");
-    TResultsTable balls =
-        Table(root, ByBallsKey, RanksAboveByBalls, "по баллам, при равных баллах по рядам, от больших к меньшим");
+            Fail(Say(BRUSVEL_PHRASE("ResultsJson", "лишнее поле «%1»"), {key}));
+    TResultsTable rows = Table(root, ByRowsKey, RanksAboveByRows,
+        BRUSVEL_PHRASE("ResultsJson", "по рядам, при равных рядах по баллам, от больших к меньшим"));
+    TResultsTable balls = Table(root, ByBallsKey, RanksAboveByBalls,
+        BRUSVEL_PHRASE("ResultsJson", "по баллам, при равных баллах по рядам, от больших к меньшим"));
     byRows = std::move(rows);
     byBalls = std::move(balls);
 }

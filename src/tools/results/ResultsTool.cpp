@@ -1,6 +1,7 @@
 #include "tools/results/ResultsTool.h"
 
 #include "history/HistoryFile.h"
+#include "tools/ToolLanguage.h"
 #include "tools/results/ToolMessages.h"
 
 #include <exception>
@@ -9,50 +10,51 @@ namespace brusvel {
 
 namespace {
 
+// %1 is the game's own results file, %2 the history beside it.
+constexpr TPhraseSource Help = BRUSVEL_PHRASE(
+    "ResultsTool",
+    "brusvel-results: результаты игры «Брусвель» — просмотр, проверка, перенос и восстановление.\n"
+    "\n"
+    "  brusvel-results [ФАЙЛ]            показать обе таблицы результатов\n"
+    "  brusvel-results --check [ФАЙЛ]    проверить, примет ли игра файл, а если нет — сказать,\n"
+    "                                    в какой строке он испорчен и что там ожидалось\n"
+    "  brusvel-results --json [ФАЙЛ]     вывести обе таблицы в JSON\n"
+    "  brusvel-results --import JSON [ФАЙЛ]\n"
+    "                                    записать ФАЙЛ из такого JSON (JSON «-» — стандартный ввод),\n"
+    "                                    если игра примет его таким, как он есть\n"
+    "  brusvel-results --recover ПОВРЕЖДЁННЫЙ [ФАЙЛ]\n"
+    "                                    прочитать из повреждённого файла все целые записи\n"
+    "                                    и добавить их в ФАЙЛ по правилам игры\n"
+    "  brusvel-results --history [--json] [ИСТОРИЯ]\n"
+    "                                    все партии по строке, от старых к новым: начало (UTC),\n"
+    "                                    длина, фигуры, ряды, баллы, фигур в минуту, клавиш\n"
+    "                                    на фигуру, чем кончилась, имя; --json — в JSON\n"
+    "  brusvel-results --stats [ИСТОРИЯ]\n"
+    "                                    сколько партий и времени, лучшее, средние последних 10,\n"
+    "                                    последних 100 и всех партий, темп тогда и сейчас\n"
+    "  brusvel-results --chart ДИАГРАММА.svg [ИСТОРИЯ]\n"
+    "                                    нарисовать баллы и ряды всех партий по времени\n"
+    "                                    со скользящим средним за 10 партий\n"
+    "  brusvel-results --verify [ФАЙЛ]   проверить каждую запись обеих таблиц ФАЙЛА по записям\n"
+    "                                    партий в истории рядом с ним: подтверждён (запись\n"
+    "                                    партии повторяется по правилам точно), нет записи,\n"
+    "                                    не сходится\n"
+    "  brusvel-results --help            эта справка\n"
+    "\n"
+    "Без ФАЙЛА берётся файл самой игры: %1\n"
+    "Без ИСТОРИИ — история партий рядом с ним: %2\n"
+    "--import и --recover заменяют ФАЙЛ целиком, а прежний сохраняют рядом как ФАЙЛ.bak.\n"
+    "Сохраняя результат поверх повреждённого файла, игра оставляет его рядом под именем\n"
+    "results.bxr.bad. Записи из него возвращает\n"
+    "  brusvel-results --recover results.bxr.bad\n"
+    "\n"
+    "Код выхода: 0 — всё сделано; 1 — файл повреждён или недоступен, JSON не принят,\n"
+    "записать не удалось, запись в таблице не сходится с записью партии; 2 — неверная\n"
+    "командная строка.\n");
+
 void PrintHelp(std::ostream& out, const std::filesystem::path& gameFile)
 {
-    out << "brusvel-results: результаты игры «Брусвель» — просмотр, проверка, перенос и восстановление.\n"
-           "\n"
-           "  brusvel-results [ФАЙЛ]            показать обе таблицы результатов\n"
-           "  brusvel-results --check [ФАЙЛ]    проверить, примет ли игра файл, а если нет — сказать,\n"
-           "                                    в какой строке он испорчен и что там ожидалось\n"
-           "  brusvel-results --json [ФАЙЛ]     вывести обе таблицы в JSON\n"
-           "  brusvel-results --import JSON [ФАЙЛ]\n"
-           "                                    записать ФАЙЛ из такого JSON (JSON «-» — стандартный ввод),\n"
-           "                                    если игра примет его таким, как он есть\n"
-           "  brusvel-results --recover ПОВРЕЖДЁННЫЙ [ФАЙЛ]\n"
-           "                                    прочитать из повреждённого файла все целые записи\n"
-           "                                    и добавить их в ФАЙЛ по правилам игры\n"
-           "  brusvel-results --history [--json] [ИСТОРИЯ]\n"
-           "                                    все партии по строке, от старых к новым: начало (UTC),\n"
-           "                                    длина, фигуры, ряды, баллы, фигур в минуту, клавиш\n"
-           "                                    на фигуру, чем кончилась, имя; --json — в JSON\n"
-           "  brusvel-results --stats [ИСТОРИЯ]\n"
-           "                                    сколько партий и времени, лучшее, средние последних 10,\n"
-           "                                    последних 100 и всех партий, темп тогда и сейчас\n"
-           "  brusvel-results --chart ДИАГРАММА.svg [ИСТОРИЯ]\n"
-           "                                    нарисовать баллы и ряды всех партий по времени\n"
-           "                                    со скользящим средним за 10 партий\n"
-           "  brusvel-results --verify [ФАЙЛ]   проверить каждую запись обеих таблиц ФАЙЛА по записям\n"
-           "                                    партий в истории рядом с ним: подтверждён (запись\n"
-           "                                    партии повторяется по правилам точно), нет записи,\n"
-           "                                    не сходится\n"
-           "  brusvel-results --help            эта справка\n"
-           "\n"
-           "Без ФАЙЛА берётся файл самой игры: "
-        << ShellWord(gameFile)
-        << "\n"
-           "Без ИСТОРИИ — история партий рядом с ним: "
-        << ShellWord(HistoryFilePath(gameFile.parent_path()))
-        << "\n"
-           "--import и --recover заменяют ФАЙЛ целиком, а прежний сохраняют рядом как ФАЙЛ.bak.\n"
-           "Сохраняя результат поверх повреждённого файла, игра оставляет его рядом под именем\n"
-           "results.bxr.bad. Записи из него возвращает\n"
-           "  brusvel-results --recover results.bxr.bad\n"
-           "\n"
-           "Код выхода: 0 — всё сделано; 1 — файл повреждён или недоступен, JSON не принят,\n"
-           "записать не удалось, запись в таблице не сходится с записью партии; 2 — неверная\n"
-           "командная строка.\n";
+    out << Say(Help, {ShellWord(gameFile), ShellWord(HistoryFilePath(gameFile.parent_path()))});
 }
 
 int Run(const TResultsCommand& command, const std::filesystem::path& gameFile, TToolStreams streams)
@@ -95,7 +97,7 @@ int RunResultsTool(const std::vector<std::string>& args, const std::filesystem::
     } catch (const EUsageError& error) {
         return ReportUsageError(streams.Err, "brusvel-results", error);
     } catch (const std::exception& error) {
-        streams.Err << error.what() << '\n';
+        streams.Err << SayError(error) << '\n';
         return ExitFailure;
     }
 }

@@ -1,5 +1,6 @@
 #include "tools/results/ToolMessages.h"
 
+#include "tools/ToolLanguage.h"
 #include "tools/results/ResultsFileAccess.h"
 
 #include <string_view>
@@ -24,44 +25,46 @@ std::string ShellWord(const std::filesystem::path& path)
 namespace {
 
 // Without FILE both commands take the game's own file again, so FILE is passed on only when it was given. The
-// hints are built by appending: GCC 12 at -O3 mistakes "text" + std::string for an overlapping copy.
-std::string Hint(std::string hint, const TResultsCommand& command, const std::filesystem::path& file)
+// hints are built by appending: GCC 12 at -O3 mistakes "text" + std::string for an overlapping copy. The words
+// before the command are padded in each language, so that the two commands stand one under the other.
+std::string Hint(TPhraseSource words, std::string hint, const TResultsCommand& command,
+                 const std::filesystem::path& file)
 {
     if (command.File) {
         hint += ' ';
         hint += ShellWord(file);
     }
-    hint += '\n';
-    return hint;
+    return Say(words, {hint}) + '\n';
 }
 
 } // namespace
 
 std::string CheckHint(const TResultsCommand& command, const std::filesystem::path& file)
 {
-    return Hint("Где и почему:            brusvel-results --check", command, file);
+    return Hint(
+        BRUSVEL_PHRASE("ToolMessages", "Где и почему:            %1"), "brusvel-results --check", command, file);
 }
 
 std::string RecoverHint(const TResultsCommand& command, const std::filesystem::path& file)
 {
-    std::string hint = "Вернуть записи из него:  brusvel-results --recover ";
+    std::string hint = "brusvel-results --recover ";
     hint += ShellWord(file);
-    return Hint(std::move(hint), command, file);
+    return Hint(BRUSVEL_PHRASE("ToolMessages", "Вернуть записи из него:  %1"), std::move(hint), command, file);
 }
 
 std::string WriteAndReport(const TFileResults& store, const std::filesystem::path& file)
 {
     const std::optional<std::filesystem::path> backup = WriteResults(store, file);
-    std::string report = "Записано в " + file.string() + "; " + TableSizes(store) + ".";
+    std::string report = Say(BRUSVEL_PHRASE("ToolMessages", "Записано в %1; %2."), {file.string(), TableSizes(store)});
     if (backup)
-        report += " Прежний файл сохранён как " + backup->string() + ".";
+        report += ' ' + Say(BRUSVEL_PHRASE("ToolMessages", "Прежний файл сохранён как %1."), {backup->string()});
     return report + '\n';
 }
 
 std::string TableSizes(const TFileResults& store)
 {
-    return "записей по рядам: " + std::to_string(store.ByRows.UsedEntries()) +
-           ", по баллам: " + std::to_string(store.ByBalls.UsedEntries());
+    return Say(BRUSVEL_PHRASE("ToolMessages", "записей по рядам: %1, по баллам: %2"),
+               {std::to_string(store.ByRows.UsedEntries()), std::to_string(store.ByBalls.UsedEntries())});
 }
 
 } // namespace brusvel

@@ -1,4 +1,5 @@
 #include "results/ResultsText.h"
+#include "tools/ToolLanguage.h"
 #include "tools/results/Commands.h"
 #include "tools/results/ResultsFileAccess.h"
 #include "tools/results/ResultsJson.h"
@@ -15,9 +16,9 @@ int ShowTables(const TResultsCommand& command, const std::filesystem::path& file
     TFileResults store(file.parent_path(), dialogs);
     if (LoadForShowing(command, file, store, streams) == TLoaded::Failed)
         return ExitFailure;
-    PrintTable(streams.Out, ByRowsHeading, store.ByRows);
+    PrintTable(streams.Out, Say(ByRowsHeading), store.ByRows);
     streams.Out << '\n';
-    PrintTable(streams.Out, ByBallsHeading, store.ByBalls);
+    PrintTable(streams.Out, Say(ByBallsHeading), store.ByBalls);
     return ExitSuccess;
 }
 
@@ -37,7 +38,7 @@ int CheckFile(const TResultsCommand& command, const std::filesystem::path& file,
     if (stored.State != TFileState::Present) {
         streams.Out << DescribeUnusable(file, stored);
         if (stored.State == TFileState::Missing)
-            streams.Out << " Игра начнёт с пустых таблиц.";
+            streams.Out << ' ' << Say(BRUSVEL_PHRASE("ViewCommands", "Игра начнёт с пустых таблиц."));
         streams.Out << '\n';
         return ExitFailure;
     }
@@ -47,20 +48,23 @@ int CheckFile(const TResultsCommand& command, const std::filesystem::path& file,
     TFileResults store(file.parent_path(), dialogs);
     const std::optional<TResultsTextError> error = ReadResultsText(plain, store.ByRows, store.ByBalls);
     if (!error) {
-        streams.Out << "Файл " << file.string() << " в порядке: игра его примет; " << TableSizes(store) << ".\n";
+        streams.Out << Say(
+            BRUSVEL_PHRASE("ViewCommands", "Файл %1 в порядке: игра его примет; %2."),
+            {file.string(), TableSizes(store)}) << '\n';
         return ExitSuccess;
     }
     std::string found;
     if (plain.empty())
-        found = "ничего, файл пуст";
+        found = Say(BRUSVEL_PHRASE("ViewCommands", "ничего, файл пуст"));
     else if (error->AtEnd)
-        found = "ничего, файл кончился";
+        found = Say(BRUSVEL_PHRASE("ViewCommands", "ничего, файл кончился"));
     else
-        found = "«" + TerminalLine(error->Found) + "»";
-    streams.Out << "Файл " << file.string() << " повреждён: игра его не примет.\n"
-                << "Строка " << error->Line << "\n"
-                << "  ожидается: " << error->Expected << "\n"
-                << "  стоит:     " << found << "\n"
+        found = Say(BRUSVEL_PHRASE("ViewCommands", "«%1»"), {TerminalLine(error->Found)});
+    streams.Out << Say(
+        BRUSVEL_PHRASE("ViewCommands", "Файл %1 повреждён: игра его не примет."), {file.string()}) << '\n'
+                << Say(BRUSVEL_PHRASE("ViewCommands", "Строка %1"), {std::to_string(error->Line)}) << '\n'
+                << Say(BRUSVEL_PHRASE("ViewCommands", "  ожидается: %1"), {Say(error->Expected)}) << '\n'
+                << Say(BRUSVEL_PHRASE("ViewCommands", "  стоит:     %1"), {found}) << '\n'
                 << RecoverHint(command, file);
     return ExitFailure;
 }

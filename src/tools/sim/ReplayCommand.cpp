@@ -7,6 +7,7 @@
 #include "history/HistoryFile.h"
 #include "history/Replayer.h"
 #include "tools/HistoryAccess.h"
+#include "tools/ToolLanguage.h"
 #include "tools/sim/SimCommandLine.h"
 
 #include <exception>
@@ -18,8 +19,8 @@ namespace {
 
 std::string Counts(std::int32_t figures, std::int32_t rows, std::int32_t points, std::int32_t keys)
 {
-    return "фигуры " + std::to_string(figures) + ", ряды " + std::to_string(rows) + ", баллы " +
-           std::to_string(points) + ", клавиши " + std::to_string(keys);
+    return Say(BRUSVEL_PHRASE("ReplayCommand", "фигуры %1, ряды %2, баллы %3, клавиши %4"),
+               {std::to_string(figures), std::to_string(rows), std::to_string(points), std::to_string(keys)});
 }
 
 int Replay(const TSimCommand& command, std::ostream& out, std::ostream& err)
@@ -36,19 +37,30 @@ int Replay(const TSimCommand& command, std::ostream& out, std::ostream& err)
         command.ReplayNumber > 0 ? std::optional(std::size_t(command.ReplayNumber)) : std::nullopt;
     const auto chosen = ChosenGame(count, wanted);
     if (!std::holds_alternative<std::size_t>(chosen)) {
-        err << "brusvel-sim: в истории " << path.string() << " партий " << count;
         if (wanted)
-            err << ", партии " << *wanted << " в ней нет";
-        err << ".\n";
+            err << Say(
+                BRUSVEL_PHRASE("ReplayCommand", "brusvel-sim: в истории %1 партий %2, партии %3 в ней нет."),
+                {path.string(), std::to_string(count), std::to_string(*wanted)});
+        else
+            err << Say(
+                BRUSVEL_PHRASE("ReplayCommand", "brusvel-sim: в истории %1 партий %2."),
+                {path.string(), std::to_string(count)});
+        err << '\n';
         return 1;
     }
     const std::size_t number = std::get<std::size_t>(chosen) + 1;
     const TGameRecord& record = games[number - 1];
-    out << "Партия " << number << " из " << count << ", " << UtcDateTimeText(record.StartUtcMs)
-        << " UTC: " << Counts(record.Figures, record.Rows, record.Points, record.KeyPresses) << ".\n";
+    out << Say(
+        BRUSVEL_PHRASE("ReplayCommand", "Партия %1 из %2, %3 UTC: %4."),
+        {std::to_string(number), std::to_string(count), UtcDateTimeText(record.StartUtcMs),
+         Counts(record.Figures, record.Rows, record.Points, record.KeyPresses)})
+        << '\n';
     if (!record.Replay) {
-        err << "brusvel-sim: у партии " << number << " нет записи ходов: история хранит их для последних "
-            << HistoryReplaysKept << " партий и для тех, что стоят в таблицах.\n";
+        err << Say(
+            BRUSVEL_PHRASE("ReplayCommand", "brusvel-sim: у партии %1 нет записи ходов: история хранит их для "
+                                            "последних %2 партий и для тех, что стоят в таблицах."),
+                   {std::to_string(number), std::to_string(HistoryReplaysKept)})
+            << '\n';
         return 1;
     }
 
@@ -58,24 +70,32 @@ int Replay(const TSimCommand& command, std::ostream& out, std::ostream& err)
     TGlass glass(imageGlass, imageNext, form);
     const TReplayOutcome outcome = ReplayGame(glass, record);
     if (outcome.Matches)
-        out << "Повтор по правилам вышел точно как записано.\n";
+        out << Say(BRUSVEL_PHRASE("ReplayCommand", "Повтор по правилам вышел точно как записано.")) << '\n';
     else
-        out << "Повтор по правилам не сходится с записью: "
-            << Counts(outcome.Tally.Figures, outcome.Rows, outcome.Points, outcome.Tally.KeyPresses) << ".\n";
+        out << Say(BRUSVEL_PHRASE("ReplayCommand", "Повтор по правилам не сходится с записью: %1."),
+                   {Counts(outcome.Tally.Figures, outcome.Rows, outcome.Points, outcome.Tally.KeyPresses)})
+            << '\n';
 
     bool written = true;
     if (!command.GifPath.empty()) {
         const TReplayRecording gif =
             RecordReplayGif(command.GifPath, record, command.NoPauses, command.MaxFrames);
         if (!gif.Error.empty()) {
-            err << "brusvel-sim: не удалось записать " << command.GifPath << ": " << gif.Error << '\n';
+            err << Say(
+                BRUSVEL_PHRASE("SimCommandLine", "brusvel-sim: не удалось записать %1: %2"),
+                {command.GifPath, gif.Error}) << '\n';
             written = false;
         } else {
-            out << "Записан " << command.GifPath << ": кадров " << gif.Frames;
+            const std::string frames = std::to_string(gif.Frames);
             if (gif.Cut)
-                out << "; повтор оборван на " << gif.Frames << "-м кадре, после " << gif.EventsPlayed << " из "
-                    << record.Replay->size() << " событий (всю партию пишет --all-frames)";
-            out << ".\n";
+                out << Say(
+                    BRUSVEL_PHRASE("ReplayCommand", "Записан %1: кадров %2; повтор оборван на %2-м кадре, после %3 "
+                                                    "из %4 событий (всю партию пишет --all-frames)."),
+                           {command.GifPath, frames, std::to_string(gif.EventsPlayed),
+                            std::to_string(record.Replay->size())});
+            else
+                out << Say(BRUSVEL_PHRASE("ReplayCommand", "Записан %1: кадров %2."), {command.GifPath, frames});
+            out << '\n';
         }
     }
     out << SkippedLinesNote(*history);
@@ -89,7 +109,7 @@ int RunReplay(const TSimCommand& command, std::ostream& out, std::ostream& err)
     try {
         return Replay(command, out, err);
     } catch (const std::exception& error) {
-        err << "brusvel-sim: " << error.what() << '\n';
+        err << "brusvel-sim: " << SayError(error) << '\n';
         return 1;
     }
 }

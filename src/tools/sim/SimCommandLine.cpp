@@ -14,45 +14,46 @@ namespace brusvel::sim {
 
 namespace {
 
-constexpr const char* Help = R"(brusvel-sim: партии «Брусвеля» по правилам игры, без окна, со встроенным игроком.
-
-  brusvel-sim --games N --seed S [--json]    сыграть N партий (по умолчанию 1, зерно 1)
-  brusvel-sim --gif ФАЙЛ.gif --seed S        записать партию 1 с зерном S (не больше 300 фигур)
-                                             анимацией GIF в темпе игры
-  brusvel-sim --replay N|last [--gif ФАЙЛ.gif] [--no-pauses] [--max-frames K | --all-frames]
-              [--history ИСТОРИЯ]
-                                             повторить по правилам партию N из истории (номера
-                                             как у brusvel-results --history; last — последняя)
-                                             и сказать, вышли ли её фигуры, ряды и баллы точно
-                                             как записано; с --gif записать её GIF в её темпе
-
-  --max-figures M       партия кончается после M упавших фигур (по умолчанию 10000)
-  --moves-per-tick K    не больше K ходов между двумя тактами (по умолчанию без предела)
-  --json                итоги в JSON
-  --no-pauses           в GIF повтора без пауз, которые были в партии
-  --max-frames K        в GIF повтора не больше K кадров (по умолчанию 3000): повтор
-                        обрывается на них и говорит об этом
-  --all-frames          в GIF повтора вся партия, сколько бы кадров ни вышло
-  --history ИСТОРИЯ     файл истории; без него — история рядом с результатами игры
-  --help                эта справка
-
-Одно зерно даёт одни и те же партии. Партия номер n играет со своим зерном, выведенным из S и n.
-Строка на партию: номер, убрано рядов, баллы, фигуры, такты и почему кончилась («конец игры» или
-«лимит фигур»); в конце среднее, медиана и лучшее по рядам и по баллам.
-
-Игрок: для каждой новой фигуры пробует все повороты и столбцы, доводит фигуру до места по правилам
-игры (поворот, сдвиги, шаги вниз) на копии стакана и выбирает место с наибольшей оценкой
-  − 4,500158825 × высота посадки + 3,418126810 × убранные ряды − 3,217888287 × переходы в рядах
-  − 9,348695305 × переходы в столбцах − 7,899265427 × дыры − 3,385597225 × колодцы,
-где высота посадки — середина фигуры по высоте; переходы — соседние пустая и занятая клетки в ряду
-или в столбце (стенки и дно считаются занятыми); дыры — пустые клетки под верхним квадратом столбца;
-колодцы — для каждой вертикальной череды из d пустых клеток с занятыми соседями слева и справа
-1 + 2 + … + d. Всё, кроме высоты посадки, считается после удаления полных рядов. Затем игрок
-делает эти ходы в настоящей игре.
-
-Код выхода: 0 успех, 1 не записан файл, повтор партии не сходится с записью или её нет,
-2 неверная командная строка.
-)";
+constexpr TPhraseSource Help = BRUSVEL_PHRASE(
+    "SimCommandLine",
+    "brusvel-sim: партии «Брусвеля» по правилам игры, без окна, со встроенным игроком.\n"
+    "\n"
+    "  brusvel-sim --games N --seed S [--json]    сыграть N партий (по умолчанию 1, зерно 1)\n"
+    "  brusvel-sim --gif ФАЙЛ.gif --seed S        записать партию 1 с зерном S (не больше 300 фигур)\n"
+    "                                             анимацией GIF в темпе игры\n"
+    "  brusvel-sim --replay N|last [--gif ФАЙЛ.gif] [--no-pauses] [--max-frames K | --all-frames]\n"
+    "              [--history ИСТОРИЯ]\n"
+    "                                             повторить по правилам партию N из истории (номера\n"
+    "                                             как у brusvel-results --history; last — последняя)\n"
+    "                                             и сказать, вышли ли её фигуры, ряды и баллы точно\n"
+    "                                             как записано; с --gif записать её GIF в её темпе\n"
+    "\n"
+    "  --max-figures M       партия кончается после M упавших фигур (по умолчанию 10000)\n"
+    "  --moves-per-tick K    не больше K ходов между двумя тактами (по умолчанию без предела)\n"
+    "  --json                итоги в JSON\n"
+    "  --no-pauses           в GIF повтора без пауз, которые были в партии\n"
+    "  --max-frames K        в GIF повтора не больше K кадров (по умолчанию 3000): повтор\n"
+    "                        обрывается на них и говорит об этом\n"
+    "  --all-frames          в GIF повтора вся партия, сколько бы кадров ни вышло\n"
+    "  --history ИСТОРИЯ     файл истории; без него — история рядом с результатами игры\n"
+    "  --help                эта справка\n"
+    "\n"
+    "Одно зерно даёт одни и те же партии. Партия номер n играет со своим зерном, выведенным из S и n.\n"
+    "Строка на партию: номер, убрано рядов, баллы, фигуры, такты и почему кончилась («конец игры» или\n"
+    "«лимит фигур»); в конце среднее, медиана и лучшее по рядам и по баллам.\n"
+    "\n"
+    "Игрок: для каждой новой фигуры пробует все повороты и столбцы, доводит фигуру до места по правилам\n"
+    "игры (поворот, сдвиги, шаги вниз) на копии стакана и выбирает место с наибольшей оценкой\n"
+    "  − 4,500158825 × высота посадки + 3,418126810 × убранные ряды − 3,217888287 × переходы в рядах\n"
+    "  − 9,348695305 × переходы в столбцах − 7,899265427 × дыры − 3,385597225 × колодцы,\n"
+    "где высота посадки — середина фигуры по высоте; переходы — соседние пустая и занятая клетки в ряду\n"
+    "или в столбце (стенки и дно считаются занятыми); дыры — пустые клетки под верхним квадратом столбца;\n"
+    "колодцы — для каждой вертикальной череды из d пустых клеток с занятыми соседями слева и справа\n"
+    "1 + 2 + … + d. Всё, кроме высоты посадки, считается после удаления полных рядов. Затем игрок\n"
+    "делает эти ходы в настоящей игре.\n"
+    "\n"
+    "Код выхода: 0 успех, 1 не записан файл, повтор партии не сходится с записью или её нет,\n"
+    "2 неверная командная строка.\n");
 
 template <typename T>
 std::optional<T> ParseNumber(const std::string& text, T least, T most)
@@ -89,27 +90,30 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
             "--moves-per-tick", "--gif", "--replay", "--no-pauses", "--max-frames", "--all-frames",
             "--history"};
         if (std::find(known.begin(), known.end(), name) == known.end())
-            throw EUsageError(name.rfind("-", 0) == 0 ? "неизвестный параметр «" + name + "»"
-                                                      : "лишний аргумент «" + name + "»");
+            throw EUsageError(Say(name.rfind("-", 0) == 0 ?
+                BRUSVEL_PHRASE("SimCommandLine", "неизвестный параметр «%1»")
+                                                          : BRUSVEL_PHRASE("SimCommandLine", "лишний аргумент «%1»"),
+                                  {name}));
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
-            throw EUsageError("параметр " + name + " указан дважды");
+            throw EUsageError(Say(BRUSVEL_PHRASE("SimCommandLine", "параметр %1 указан дважды"), {name}));
         seen.push_back(name);
         if (name == "--json" || name == "--no-pauses" || name == "--all-frames") {
             if (value)
-                throw EUsageError("у " + name + " не бывает значения");
+                throw EUsageError(Say(BRUSVEL_PHRASE("SimCommandLine", "у %1 не бывает значения"), {name}));
             (name == "--json" ? command.Json : name == "--no-pauses" ? command.NoPauses : allFrames) = true;
             continue;
         }
         if (!value) {
             if (i + 1 >= args.size())
-                throw EUsageError("у " + name + " нет значения");
+                throw EUsageError(Say(BRUSVEL_PHRASE("SimCommandLine", "у %1 нет значения"), {name}));
             value = args[++i];
         }
         const auto number = [&](auto least, auto most) {
             const auto parsed = ParseNumber<decltype(least)>(*value, least, most);
             if (!parsed)
-                throw EUsageError("у " + name + " неверное значение «" + *value + "»: нужно целое от "
-                                  + std::to_string(least) + " до " + std::to_string(most));
+                throw EUsageError(Say(
+                    BRUSVEL_PHRASE("SimCommandLine", "у %1 неверное значение «%2»: нужно целое от %3 до %4"),
+                                      {name, *value, std::to_string(least), std::to_string(most)}));
             return *parsed;
         };
         if (name == "--games") {
@@ -123,19 +127,22 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
             command.Play.MovesPerTick = number(std::int32_t(1), std::int32_t(1000000));
         } else if (name == "--gif") {
             if (value->empty())
-                throw EUsageError("у --gif пустое имя файла");
+                throw EUsageError(Say(BRUSVEL_PHRASE("SimCommandLine", "у %1 пустое имя файла"), {"--gif"}));
             command.GifPath = *value;
             command.Mode = TSimCommand::TMode::Gif;
         } else if (name == "--replay") {
             const auto game = ParseNumber<std::int64_t>(*value, 1, 1000000000000);
             if (!game && *value != "last")
-                throw EUsageError("у --replay неверное значение «" + *value + "»: нужен номер партии от 1 или last");
+                throw EUsageError(Say(
+                    BRUSVEL_PHRASE("SimCommandLine", "у --replay неверное значение «%1»: нужен номер партии от 1 или "
+                                                     "last"),
+                    {*value}));
             command.ReplayNumber = game.value_or(0);
         } else if (name == "--max-frames") {
             command.MaxFrames = number(std::int64_t(1), std::int64_t(1000000000));
         } else if (name == "--history") {
             if (value->empty())
-                throw EUsageError("у --history пустое имя файла");
+                throw EUsageError(Say(BRUSVEL_PHRASE("SimCommandLine", "у %1 пустое имя файла"), {"--history"}));
             command.HistoryPath = *value;
         }
     }
@@ -143,12 +150,14 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
     if (given("--replay")) {
         for (const char* other : {"--games", "--seed", "--json", "--max-figures", "--moves-per-tick"})
             if (given(other))
-                throw EUsageError(std::string("--replay не сочетается с ") + other);
+                throw EUsageError(Say(BRUSVEL_PHRASE("SimCommandLine", "--replay не сочетается с %1"), {other}));
         for (const char* gifOnly : {"--no-pauses", "--max-frames", "--all-frames"})
             if (given(gifOnly) && !given("--gif"))
-                throw EUsageError(std::string(gifOnly) + " бывает только вместе с --gif");
+                throw EUsageError(Say(
+                    BRUSVEL_PHRASE("SimCommandLine", "%1 бывает только вместе с %2"), {gifOnly, "--gif"}));
         if (given("--max-frames") && allFrames)
-            throw EUsageError("--max-frames и --all-frames вместе не бывают");
+            throw EUsageError(Say(
+                BRUSVEL_PHRASE("SimCommandLine", "%1 и %2 вместе не бывают"), {"--max-frames", "--all-frames"}));
         if (allFrames)
             command.MaxFrames = 0;
         command.Mode = TSimCommand::TMode::Replay;
@@ -156,9 +165,10 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
     }
     for (const char* replayOnly : {"--no-pauses", "--max-frames", "--all-frames", "--history"})
         if (given(replayOnly))
-            throw EUsageError(std::string(replayOnly) + " бывает только вместе с --replay");
+            throw EUsageError(Say(
+                BRUSVEL_PHRASE("SimCommandLine", "%1 бывает только вместе с %2"), {replayOnly, "--replay"}));
     if (command.Mode == TSimCommand::TMode::Gif && (gamesGiven || command.Json))
-        throw EUsageError("--gif не сочетается с --games и --json");
+        throw EUsageError(Say(BRUSVEL_PHRASE("SimCommandLine", "%1 не сочетается с --games и --json"), {"--gif"}));
     return command;
 }
 
@@ -173,7 +183,7 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
     switch (command.Mode) {
     case TSimCommand::TMode::Help:
-        out << Help;
+        out << Say(Help);
         return 0;
 
     case TSimCommand::TMode::Games: {
@@ -191,10 +201,14 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     case TSimCommand::TMode::Gif: {
         const TGifRecording recording = RecordGif(command.GifPath, command.Seed, command.Play);
         if (!recording.Error.empty()) {
-            err << "brusvel-sim: не удалось записать " << command.GifPath << ": " << recording.Error << '\n';
+            err << Say(
+                BRUSVEL_PHRASE("SimCommandLine", "brusvel-sim: не удалось записать %1: %2"),
+                {command.GifPath, recording.Error}) << '\n';
             return 1;
         }
-        out << "Записан " << command.GifPath << ": кадров " << recording.Frames << ", " << GameLine(recording.Game)
+        out << Say(
+            BRUSVEL_PHRASE("SimCommandLine", "Записан %1: кадров %2, %3"),
+            {command.GifPath, std::to_string(recording.Frames), GameLine(recording.Game)})
             << '\n';
         return 0;
     }

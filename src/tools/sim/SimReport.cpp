@@ -1,5 +1,7 @@
 #include "tools/sim/SimReport.h"
 
+#include "tools/ToolLanguage.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -33,9 +35,11 @@ std::vector<std::int64_t> Column(const std::vector<TGameResult>& games, std::int
 std::int64_t Rows(const TGameResult& game) { return game.Rows; }
 std::int64_t Points(const TGameResult& game) { return game.Points; }
 
-std::string SummaryLine(const char* what, const TStatistics& s)
+std::string SummaryLine(TPhraseSource what, const TStatistics& s)
 {
-    return Format("%s: среднее %.2f, медиана %.2f, лучшее %lld\n", what, s.Mean, s.Median, (long long)s.Best);
+    return Say(BRUSVEL_PHRASE("SimReport", "%1: среднее %2, медиана %3, лучшее %4"),
+               {Say(what), Format("%.2f", s.Mean), Format("%.2f", s.Median), std::to_string(s.Best)}) +
+           '\n';
 }
 
 nlohmann::json StatisticsJson(const TStatistics& s)
@@ -61,28 +65,35 @@ TStatistics Statistics(std::vector<std::int64_t> values)
     return s;
 }
 
-const char* EndName(TGameEnd end)
+std::string EndName(TGameEnd end)
 {
-    return end == TGameEnd::GameOver ? "конец игры" : "лимит фигур";
+    return Say(end == TGameEnd::GameOver ?
+        BRUSVEL_PHRASE("SimReport", "конец игры") : BRUSVEL_PHRASE("SimReport", "лимит фигур"));
 }
 
 std::string GameLine(const TGameResult& game)
 {
-    return Format("рядов %d, баллов %d, фигур %lld, тактов %lld, %s", game.Rows, game.Points,
-        (long long)game.Figures, (long long)game.Ticks, EndName(game.End));
+    return Say(BRUSVEL_PHRASE("SimReport", "рядов %1, баллов %2, фигур %3, тактов %4, %5"),
+               {std::to_string(game.Rows), std::to_string(game.Points), std::to_string(game.Figures),
+                std::to_string(game.Ticks), EndName(game.End)});
 }
 
 std::string GamesTable(const std::vector<TGameResult>& games)
 {
-    std::string text = PadLeft("игра", 6) + PadLeft("рядов", 9) + PadLeft("баллов", 12) + PadLeft("фигур", 9)
-        + PadLeft("тактов", 10) + "  конец\n";
+    const std::vector<std::string> headings =
+        SayEach({BRUSVEL_PHRASE("SimReport", "игра"), BRUSVEL_PHRASE("SimReport", "рядов"),
+                 BRUSVEL_PHRASE("SimReport", "баллов"), BRUSVEL_PHRASE("SimReport", "фигур"),
+                 BRUSVEL_PHRASE("SimReport", "тактов"), BRUSVEL_PHRASE("SimReport", "конец")});
+    std::string text = PadLeft(headings[0], 6) + PadLeft(headings[1], 9) + PadLeft(headings[2], 12) +
+                       PadLeft(headings[3], 9) + PadLeft(headings[4], 10) + "  " + headings[5] + "\n";
+    const std::string ends[] = {EndName(TGameEnd::GameOver), EndName(TGameEnd::FigureLimit)};
     for (std::size_t i = 0; i < games.size(); ++i) {
         const TGameResult& game = games[i];
         text += Format("%6zu%9d%12d%9lld%10lld  %s\n", i + 1, game.Rows, game.Points, (long long)game.Figures,
-            (long long)game.Ticks, EndName(game.End));
+            (long long)game.Ticks, ends[int(game.End)].c_str());
     }
-    text += SummaryLine("Ряды", Statistics(Column(games, Rows)));
-    text += SummaryLine("Баллы", Statistics(Column(games, Points)));
+    text += SummaryLine(BRUSVEL_PHRASE("SimReport", "Ряды"), Statistics(Column(games, Rows)));
+    text += SummaryLine(BRUSVEL_PHRASE("SimReport", "Баллы"), Statistics(Column(games, Points)));
     return text;
 }
 

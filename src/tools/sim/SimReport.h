@@ -16,8 +16,8 @@ struct TStatistics {
 
 TStatistics Statistics(std::vector<std::int64_t> values);
 
-// "конец игры" or "лимит фигур".
-const char* EndName(TGameEnd end);
+// How a simulated game ended: the game was over, or the limit of figures was reached.
+std::string EndName(TGameEnd end);
 
 // Rows, points, figures, ticks and the end of one game in a line of text.
 std::string GameLine(const TGameResult& game);

@@ -1,7 +1,9 @@
+#include "tools/ToolLanguage.h"
 #include "tools/sim/SimCommandLine.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
+#include <string_view>
 
 using namespace brusvel::sim;
 
@@ -93,6 +95,33 @@ TEST(CommandLineTest, ValuesMayFollowAnEqualsSign)
     EXPECT_EQ(command.Seed, 9u);
     EXPECT_EQ(command.Play.MovesPerTick, 2);
     EXPECT_EQ(command.Play.MaxFigures, 50);
+}
+
+} // namespace
+
+namespace {
+
+// The help, a message and the games' table in English, and the same run's JSON as in Russian.
+TEST(CommandLineTest, SpeaksEnglishWhenTheEnvironmentAsksForIt)
+{
+    brusvel::ChooseToolLanguage([](const char* name) -> const char* {
+        return std::string_view(name) == "LANGUAGE" ? "en" : nullptr;
+    });
+    std::ostringstream help, table, json, err;
+    EXPECT_EQ(RunSim({"--help"}, help, err), 0);
+    EXPECT_EQ(RunSim({"--games", "1", "--seed", "3", "--max-figures", "20"}, table, err), 0);
+    EXPECT_EQ(RunSim({"--games", "1", "--seed", "3", "--max-figures", "20", "--json"}, json, err), 0);
+    EXPECT_EQ(RunSim({"--frobnicate"}, help, err), 2);
+    brusvel::ChooseToolLanguage([](const char*) -> const char* { return nullptr; });
+    std::ostringstream russianJson;
+    EXPECT_EQ(RunSim({"--games", "1", "--seed", "3", "--max-figures", "20", "--json"}, russianJson, err), 0);
+
+    EXPECT_NE(help.str().find("play N games (by default 1, seed 1)"), std::string::npos) << help.str();
+    EXPECT_NE(table.str().find("  game     rows      points  figures     ticks  end\n"), std::string::npos) << table.str();
+    EXPECT_NE(table.str().find("figure limit\nRows: mean "), std::string::npos) << table.str();
+    EXPECT_NE(err.str().find("brusvel-sim: unknown option “--frobnicate”. Help: brusvel-sim --help"), std::string::npos)
+        << err.str();
+    EXPECT_EQ(json.str(), russianJson.str());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "ui/Translation.h"
+#include "translation/Translation.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -62,7 +62,12 @@ std::string ChooseLanguage(const std::function<const char*(const char*)>& enviro
 }
 
 TTranslation::TTranslation()
-    : TTranslation(ChooseLanguage(std::getenv, HasTranslation))
+    : TTranslation(std::getenv)
+{
+}
+
+TTranslation::TTranslation(const std::function<const char*(const char*)>& environment)
+    : TTranslation(ChooseLanguage(environment, HasTranslation))
 {
 }
 
@@ -89,6 +94,13 @@ QString TTranslation::Translate(const char* context, const char* source) const
 {
     const QString translated = FLoaded ? FTranslator.translate(context, source) : QString();
     return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+}
+
+std::string TTranslation::Text(const TPhrase& phrase) const
+{
+    if (!FLoaded)
+        return phrase.Russian();
+    return phrase.Text([this](const TPhraseSource& source) { return Translate(source.Context, source.Text).toStdString(); });
 }
 
 QString PhraseText(const TPhrase& phrase)

@@ -19,12 +19,15 @@ namespace brusvel {
 std::string ChooseLanguage(const std::function<const char*(const char*)>& environment,
                            const std::function<bool(const std::string&)>& spoken);
 
-// The game's words in the player's language. The translations are built into the program, so that the program
-// copied alone into any folder still speaks them; for Russian nothing is loaded and every text stays as written.
+// The words of the game and of its tools in the player's language. The translations are built into each program,
+// so that a program copied alone into any folder still speaks them; for Russian nothing is loaded and every text
+// stays as written. Only Qt Core is needed, and no application object unless the translation is installed.
 class TTranslation {
 public:
     // Chooses the language from the process's environment and loads its translation.
     TTranslation();
+    // Chooses the language from the environment that environment reads, as ChooseLanguage does.
+    explicit TTranslation(const std::function<const char*(const char*)>& environment);
     // Chooses the given language ("ru", "en"), for the windows' tests.
     explicit TTranslation(const std::string& language);
     TTranslation(const TTranslation&) = delete;
@@ -35,6 +38,8 @@ public:
     void Install();
     // Translates before the application object exists, as its own words at start-up must be.
     QString Translate(const char* context, const char* source) const;
+    // A phrase of the core in this translation, as UTF-8, for programs without an application object.
+    std::string Text(const TPhrase& phrase) const;
 
 private:
     QTranslator FTranslator;
