@@ -6,7 +6,6 @@ namespace brusvel {
 
 namespace {
 
-constexpr std::int64_t MsPerDay = 86'400'000;
 // The Gregorian calendar repeats itself every 400 years, leap days included. The standard calendar types hold
 // only the years up to 32767, so they see a date within its 400-year era and the eras are counted apart.
 constexpr std::int64_t YearsPerEra = 400;

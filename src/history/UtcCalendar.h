@@ -5,6 +5,9 @@
 
 namespace brusvel {
 
+// A UTC day has no leap seconds in the history's times, as in the system's clock.
+inline constexpr std::int64_t MsPerDay = 86'400'000;
+
 // A moment's date and time of day in UTC on the proleptic Gregorian calendar.
 struct TUtcParts {
     std::int64_t Year = 1970;

@@ -8,7 +8,6 @@ namespace brusvel {
 
 namespace {
 
-constexpr std::int64_t MsPerDay = 86'400'000;
 
 // Exactly count decimal digits at position, advancing past them.
 std::optional<std::int64_t> Digits(std::string_view text, std::size_t& position, std::size_t count)
