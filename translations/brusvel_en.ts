@@ -789,6 +789,10 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
         <source>Записан %1: кадров %2, %3</source>
         <translation>Written %1: %2 frames, %3</translation>
     </message>
+    <message>
+        <source>%1 и %2 вместе не бывают</source>
+        <translation>%1 and %2 cannot go together</translation>
+    </message>
 </context>
 <context>
     <name>SimReport</name>
