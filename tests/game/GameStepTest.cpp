@@ -8,8 +8,6 @@ using namespace brusvel::test;
 
 namespace {
 
-enum TKind : std::int32_t { A, B, C, D, E, F, G };
-
 // The cells of `kind` right after it entered the glass.
 std::array<TPoint, 4> EntryCells(std::int32_t kind)
 {

@@ -12,8 +12,6 @@ constexpr TPoint Left{-1, 0};
 constexpr TPoint Right{1, 0};
 constexpr TPoint Down{0, -1};
 
-enum TKind : std::int32_t { A, B, C, D, E, F, G };
-
 // A figure of `Kind`, turned `Turns` times, at `At`, over a glass whose lowest rows are `Rows` (row 1 last) plus
 // the settled squares `Settled`; then `Step`.
 struct TMoveCase {

@@ -13,6 +13,9 @@
 
 namespace brusvel::test {
 
+// The seven kinds of figures by letter, in the order of the game's figure numbers.
+enum TKind : std::int32_t { A, B, C, D, E, F, G };
+
 // One DrawCell on the glass as its surface saw it: the cell and whether it was painted empty or as a square.
 struct TPaint {
     TPoint Cell;

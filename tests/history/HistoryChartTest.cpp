@@ -24,7 +24,7 @@ namespace {
 
 constexpr std::int64_t Start = 1'765'000'000'000;
 
-TGameRecord Game(std::int32_t rows, std::int32_t points, std::int64_t startUtcMs = Start)
+TGameRecord ChartGame(std::int32_t rows, std::int32_t points, std::int64_t startUtcMs = Start)
 {
     TGameRecord game;
     game.StartUtcMs = startUtcMs;
@@ -38,7 +38,7 @@ std::vector<TGameRecord> ManyGames(std::size_t count)
 {
     std::vector<TGameRecord> games(count);
     for (std::size_t i = 0; i < count; ++i)
-        games[i] = Game(std::int32_t(i % 97), std::int32_t(i % 97 * 31 + i % 13), Start + std::int64_t(i) * 600'000);
+        games[i] = ChartGame(std::int32_t(i % 97), std::int32_t(i % 97 * 31 + i % 13), Start + std::int64_t(i) * 600'000);
     return games;
 }
 
@@ -66,20 +66,20 @@ TEST(HistoryChartTest, IsValidXmlWithOneCircleOfEachSeriesPerGame)
         std::vector<TGameRecord> Games;
     };
     std::vector<TCase> cases = {{"none", {}},
-                                {"one", {Game(2, 40)}},
-                                {"same moment", {Game(1, 5), Game(9, 90)}},
-                                {"seconds apart", {Game(1, 5, start), Game(0, 2, start + 3000)}}};
+                                {"one", {ChartGame(2, 40)}},
+                                {"same moment", {ChartGame(1, 5), ChartGame(9, 90)}},
+                                {"seconds apart", {ChartGame(1, 5, start), ChartGame(0, 2, start + 3000)}}};
     TCase years{"years", {}};
     for (int i = 0; i < 40; ++i)
-        years.Games.push_back(Game(i % 7, i * 37 % 1000, start + std::int64_t(i) * 29 * 86'400'000));
+        years.Games.push_back(ChartGame(i % 7, i * 37 % 1000, start + std::int64_t(i) * 29 * 86'400'000));
     cases.push_back(years);
     TCase hours{"hours, one with huge points", {}};
     for (int i = 0; i < 12; ++i)
-        hours.Games.push_back(Game(i, i == 5 ? 2'000'000'000 : i, start + std::int64_t(i) * 600'000));
+        hours.Games.push_back(ChartGame(i, i == 5 ? 2'000'000'000 : i, start + std::int64_t(i) * 600'000));
     cases.push_back(hours);
     // A damaged history may hold any moment that 64 bits can.
-    cases.push_back({"the ends of time", {Game(1, 5, std::numeric_limits<std::int64_t>::min()), Game(2, 7, 0),
-                                          Game(3, 9, std::numeric_limits<std::int64_t>::max())}});
+    cases.push_back({"the ends of time", {ChartGame(1, 5, std::numeric_limits<std::int64_t>::min()), ChartGame(2, 7, 0),
+                                          ChartGame(3, 9, std::numeric_limits<std::int64_t>::max())}});
 
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -123,7 +123,7 @@ std::vector<TGameRecord> UnevenGames(std::size_t count)
     std::int64_t time = Start;
     for (std::size_t i = 0; i < count; ++i) {
         time += i % 17 == 0 ? 86'400'000 : std::int64_t(i % 5) * 60'000;
-        games.push_back(Game(std::int32_t(i * 7 % 23), std::int32_t(i * 7919 % 4000), time));
+        games.push_back(ChartGame(std::int32_t(i * 7 % 23), std::int32_t(i * 7919 % 4000), time));
     }
     return games;
 }
@@ -247,7 +247,7 @@ TEST(HistoryChartTest, EveryTextComesFromTheTexts)
 
     EXPECT_EQ(Texts(HistoryChart({}, english)), (std::vector<std::string>{"Points and rows", "No games yet"}));
     for (const std::int64_t step : {std::int64_t(60'000), std::int64_t(86'400'000) * 9}) {
-        std::vector<TGameRecord> games = {Game(1, 2'000'000, Start), Game(2, 5, Start + step)};
+        std::vector<TGameRecord> games = {ChartGame(1, 2'000'000, Start), ChartGame(2, 5, Start + step)};
         const std::vector<std::string> texts = Texts(HistoryChart(games, english));
         for (const std::string& text : texts)
             EXPECT_TRUE(isAscii(text)) << text;

@@ -26,7 +26,6 @@ using namespace brusvel::test;
 
 namespace {
 
-const std::string Igrok = "\xC8\xE3\xF0\xEE\xEA";
 
 // A game told apart by its seed, with a replay of the given number of events.
 TGameRecord Game(std::uint64_t seed, std::size_t events = 20, std::int32_t rows = 1, std::int32_t points = 10,

@@ -3,6 +3,7 @@
 
 #include "history/HistoryFile.h"
 #include "history/UtcTime.h"
+#include "results/ResultsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,10 @@
 #include <vector>
 
 using namespace brusvel;
+using brusvel::test::Igrok;
 
 namespace {
 
-const std::string Igrok = "\xC8\xE3\xF0\xEE\xEA"; // "Игрок" in code page 1251
 
 TGameRecord SampleGame()
 {

@@ -8,7 +8,7 @@ using namespace brusvel;
 
 namespace {
 
-TGameRecord Game(std::int32_t rows, std::int32_t points, std::int32_t figures = 10, std::uint32_t durationMs = 60000,
+TGameRecord StatsGame(std::int32_t rows, std::int32_t points, std::int32_t figures = 10, std::uint32_t durationMs = 60000,
                  std::uint32_t pausedMs = 0, std::int64_t startUtcMs = 1'765'000'000'000)
 {
     TGameRecord game;
@@ -30,7 +30,7 @@ TEST(HistoryStatsTest, WithoutGamesThereIsNothingToRank)
 
 TEST(HistoryStatsTest, OneGameIsItsOwnBestMeanAndTempo)
 {
-    const THistoryStats stats = HistoryStats({Game(4, 300, 20, 150000, 30000)});
+    const THistoryStats stats = HistoryStats({StatsGame(4, 300, 20, 150000, 30000)});
     EXPECT_EQ(stats.PlayedMs, 120000u);
     EXPECT_EQ(stats.PausedMs, 30000u);
     EXPECT_EQ(stats.BestRows, 0u);
@@ -48,7 +48,7 @@ std::vector<TGameRecord> RisingGames(int n)
 {
     std::vector<TGameRecord> games;
     for (int i = 1; i <= n; ++i)
-        games.push_back(Game(i, 10 * i, i));
+        games.push_back(StatsGame(i, 10 * i, i));
     return games;
 }
 
@@ -81,12 +81,12 @@ TEST(HistoryStatsTest, MeansOfTheLastGamesStandBesideTheMeanOfAll)
 TEST(HistoryStatsTest, RatesWeighGamesByTheirTimeAndSayNoneWithoutIt)
 {
     // 10 figures in one minute and 10 in three: 5 a minute, not the 6.67 of the two rates' mean.
-    const std::vector<TGameRecord> games = {Game(0, 0, 10, 60000), Game(0, 0, 10, 180000)};
+    const std::vector<TGameRecord> games = {StatsGame(0, 0, 10, 60000), StatsGame(0, 0, 10, 180000)};
     EXPECT_EQ(FiguresPerMinute(games.data(), games.data() + 2), 5.0);
     // A game paused for all of its time, or for more than it lasted as a damaged line might say, was not played.
-    EXPECT_EQ(FiguresPerMinute(Game(0, 0, 3, 5000, 5000)), std::nullopt);
-    EXPECT_EQ(PlayedMs(Game(0, 0, 3, 5000, 9000)), 0u);
-    TGameRecord keys = Game(0, 0, 4);
+    EXPECT_EQ(FiguresPerMinute(StatsGame(0, 0, 3, 5000, 5000)), std::nullopt);
+    EXPECT_EQ(PlayedMs(StatsGame(0, 0, 3, 5000, 9000)), 0u);
+    TGameRecord keys = StatsGame(0, 0, 4);
     keys.KeyPresses = 10;
     EXPECT_EQ(KeysPerFigure(keys), 2.5);
     keys.Figures = 0;
@@ -95,7 +95,7 @@ TEST(HistoryStatsTest, RatesWeighGamesByTheirTimeAndSayNoneWithoutIt)
 
 TEST(HistoryStatsTest, BestsAreTheEarliestOfEqualGames)
 {
-    const THistoryStats stats = HistoryStats({Game(3, 50, 9), Game(7, 50, 2), Game(7, 10, 9)});
+    const THistoryStats stats = HistoryStats({StatsGame(3, 50, 9), StatsGame(7, 50, 2), StatsGame(7, 10, 9)});
     EXPECT_EQ(stats.BestRows, 1u);
     EXPECT_EQ(stats.BestPoints, 0u);
     EXPECT_EQ(stats.BestFigures, 0u);

@@ -12,7 +12,6 @@ using namespace brusvel::test;
 namespace {
 
 const std::string Key(ResultsKey);
-const std::string Marker(ResultsMarker);
 
 std::string Join(std::initializer_list<std::vector<std::string>> parts)
 {

@@ -14,7 +14,6 @@ using namespace brusvel::test;
 
 namespace {
 
-const std::string Marker(ResultsMarker);
 const std::string Vasya = "\xC2\xE0\xF1\xFF";
 
 // A finished game on a real glass, and a store whose tables hold leftovers that the flow must not use.
@@ -54,7 +53,7 @@ TEST_F(RecordResultTest, ConfirmedNameIsInsertedSavedAndShown)
 
     EXPECT_EQ(Dialogs.NamesAsked, 1);
     EXPECT_EQ(Dialogs.TablesShown, 1);
-    EXPECT_EQ(ReadResultsFile(Directory.Path()),
+    EXPECT_EQ(ResultsFileText(Directory.Path()),
               PlainFile({"9", "100", "a", "4", "300", Vasya, "2", "5000", "b", Marker, "2", "5000", "b", "4", "300",
                          Vasya, "9", "100", "a"}));
     EXPECT_EQ(Dialogs.ShownByRows[2], (TRecFileResult{4, 300, Vasya}));
@@ -90,7 +89,7 @@ TEST_F(RecordResultTest, MissingFileStartsFromEmptyTables)
     FinishGame(0, 1);
 
     EXPECT_EQ(Dialogs.NamesAsked, 1);
-    EXPECT_EQ(ReadResultsFile(Directory.Path()), PlainFile({"0", "1", Vasya, Marker, "0", "1", Vasya}));
+    EXPECT_EQ(ResultsFileText(Directory.Path()), PlainFile({"0", "1", Vasya, Marker, "0", "1", Vasya}));
 }
 
 TEST_F(RecordResultTest, MalformedFileIsReportedThenReplacedByThisResultAlone)
@@ -100,7 +99,7 @@ TEST_F(RecordResultTest, MalformedFileIsReportedThenReplacedByThisResultAlone)
     FinishGame(3, 30);
 
     EXPECT_EQ(Dialogs.MalformedShown, 1) << "the file is read twice in the flow, and reported once";
-    EXPECT_EQ(ReadResultsFile(Directory.Path()), PlainFile({"3", "30", Vasya, Marker, "3", "30", Vasya}));
+    EXPECT_EQ(ResultsFileText(Directory.Path()), PlainFile({"3", "30", Vasya, Marker, "3", "30", Vasya}));
     EXPECT_TRUE(std::filesystem::exists(Results.DamagedFilePath()));
 }
 
@@ -116,7 +115,7 @@ TEST_F(RecordResultTest, ResultRankingByPointsOnlyLeavesTheRowsTable)
     FinishGame(1, 2);
 
     EXPECT_EQ(Dialogs.NamesAsked, 1);
-    EXPECT_EQ(ReadResultsFile(Directory.Path()), PlainFile(lines));
+    EXPECT_EQ(ResultsFileText(Directory.Path()), PlainFile(lines));
 }
 
 TEST_F(RecordResultTest, FailedSaveEndsTheFlowBeforeTheWindow)
@@ -212,7 +211,7 @@ TEST(TwoCopiesTest, EachSaveRanksIntoWhatTheFileHoldsThen)
 
         first.FinishGame(c.First.Rows, c.First.Balls);
 
-        EXPECT_EQ(ReadResultsFile(directory.Path()), PlainFile(c.After));
+        EXPECT_EQ(ResultsFileText(directory.Path()), PlainFile(c.After));
         EXPECT_EQ(first.Dialogs.NamesAsked, 1);
         EXPECT_EQ(second.Dialogs.TablesShown, 1);
         // The tables shown are what the file holds, with or without the first result.
@@ -240,7 +239,7 @@ TEST(TwoCopiesTest, AMalformedFileIsReportedOnceByEachCopyAndKept)
     EXPECT_EQ(first.Dialogs.MalformedShown, 1);
     EXPECT_EQ(second.Dialogs.MalformedShown, 1);
     EXPECT_EQ(ReadBytes(second.Results.DamagedFilePath()), damaged);
-    EXPECT_EQ(ReadResultsFile(directory.Path()),
+    EXPECT_EQ(ResultsFileText(directory.Path()),
               PlainFile({"5", "50", "second", "3", "30", "first", Marker, "5", "50", "second", "3", "30", "first"}));
 }
 

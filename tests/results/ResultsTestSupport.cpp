@@ -101,7 +101,7 @@ void WriteResultsFile(const std::filesystem::path& directory, std::string plain)
     WriteBytes(directory / "results.bxr", plain);
 }
 
-std::string ReadResultsFile(const std::filesystem::path& directory)
+std::string ResultsFileText(const std::filesystem::path& directory)
 {
     std::string bytes = ReadBytes(directory / "results.bxr");
     Scramble(bytes);

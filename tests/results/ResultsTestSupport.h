@@ -23,6 +23,11 @@ inline void PrintTo(const TRecFileResult& entry, std::ostream* out)
 
 namespace brusvel::test {
 
+// The line between the two tables, as the tests write it into files.
+inline const std::string Marker(ResultsMarker);
+// "Игрок" in code page 1251, as names are kept.
+inline const std::string Igrok = "\xC8\xE3\xF0\xEE\xEA";
+
 // A fresh directory for one test, removed with everything in it afterwards.
 class TScratchDirectory {
 public:
@@ -66,7 +71,7 @@ std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 // Scrambles plain text as the game stores it and writes it to results.bxr in the directory.
 void WriteResultsFile(const std::filesystem::path& directory, std::string plain);
-std::string ReadResultsFile(const std::filesystem::path& directory);
+std::string ResultsFileText(const std::filesystem::path& directory);
 
 // Results in the order a game recorded them, each ranked into both tables as the game does.
 struct TGameTables {

@@ -7,7 +7,6 @@ using namespace brusvel::test;
 
 namespace {
 
-const std::string Marker(ResultsMarker);
 
 class SaveTest : public TResultsFixture {};
 
@@ -20,7 +19,7 @@ TEST_F(SaveTest, WritesTheExactLayout)
 
     Results.Save();
 
-    EXPECT_EQ(ReadResultsFile(Directory.Path()),
+    EXPECT_EQ(ResultsFileText(Directory.Path()),
               PlainFile({"12", "3400", "\xC2\xE0\xF1\xFF", "0", "5", "", Marker, "-3", "7", "neg"}));
 }
 
@@ -44,7 +43,7 @@ TEST(UsedEntriesTest, EndAtTheFirstEmptyEntry)
 TEST_F(SaveTest, EmptyTablesGiveTheKeyAndTheMarker)
 {
     Results.Save();
-    EXPECT_EQ(ReadResultsFile(Directory.Path()), PlainFile({Marker}));
+    EXPECT_EQ(ResultsFileText(Directory.Path()), PlainFile({Marker}));
 }
 
 TEST_F(SaveTest, LoadGivesBackWhatSaveWrote)
@@ -90,7 +89,7 @@ TEST_F(SaveTest, ReplacesAnOlderFileAndKeepsItsPermissions)
 
     Results.Save();
 
-    EXPECT_EQ(ReadResultsFile(Directory.Path()), PlainFile({"3", "3", "new", Marker}));
+    EXPECT_EQ(ResultsFileText(Directory.Path()), PlainFile({"3", "3", "new", Marker}));
     EXPECT_EQ(std::filesystem::status(Results.FilePath()).permissions(), std::filesystem::perms(0640));
     EXPECT_EQ(Directory.Names(), std::vector<std::string>{"results.bxr"});
 }
