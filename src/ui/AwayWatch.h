@@ -23,13 +23,15 @@ public:
 
     // True while the application is inactive and its grace has not run out yet.
     bool Pending() const;
+    // The player has left the game in another way than the window system tells, such as by unplugging the
+    // controller they played with.
+    void Away();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ApplicationStateChanged(Qt::ApplicationState state);
-    void Away();
 
     QWidget* FWindow;
     std::function<void()> FOnAway;

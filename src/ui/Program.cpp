@@ -3,6 +3,8 @@
 #include "history/ChosenGame.h"
 #include "history/HistoryFile.h"
 #include "platform/SystemError.h"
+#include "ui/Gamepad.h"
+#include "ui/GamepadPlay.h"
 #include "ui/SDIMAIN.h"
 #include "translation/Translation.h"
 
@@ -66,7 +68,10 @@ int RunWindow(const std::filesystem::path& resultsDirectory, std::optional<TRepl
         return 1;
     if (replay)
         form.ShowReplay(std::move(replay->Record), replay->Number);
+    TGamepad gamepad;
+    PlayWithGamepad(gamepad, form);
     form.show();
+    gamepad.StartAfterFirstPaint(&form);
     return QApplication::exec();
 }
 

@@ -1,0 +1,341 @@
+#include "ui/Gamepad.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileSystemWatcher>
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QStyleHints>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <linux/input.h>
+#include <unistd.h>
+
+namespace brusvel {
+
+namespace {
+
+constexpr Uint32 SdlParts = SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
+constexpr char DevicesFolder[] = "/dev/input";
+// A virtual controller is read this often; a frame's time is as quick as the eye can tell.
+constexpr int PollMs = 16;
+// After a change in /dev/input, the controllers are asked this often, this many times: the new node becomes
+// readable only once the system has set its permissions.
+constexpr int SettleMs = 100;
+constexpr int SettlePumps = 20;
+
+std::optional<TGamepad::TButton> ButtonOf(Uint8 button)
+{
+    using B = TGamepad::TButton;
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return B::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return B::Right;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return B::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return B::Down;
+    case SDL_CONTROLLER_BUTTON_A: return B::A;
+    case SDL_CONTROLLER_BUTTON_B: return B::B;
+    case SDL_CONTROLLER_BUTTON_Y: return B::Y;
+    case SDL_CONTROLLER_BUTTON_START: return B::Start;
+    case SDL_CONTROLLER_BUTTON_BACK: return B::Back;
+    default: return std::nullopt;
+    }
+}
+
+bool IsDirection(TGamepad::TButton button)
+{
+    using B = TGamepad::TButton;
+    return button == B::Left || button == B::Right || button == B::Up || button == B::Down;
+}
+
+// The direction the stick leans most in, past the threshold; SDL's y grows downwards.
+std::optional<TGamepad::TButton> StickDirection(int x, int y)
+{
+    using B = TGamepad::TButton;
+    if (std::max(std::abs(x), std::abs(y)) < TGamepad::StickThreshold)
+        return std::nullopt;
+    if (std::abs(x) >= std::abs(y))
+        return x < 0 ? B::Left : B::Right;
+    return y < 0 ? B::Up : B::Down;
+}
+
+} // namespace
+
+TGamepad::TGamepad(QObject* parent)
+    : QObject(parent)
+    , FSettle(new QTimer(this))
+    , FPoll(new QTimer(this))
+    , FRepeatTimer(new QTimer(this))
+{
+    FSettle->setInterval(SettleMs);
+    connect(FSettle, &QTimer::timeout, this, [this] {
+        if (--FSettlePumps <= 0)
+            FSettle->stop();
+        Pump();
+    });
+    FPoll->setInterval(PollMs);
+    connect(FPoll, &QTimer::timeout, this, &TGamepad::Pump);
+    FRepeatTimer->setSingleShot(true);
+    FRepeatTimer->setTimerType(Qt::PreciseTimer);
+    connect(FRepeatTimer, &QTimer::timeout, this, &TGamepad::RepeatDue);
+    FClock.start();
+}
+
+TGamepad::~TGamepad()
+{
+    if (!FStarted)
+        return;
+    for (auto& [id, controller] : FControllers) {
+        delete controller.Notifier;
+        if (controller.Fd >= 0)
+            ::close(controller.Fd);
+        SDL_GameControllerClose(controller.Pad);
+    }
+    SDL_QuitSubSystem(SdlParts);
+    SDL_Quit();
+}
+
+void TGamepad::StartAfterFirstPaint(QWidget* window)
+{
+    FFirstPaint = window->windowHandle();
+    if (FFirstPaint)
+        FFirstPaint->installEventFilter(this);
+    else
+        Start();
+}
+
+bool TGamepad::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FFirstPaint && event->type() == QEvent::Expose && FFirstPaint->isExposed()) {
+        FFirstPaint->removeEventFilter(this);
+        FFirstPaint = nullptr;
+        // Queued, the start comes after the window has painted what the exposure showed.
+        QMetaObject::invokeMethod(this, &TGamepad::Start, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool TGamepad::Start()
+{
+    if (FStarted)
+        return true;
+    // The program's own handlers stay; no window or sound of SDL's comes up.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Through the kernel's input device every controller reports only what changed, and its node can wake the
+    // program; SDL's own USB drivers read raw reports that some controllers send hundreds of times a second.
+    SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
+    if (SDL_InitSubSystem(SdlParts) != 0)
+        return false;
+    FStarted = true;
+    if (QDir(DevicesFolder).exists()) {
+        FDevices = new QFileSystemWatcher({DevicesFolder}, this);
+        connect(FDevices, &QFileSystemWatcher::directoryChanged, this, &TGamepad::DevicesChanged);
+    }
+    // SDL reports every controller already connected as added.
+    Pump();
+    return true;
+}
+
+void TGamepad::DevicesChanged()
+{
+    FSettlePumps = SettlePumps;
+    FSettle->start();
+    Pump();
+}
+
+void TGamepad::Pump()
+{
+    if (!FStarted)
+        return;
+    SDL_PumpEvents();
+    // One event at a time, with no state held across the call: a press may open a modal window whose own loop
+    // comes back here for the events that follow.
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+        switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED: Added(event.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: Removed(event.cdevice.which); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (const std::optional<TButton> button = ButtonOf(event.cbutton.button)) {
+                if (event.type == SDL_CONTROLLERBUTTONDOWN)
+                    ButtonDown(event.cbutton.which, *button);
+                else
+                    ButtonUp(event.cbutton.which, *button);
+            }
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                StickMoved(event.caxis.which);
+            break;
+        default: break;
+        }
+    }
+}
+
+void TGamepad::Added(int deviceIndex)
+{
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad)
+        return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (FControllers.contains(id)) {
+        // Opened twice; SDL counts the openings.
+        SDL_GameControllerClose(pad);
+        return;
+    }
+    TController& controller = FControllers[id];
+    controller.Pad = pad;
+    WatchDevice(id, controller);
+    UpdatePolling();
+}
+
+void TGamepad::WatchDevice(std::int32_t id, TController& controller)
+{
+    const char* path = SDL_GameControllerPath(controller.Pad);
+    if (!path || !QString::fromLocal8Bit(path).startsWith(QLatin1String(DevicesFolder) + u'/'))
+        return;
+    // Our own reader of the same device: every reader gets each report, so ours only says when to ask SDL.
+    controller.Fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (controller.Fd < 0)
+        return;
+    controller.Notifier = new QSocketNotifier(controller.Fd, QSocketNotifier::Read, this);
+    connect(controller.Notifier, &QSocketNotifier::activated, this, [this, id] { DeviceReadable(id); });
+}
+
+void TGamepad::DeviceReadable(std::int32_t id)
+{
+    const auto found = FControllers.find(id);
+    if (found == FControllers.end())
+        return;
+    TController& controller = found->second;
+    input_event events[64];
+    ssize_t got;
+    while ((got = ::read(controller.Fd, events, sizeof events)) > 0) {
+    }
+    if (got < 0 && errno != EAGAIN && errno != EINTR) {
+        // A device gone stays readable for ever: its removal comes through SDL, read on the timer meanwhile.
+        delete controller.Notifier;
+        controller.Notifier = nullptr;
+        ::close(controller.Fd);
+        controller.Fd = -1;
+        UpdatePolling();
+    }
+    Pump();
+}
+
+void TGamepad::Removed(std::int32_t id)
+{
+    const auto found = FControllers.find(id);
+    if (found == FControllers.end())
+        return;
+    TController& controller = found->second;
+    delete controller.Notifier;
+    if (controller.Fd >= 0)
+        ::close(controller.Fd);
+    SDL_GameControllerClose(controller.Pad);
+    FControllers.erase(found);
+    if (FRepeat && FRepeat->Id == id) {
+        FRepeat.reset();
+        ScheduleRepeat();
+    }
+    UpdatePolling();
+    emit Unplugged();
+}
+
+void TGamepad::UpdatePolling()
+{
+    const bool unwatched = std::any_of(FControllers.begin(), FControllers.end(),
+        [](const auto& entry) { return entry.second.Fd < 0; });
+    if (unwatched && !FPoll->isActive())
+        FPoll->start();
+    else if (!unwatched)
+        FPoll->stop();
+}
+
+void TGamepad::ButtonDown(std::int32_t id, TButton button)
+{
+    // As on a keyboard, a new press ends the repeat of the one held before.
+    FRepeat.reset();
+    if (IsDirection(button))
+        FRepeat = TRepeat{id, button, Now() + RepeatDelayMs};
+    ScheduleRepeat();
+    emit Pressed(button, false);
+}
+
+void TGamepad::ButtonUp(std::int32_t id, TButton button)
+{
+    if (FRepeat && FRepeat->Id == id && FRepeat->Button == button) {
+        FRepeat.reset();
+        ScheduleRepeat();
+    }
+}
+
+void TGamepad::StickMoved(std::int32_t id)
+{
+    const auto found = FControllers.find(id);
+    if (found == FControllers.end())
+        return;
+    TController& controller = found->second;
+    const std::optional<TButton> direction = StickDirection(
+        SDL_GameControllerGetAxis(controller.Pad, SDL_CONTROLLER_AXIS_LEFTX),
+        SDL_GameControllerGetAxis(controller.Pad, SDL_CONTROLLER_AXIS_LEFTY));
+    if (direction == controller.Stick)
+        return;
+    const std::optional<TButton> before = controller.Stick;
+    controller.Stick = direction;
+    if (before)
+        ButtonUp(id, *before);
+    if (direction)
+        ButtonDown(id, *direction);
+}
+
+int TGamepad::RepeatIntervalMs() const
+{
+    const int rate = QGuiApplication::styleHints()->keyboardAutoRepeatRate();
+    return rate > 0 ? std::max(1, 1000 / rate) : 1000 / 30;
+}
+
+void TGamepad::HoldClock()
+{
+    FHeldMs = Now();
+    FRepeatTimer->stop();
+}
+
+void TGamepad::MoveHeldClock(int ms)
+{
+    *FHeldMs += ms;
+    RepeatDue();
+}
+
+qint64 TGamepad::Now() const
+{
+    return FHeldMs ? *FHeldMs : FClock.elapsed();
+}
+
+void TGamepad::RepeatDue()
+{
+    while (FRepeat && Now() >= FRepeat->NextMs) {
+        FRepeat->NextMs += RepeatIntervalMs();
+        emit Pressed(FRepeat->Button, true);
+    }
+    ScheduleRepeat();
+}
+
+void TGamepad::ScheduleRepeat()
+{
+    if (!FRepeat || FHeldMs)
+        FRepeatTimer->stop();
+    else
+        FRepeatTimer->start(int(std::max<qint64>(0, FRepeat->NextMs - Now())));
+}
+
+} // namespace brusvel

@@ -1,0 +1,75 @@
+#include "ui/GamepadPlay.h"
+
+#include "ui/AwayWatch.h"
+#include "ui/SDIMAIN.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QWindow>
+
+namespace brusvel {
+
+namespace {
+
+// A key as the window system delivers it: to the native window with the focus, where the application's key hook
+// sees it first and the window then hands it to its focused widget.
+void SendKey(int key, bool autoRepeat)
+{
+    QWindow* window = QGuiApplication::focusWindow();
+    if (!window)
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+    QCoreApplication::sendEvent(window, &press);
+    // The press may have closed the window.
+    if (QGuiApplication::focusWindow() != window)
+        return;
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
+    QCoreApplication::sendEvent(window, &release);
+}
+
+void PlayButton(TSDIAppForm& form, TGamepad::TButton button, bool autoRepeat)
+{
+    using B = TGamepad::TButton;
+    // The window's buttons, as a click reaches them: not while a dialog stands in front.
+    if (button == B::Start || button == B::Back) {
+        if (!form.isActiveWindow())
+            return;
+        if (button == B::Back)
+            form.ButtonPause->click();
+        else if (!form.GameForm.Timer1.Enabled())
+            form.Button1->click();
+        return;
+    }
+    if (const std::optional<int> key = PadKey(button, qobject_cast<QDialog*>(QApplication::activeWindow())))
+        SendKey(*key, autoRepeat);
+}
+
+} // namespace
+
+std::optional<int> PadKey(TGamepad::TButton button, bool inDialog)
+{
+    using B = TGamepad::TButton;
+    switch (button) {
+    case B::Left: return Qt::Key_Left;
+    case B::Right: return Qt::Key_Right;
+    case B::Up: return Qt::Key_Up;
+    case B::Down: return Qt::Key_Down;
+    case B::A: return inDialog ? Qt::Key_Return : Qt::Key_Space;
+    case B::B: return inDialog ? Qt::Key_Escape : Qt::Key_Up;
+    case B::Y: return inDialog ? std::nullopt : std::optional<int>(Qt::Key_Up);
+    case B::Start:
+    case B::Back: break;
+    }
+    return std::nullopt;
+}
+
+void PlayWithGamepad(TGamepad& gamepad, TSDIAppForm& form)
+{
+    QObject::connect(&gamepad, &TGamepad::Pressed, &form,
+        [&form](TGamepad::TButton button, bool autoRepeat) { PlayButton(form, button, autoRepeat); });
+    QObject::connect(&gamepad, &TGamepad::Unplugged, form.AwayWatch, &TAwayWatch::Away);
+}
+
+} // namespace brusvel

@@ -1,0 +1,351 @@
+#include "history/HistoryFile.h"
+#include "history/Replayer.h"
+#include "platform/Random.h"
+#include "ui/Application.h"
+#include "ui/EditName.h"
+#include "ui/Gamepad.h"
+#include "ui/GamepadPlay.h"
+#include "ui/ImageView.h"
+#include "ui/SDIMAIN.h"
+#include "ui/TableResults.h"
+#include "Modal.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+using namespace brusvel;
+using brusvel::testing::EventWaitMs;
+using brusvel::testing::OnNextModal;
+using brusvel::testing::PressKey;
+using brusvel::testing::ShowActive;
+using brusvel::testing::Type;
+
+namespace {
+
+// SDL's virtual controller: no hardware, the layout of a common one, and SDL's own mapping for it.
+class TVirtualPad {
+public:
+    TVirtualPad()
+    {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+        desc.name = "virtual pad";
+        const int index = SDL_JoystickAttachVirtualEx(&desc);
+        if (index >= 0)
+            FJoystick = SDL_JoystickOpen(index);
+    }
+
+    ~TVirtualPad() { Unplug(); }
+
+    bool Plugged() const { return FJoystick != nullptr; }
+
+    void Set(int button, bool down) { SDL_JoystickSetVirtualButton(FJoystick, button, down); }
+    void Stick(Sint16 x, Sint16 y)
+    {
+        SDL_JoystickSetVirtualAxis(FJoystick, SDL_CONTROLLER_AXIS_LEFTX, x);
+        SDL_JoystickSetVirtualAxis(FJoystick, SDL_CONTROLLER_AXIS_LEFTY, y);
+    }
+
+    void Unplug()
+    {
+        if (!FJoystick)
+            return;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(FJoystick);
+        SDL_JoystickClose(FJoystick);
+        FJoystick = nullptr;
+        for (int index = 0; index < SDL_NumJoysticks(); ++index)
+            if (SDL_JoystickGetDeviceInstanceID(index) == id)
+                SDL_JoystickDetachVirtual(index);
+    }
+
+private:
+    SDL_Joystick* FJoystick = nullptr;
+};
+
+// What a move shows: the settled squares and the falling figure, in the picture on screen.
+struct TShown {
+    QImage Glass;
+    std::vector<TPoint> Figure;
+    bool operator==(const TShown&) const = default;
+};
+
+TShown ShownIn(TSDIAppForm& form)
+{
+    const auto cells = form.Glass->Figure->Cells();
+    return {form.ImageGlass->grab().toImage(), {cells.begin(), cells.end()}};
+}
+
+// A press on the pad: SDL's stick held to one side, or a button down and up again.
+struct TPadPress {
+    int Button = -1;
+    Sint16 X = 0;
+    Sint16 Y = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TPadPress)
+
+class GamepadTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> ResultsDir;
+    std::unique_ptr<TGamepad> Gamepad;
+    std::unique_ptr<TVirtualPad> Pad;
+    std::unique_ptr<TSDIAppForm> Form;
+
+    std::vector<TGameRecord> History() const
+    {
+        return ReadHistoryFile(HistoryFilePath(ResultsDir->path().toStdString())).History.Games;
+    }
+
+    void OpenWindow()
+    {
+        Form = std::make_unique<TSDIAppForm>(ResultsDir->path().toStdString());
+        Form->HoldClock();
+        QVERIFY(Form->FormCreate());
+        PlayWithGamepad(*Gamepad, *Form);
+        ShowActive(Form.get());
+    }
+
+    // The same game every time, its first figure in the glass.
+    void StartSeededGame()
+    {
+        RandSeed(20);
+        Form->Button1Click();
+        Form->Timer1Timer();
+        Form->Timer1Timer();
+    }
+
+    void Press(const TPadPress& press)
+    {
+        if (press.Button >= 0) {
+            Pad->Set(press.Button, true);
+            Gamepad->Pump();
+            Pad->Set(press.Button, false);
+        } else {
+            Pad->Stick(press.X, press.Y);
+            Gamepad->Pump();
+            Pad->Stick(0, 0);
+        }
+        Gamepad->Pump();
+    }
+
+    void PressButton(int button) { Press(TPadPress{button}); }
+
+    // A box or window comes up and the window system gives it the focus, before the player can press anything in
+    // it.
+    static void WaitForFocus(QWidget* window)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), window->windowHandle(), EventWaitMs);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Gamepad = std::make_unique<TGamepad>();
+        QVERIFY(Gamepad->Start());
+    }
+
+    void cleanupTestCase() { Gamepad.reset(); }
+
+    void init()
+    {
+        ResultsDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(ResultsDir->isValid());
+        Pad = std::make_unique<TVirtualPad>();
+        QVERIFY2(Pad->Plugged(), SDL_GetError());
+        Gamepad->Pump();
+        QCOMPARE(Gamepad->Controllers(), 1);
+        OpenWindow();
+    }
+
+    void cleanup()
+    {
+        Form.reset();
+        Pad.reset();
+        Gamepad->Pump();
+        ResultsDir.reset();
+    }
+
+    void eachButtonPlaysAsItsKey_data()
+    {
+        QTest::addColumn<TPadPress>("press");
+        QTest::addColumn<int>("key");
+        QTest::newRow("d-pad left") << TPadPress{SDL_CONTROLLER_BUTTON_DPAD_LEFT} << int(Qt::Key_Left);
+        QTest::newRow("d-pad right") << TPadPress{SDL_CONTROLLER_BUTTON_DPAD_RIGHT} << int(Qt::Key_Right);
+        QTest::newRow("d-pad up") << TPadPress{SDL_CONTROLLER_BUTTON_DPAD_UP} << int(Qt::Key_Up);
+        QTest::newRow("d-pad down") << TPadPress{SDL_CONTROLLER_BUTTON_DPAD_DOWN} << int(Qt::Key_Down);
+        QTest::newRow("A") << TPadPress{SDL_CONTROLLER_BUTTON_A} << int(Qt::Key_Space);
+        QTest::newRow("B") << TPadPress{SDL_CONTROLLER_BUTTON_B} << int(Qt::Key_Up);
+        QTest::newRow("Y") << TPadPress{SDL_CONTROLLER_BUTTON_Y} << int(Qt::Key_Up);
+        QTest::newRow("stick left") << TPadPress{-1, -32768, 3000} << int(Qt::Key_Left);
+        QTest::newRow("stick right") << TPadPress{-1, 32767, -3000} << int(Qt::Key_Right);
+        QTest::newRow("stick up") << TPadPress{-1, 2000, -30000} << int(Qt::Key_Up);
+        QTest::newRow("stick down") << TPadPress{-1, -2000, 30000} << int(Qt::Key_Down);
+    }
+
+    void eachButtonPlaysAsItsKey()
+    {
+        QFETCH(TPadPress, press);
+        QFETCH(int, key);
+        StartSeededGame();
+        const TShown before = ShownIn(*Form);
+        PressKey(Form.get(), Qt::Key(key));
+        const TShown byKey = ShownIn(*Form);
+        QVERIFY(byKey != before);
+
+        Form.reset();
+        OpenWindow();
+        StartSeededGame();
+        QCOMPARE(ShownIn(*Form), before);
+        Press(press);
+        QCOMPARE(ShownIn(*Form), byKey);
+    }
+
+    void aStickWithinItsDeadZoneDoesNothing()
+    {
+        StartSeededGame();
+        const TShown before = ShownIn(*Form);
+        Press(TPadPress{-1, TGamepad::StickThreshold - 1, -(TGamepad::StickThreshold - 1)});
+        QCOMPARE(ShownIn(*Form), before);
+    }
+
+    void aHeldDirectionRepeatsAtTheKeyboardsPace()
+    {
+        StartSeededGame();
+        Gamepad->HoldClock();
+        QSignalSpy presses(Gamepad.get(), &TGamepad::Pressed);
+        const int x = Form->Glass->Figure->X;
+        Pad->Set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+        Gamepad->Pump();
+        QCOMPARE(presses.size(), 1);
+        QCOMPARE(presses[0][1].toBool(), false);
+        Gamepad->MoveHeldClock(TGamepad::RepeatDelayMs - 1);
+        QCOMPARE(presses.size(), 1);
+        Gamepad->MoveHeldClock(1);
+        QCOMPARE(presses.size(), 2);
+        QCOMPARE(presses[1][1].toBool(), true);
+        QCOMPARE(Form->Glass->Figure->X, x - 2);
+        Gamepad->MoveHeldClock(5 * Gamepad->RepeatIntervalMs());
+        QCOMPARE(presses.size(), 7);
+        Pad->Set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+        Gamepad->Pump();
+        Gamepad->MoveHeldClock(10 * Gamepad->RepeatIntervalMs());
+        QCOMPARE(presses.size(), 7);
+        for (const QList<QVariant>& press : presses)
+            QCOMPARE(press[0].value<TGamepad::TButton>(), TGamepad::TButton::Left);
+    }
+
+    // Start and Back press the window's buttons; in the pause box, A and B close it as Enter and Esc do.
+    void startBackAndThePauseBox_data()
+    {
+        QTest::addColumn<int>("closeWith");
+        QTest::newRow("A") << int(SDL_CONTROLLER_BUTTON_A);
+        QTest::newRow("B") << int(SDL_CONTROLLER_BUTTON_B);
+    }
+
+    void startBackAndThePauseBox()
+    {
+        QFETCH(int, closeWith);
+        PressButton(SDL_CONTROLLER_BUTTON_START);
+        QVERIFY(Form->GameForm.Timer1.Enabled());
+        Form->Timer1Timer();
+        // Start again during the game does not begin a new one.
+        PressButton(SDL_CONTROLLER_BUTTON_START);
+        QVERIFY(History().empty());
+
+        bool closed = false;
+        OnNextModal<QMessageBox>([&](QMessageBox* box) {
+            QVERIFY(!Form->GameForm.Timer1.Enabled());
+            WaitForFocus(box);
+            PressButton(closeWith);
+            closed = !box->isVisible();
+        });
+        PressButton(SDL_CONTROLLER_BUTTON_BACK);
+        QVERIFY(closed);
+        QVERIFY(Form->GameForm.Timer1.Enabled());
+    }
+
+    void unpluggingDuringAGamePausesIt()
+    {
+        PressButton(SDL_CONTROLLER_BUTTON_START);
+        QVERIFY(Form->GameForm.Timer1.Enabled());
+        Form->Timer1Timer();
+        bool paused = false;
+        OnNextModal<QMessageBox>([&](QMessageBox*) { paused = !Form->GameForm.Timer1.Enabled(); });
+        Pad->Unplug();
+        Gamepad->Pump();
+        QCOMPARE(Gamepad->Controllers(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(paused, EventWaitMs);
+
+        // Plugged in again during the game, it plays at once. The box closed, the window system gives the game's
+        // window back its focus.
+        Pad = std::make_unique<TVirtualPad>();
+        Gamepad->Pump();
+        QTRY_VERIFY_WITH_TIMEOUT(Form->GameForm.Timer1.Enabled(), EventWaitMs);
+        ShowActive(Form.get());
+        const TShown before = ShownIn(*Form);
+
+        PressButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        QVERIFY(ShownIn(*Form) != before);
+    }
+
+    // A whole game played with the pad, named in the name window with it, is kept and replays the same.
+    void aGamePlayedWithThePadIsRecordedAndReplays()
+    {
+        PressButton(SDL_CONTROLLER_BUTTON_START);
+        bool named = false;
+        OnNextModal<TFormEditName>([&](TFormEditName* window) {
+            WaitForFocus(window);
+            Type(window->Edit1, QStringLiteral("Пад"));
+            PressButton(SDL_CONTROLLER_BUTTON_A);
+            named = !window->isVisible();
+        });
+        OnNextModal<TFormTableResults>([](TFormTableResults*) {});
+        const int moves[] = {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+            SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+            SDL_CONTROLLER_BUTTON_A};
+        for (int round = 0; round < 3000 && Form->GameForm.Timer1.Enabled(); ++round) {
+            if (round % 3 == 0)
+                PressButton(moves[round / 3 % std::size(moves)]);
+            else
+                Form->Timer1Timer();
+        }
+        QVERIFY(!Form->GameForm.Timer1.Enabled());
+        QVERIFY(named);
+
+        const std::vector<TGameRecord> games = History();
+        QCOMPARE(games.size(), std::size_t(1));
+        QCOMPARE(games[0].Name, std::optional<std::string>("\xCF\xE0\xE4"));
+        QVERIFY(games[0].KeyPresses > 0);
+        TImage glassImage(250, 625);
+        TImage nextImage(88, 88);
+        TGameForm form;
+        TGlass glass(glassImage, nextImage, form);
+        QVERIFY(ReplayGame(glass, games[0]).Matches);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Брусвель"));
+    GamepadTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "GamepadTest.moc"
