@@ -1,13 +1,20 @@
 // The time from a key press entering the application to the end of the repaint of the rectangle it changed, in
-// the real main window on Qt's offscreen platform.
+// the real main window on Qt's offscreen platform; and the same from a controller's button, from the moment SDL
+// is asked for it.
 
+#include "support/VirtualPad.h"
 #include "ui/Application.h"
+#include "ui/Gamepad.h"
+#include "ui/GamepadPlay.h"
 #include "ui/ImageView.h"
 #include "ui/SDIMAIN.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+
+#include <functional>
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +33,8 @@ protected:
     }
 };
 
-void KeyToPixels(benchmark::State& state)
+// Moves the figure left and right by whatever press makes one move, each time until the glass has repainted.
+void ToPixels(benchmark::State& state, brusvel::TGamepad* gamepad, const std::function<void(bool right)>& press)
 {
     QTemporaryDir resultsDir;
     QCoreApplication::setApplicationName(QStringLiteral("Брусвель"));
@@ -35,9 +43,16 @@ void KeyToPixels(benchmark::State& state)
         state.SkipWithError("no cell size fits");
         return;
     }
+    if (gamepad)
+        brusvel::PlayWithGamepad(*gamepad, form);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         state.SkipWithError("the window never appeared");
+        return;
+    }
+    QApplication::setActiveWindow(&form);
+    if (!QTest::qWaitForWindowActive(&form)) {
+        state.SkipWithError("the window never became active");
         return;
     }
     form.Button1Click();
@@ -53,16 +68,49 @@ void KeyToPixels(benchmark::State& state)
     bool right = true;
     for (auto _ : state) {
         const int paints = counter.Paints;
-        QTest::keyClick(form.windowHandle(), right ? Qt::Key_Right : Qt::Key_Left);
+        press(right);
         while (counter.Paints == paints)
             QCoreApplication::processEvents();
         right = !right;
     }
     if (counter.Paints < state.iterations())
-        state.SkipWithError("a key press was not repainted");
+        state.SkipWithError("a press was not repainted");
     state.counters["repaints"] = counter.Paints;
 }
+
+void KeyToPixels(benchmark::State& state)
+{
+    QWindow* window = nullptr;
+    ToPixels(state, nullptr, [&window](bool right) {
+        if (!window)
+            window = QGuiApplication::focusWindow();
+        QTest::keyClick(window, right ? Qt::Key_Right : Qt::Key_Left);
+    });
+}
+
+void ButtonToPixels(benchmark::State& state)
+{
+    brusvel::TGamepad gamepad;
+    if (!gamepad.Start()) {
+        state.SkipWithError("SDL's controllers did not start");
+        return;
+    }
+    brusvel::testing::TVirtualPad pad;
+    gamepad.Pump();
+    if (gamepad.Controllers() != 1) {
+        state.SkipWithError("no virtual controller");
+        return;
+    }
+    ToPixels(state, &gamepad, [&](bool right) {
+        const int button = right ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+        pad.Set(button, true);
+        gamepad.Pump();
+        pad.Set(button, false);
+        gamepad.Pump();
+    });
+}
 BENCHMARK(KeyToPixels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ButtonToPixels)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

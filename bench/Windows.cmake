@@ -3,10 +3,10 @@ find_package(benchmark REQUIRED)
 set(bench_dir ${CMAKE_SOURCE_DIR}/bench)
 
 add_executable(brusvel_key_bench ${bench_dir}/KeyToPixelsBench.cpp)
-target_link_libraries(brusvel_key_bench PRIVATE brusvel_ui Qt6::Test benchmark::benchmark)
+target_link_libraries(brusvel_key_bench PRIVATE brusvel_ui brusvel_virtual_pad Qt6::Test benchmark::benchmark)
 
 add_executable(brusvel_startup_probe ${bench_dir}/GameStartupProbe.cpp)
-target_link_libraries(brusvel_startup_probe PRIVATE brusvel_ui)
+target_link_libraries(brusvel_startup_probe PRIVATE brusvel_ui brusvel_virtual_pad)
 
 add_executable(brusvel_plain_window ${bench_dir}/MinimalWindow.cpp)
 target_link_libraries(brusvel_plain_window PRIVATE Qt6::Widgets)

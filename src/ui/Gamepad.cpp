@@ -155,7 +155,8 @@ void TGamepad::Pump()
 {
     if (!FStarted)
         return;
-    SDL_PumpEvents();
+    // The controllers alone: SDL's whole pump would also mark its queue and look for windows it has none of.
+    SDL_GameControllerUpdate();
     // One event at a time, with no state held across the call: a press may open a modal window whose own loop
     // comes back here for the events that follow.
     SDL_Event event;
