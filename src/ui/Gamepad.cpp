@@ -32,6 +32,8 @@ constexpr int PollMs = 16;
 // readable only once the system has set its permissions.
 constexpr int SettleMs = 100;
 constexpr int SettlePumps = 20;
+// From the window's first exposure to SDL's start.
+constexpr int StartDelayMs = 250;
 
 std::optional<TGamepad::TButton> ButtonOf(Uint8 button)
 {
@@ -117,8 +119,9 @@ bool TGamepad::eventFilter(QObject* watched, QEvent* event)
     if (watched == FFirstPaint && event->type() == QEvent::Expose && FFirstPaint->isExposed()) {
         FFirstPaint->removeEventFilter(this);
         FFirstPaint = nullptr;
-        // Queued, the start comes after the window has painted what the exposure showed.
-        QMetaObject::invokeMethod(this, &TGamepad::Start, Qt::QueuedConnection);
+        // A moment later, so that SDL's start, its controller database and the opening of the controllers take
+        // nothing from the window's first frames: nobody reaches for a controller within a quarter of a second.
+        QTimer::singleShot(StartDelayMs, this, &TGamepad::Start);
     }
     return QObject::eventFilter(watched, event);
 }

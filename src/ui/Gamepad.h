@@ -39,7 +39,8 @@ public:
     explicit TGamepad(QObject* parent = nullptr);
     ~TGamepad() override;
 
-    // Starts once window has painted for the first time, so that the controllers cost the start-up nothing.
+    // Starts a moment after the window has painted for the first time, so that the controllers cost the start-up
+    // nothing.
     void StartAfterFirstPaint(QWidget* window);
     // Starts SDL's controller part and takes the controllers connected now. False when it cannot start: then no
     // press ever comes, and nothing is said.
