@@ -84,8 +84,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.org/brusvel)
 # The windows are laid out for Arial's widths: without a font of the same metrics their captions are cut.
-# dpkg-shlibdeps adds the libraries to this.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
+# SDL is loaded only when the controllers start, so dpkg-shlibdeps does not see it: it is named here, at the version
+# that has every function the game looks up. dpkg-shlibdeps adds the libraries that the programs link to this.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, libsdl2-2.0-0 (>= 2.24)")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_STRIP_FILES ON)

@@ -1,5 +1,7 @@
 #include "ui/Gamepad.h"
 
+#include "ui/SdlLibrary.h"
+
 #include <QDir>
 #include <QEvent>
 #include <QFileSystemWatcher>
@@ -9,8 +11,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -99,10 +99,10 @@ TGamepad::~TGamepad()
         delete controller.Notifier;
         if (controller.Fd >= 0)
             ::close(controller.Fd);
-        SDL_GameControllerClose(controller.Pad);
+        FSdl->GameControllerClose(controller.Pad);
     }
-    SDL_QuitSubSystem(SdlParts);
-    SDL_Quit();
+    FSdl->QuitSubSystem(SdlParts);
+    FSdl->Quit();
 }
 
 void TGamepad::StartAfterFirstPaint(QWidget* window)
@@ -130,12 +130,15 @@ bool TGamepad::Start()
 {
     if (FStarted)
         return true;
+    FSdl = LoadSdlLibrary();
+    if (!FSdl)
+        return false;
     // The program's own handlers stay; no window or sound of SDL's comes up.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    FSdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Through the kernel's input device every controller reports only what changed, and its node can wake the
     // program; SDL's own USB drivers read raw reports that some controllers send hundreds of times a second.
-    SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
-    if (SDL_InitSubSystem(SdlParts) != 0)
+    FSdl->SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
+    if (FSdl->InitSubSystem(SdlParts) != 0)
         return false;
     FStarted = true;
     if (QDir(DevicesFolder).exists()) {
@@ -159,11 +162,11 @@ void TGamepad::Pump()
     if (!FStarted)
         return;
     // The controllers alone: SDL's whole pump would also mark its queue and look for windows it has none of.
-    SDL_GameControllerUpdate();
+    FSdl->GameControllerUpdate();
     // One event at a time, with no state held across the call: a press may open a modal window whose own loop
     // comes back here for the events that follow.
     SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    while (FSdl->PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
         switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED: Added(event.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED: Removed(event.cdevice.which); break;
@@ -187,13 +190,13 @@ void TGamepad::Pump()
 
 void TGamepad::Added(int deviceIndex)
 {
-    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController* pad = FSdl->GameControllerOpen(deviceIndex);
     if (!pad)
         return;
-    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    const SDL_JoystickID id = FSdl->JoystickInstanceID(FSdl->GameControllerGetJoystick(pad));
     if (FControllers.contains(id)) {
         // Opened twice; SDL counts the openings.
-        SDL_GameControllerClose(pad);
+        FSdl->GameControllerClose(pad);
         return;
     }
     TController& controller = FControllers[id];
@@ -204,7 +207,7 @@ void TGamepad::Added(int deviceIndex)
 
 void TGamepad::WatchDevice(std::int32_t id, TController& controller)
 {
-    const char* path = SDL_GameControllerPath(controller.Pad);
+    const char* path = FSdl->GameControllerPath(controller.Pad);
     if (!path || !QString::fromLocal8Bit(path).startsWith(QLatin1String(DevicesFolder) + u'/'))
         return;
     // Our own reader of the same device: every reader gets each report, so ours only says when to ask SDL.
@@ -245,7 +248,7 @@ void TGamepad::Removed(std::int32_t id)
     delete controller.Notifier;
     if (controller.Fd >= 0)
         ::close(controller.Fd);
-    SDL_GameControllerClose(controller.Pad);
+    FSdl->GameControllerClose(controller.Pad);
     FControllers.erase(found);
     if (FRepeat && FRepeat->Id == id) {
         FRepeat.reset();
@@ -290,8 +293,8 @@ void TGamepad::StickMoved(std::int32_t id)
         return;
     TController& controller = found->second;
     const std::optional<TButton> direction = StickDirection(
-        SDL_GameControllerGetAxis(controller.Pad, SDL_CONTROLLER_AXIS_LEFTX),
-        SDL_GameControllerGetAxis(controller.Pad, SDL_CONTROLLER_AXIS_LEFTY));
+        FSdl->GameControllerGetAxis(controller.Pad, SDL_CONTROLLER_AXIS_LEFTX),
+        FSdl->GameControllerGetAxis(controller.Pad, SDL_CONTROLLER_AXIS_LEFTY));
     if (direction == controller.Stick)
         return;
     const std::optional<TButton> before = controller.Stick;

@@ -17,6 +17,8 @@ struct _SDL_GameController;
 
 namespace brusvel {
 
+struct TSdlLibrary;
+
 // Every game controller of the machine as one source of presses, hot-plug included, through SDL's controller
 // layer and its database of mappings, so that every common controller has the same layout. Only SDL's controller
 // and event parts start: no window, no video, no sound. A held direction repeats as a held key does.
@@ -93,6 +95,7 @@ private:
 
     QWindow* FFirstPaint = nullptr;
     bool FStarted = false;
+    const TSdlLibrary* FSdl = nullptr;
     std::map<std::int32_t, TController> FControllers;
     QFileSystemWatcher* FDevices = nullptr;
     int FSettlePumps = 0;
