@@ -6,7 +6,9 @@ add_executable(brusvel_key_bench ${bench_dir}/KeyToPixelsBench.cpp)
 target_link_libraries(brusvel_key_bench PRIVATE brusvel_ui brusvel_virtual_pad Qt6::Test benchmark::benchmark)
 
 add_executable(brusvel_startup_probe ${bench_dir}/GameStartupProbe.cpp)
-target_link_libraries(brusvel_startup_probe PRIVATE brusvel_ui brusvel_virtual_pad)
+target_link_libraries(brusvel_startup_probe PRIVATE brusvel_ui)
+add_executable(brusvel_idle_pad_probe ${bench_dir}/IdlePadProbe.cpp)
+target_link_libraries(brusvel_idle_pad_probe PRIVATE brusvel_ui brusvel_virtual_pad)
 
 add_executable(brusvel_plain_window ${bench_dir}/MinimalWindow.cpp)
 target_link_libraries(brusvel_plain_window PRIVATE Qt6::Widgets)
@@ -18,7 +20,7 @@ target_link_libraries(brusvel_history_window_bench PRIVATE brusvel_ui brusvel_be
 add_executable(brusvel_startup_driver ${bench_dir}/StartupDriver.cpp)
 target_link_libraries(brusvel_startup_driver PRIVATE brusvel_warnings)
 
-set_target_properties(brusvel_key_bench brusvel_startup_probe brusvel_plain_window brusvel_startup_driver
-  brusvel_history_window_bench
+set_target_properties(brusvel_key_bench brusvel_startup_probe brusvel_idle_pad_probe brusvel_plain_window
+  brusvel_startup_driver brusvel_history_window_bench
   PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 set_target_properties(brusvel_key_bench brusvel_startup_probe brusvel_plain_window PROPERTIES AUTOMOC ON)
