@@ -1,6 +1,7 @@
 #include "ui/SdlLibrary.h"
 
-#include "platform/ExecutableDirectory.h"
+#include <QCoreApplication>
+#include <QFile>
 
 #include <dlfcn.h>
 
@@ -15,7 +16,11 @@ constexpr char EntryPoint[] = "BrusvelSdlLibrary";
 
 const TSdlLibrary* Load()
 {
-    const std::filesystem::path programFolder = ExecutableDirectory();
+    // Never a guess such as the current folder, where anybody's file of that name would run inside the game.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    if (programDir.isEmpty())
+        return nullptr;
+    const std::filesystem::path programFolder = QFile::encodeName(programDir).toStdString();
     // The private folder is found from the program's own folder, so an unpacked tree finds its own module too.
     for (const std::filesystem::path& folder : {programFolder, programFolder / BRUSVEL_SDL_MODULE_FOLDER}) {
         // Kept loaded for the life of the process: SDL's threads and handlers may outlive the controllers. An SDL
