@@ -24,3 +24,7 @@ set_target_properties(brusvel_key_bench brusvel_startup_probe brusvel_idle_pad_p
   brusvel_startup_driver brusvel_history_window_bench
   PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 set_target_properties(brusvel_key_bench brusvel_startup_probe brusvel_plain_window PROPERTIES AUTOMOC ON)
+# The game's programs among them load SDL through the game's own module, as the game does.
+foreach(program brusvel_key_bench brusvel_startup_probe brusvel_idle_pad_probe)
+  brusvel_sdl_module_beside(${program})
+endforeach()

@@ -40,6 +40,15 @@ brusvel_compress(changelog)
 # The game and the command-line tools beside it, each with its manual page; the metainfo names them all.
 set(brusvel_programs brusvel brusvel-results brusvel-sim)
 install(TARGETS ${brusvel_programs} RUNTIME DESTINATION games)
+# The game's private module of SDL (src/sdl), in the game's own folder of libraries as Debian has them. The game
+# finds it from its own folder, so the path relative to games/ is built into it.
+if(CMAKE_LIBRARY_ARCHITECTURE)
+  set(brusvel_private_libraries lib/${CMAKE_LIBRARY_ARCHITECTURE}/brusvel)
+else()
+  set(brusvel_private_libraries lib/brusvel)
+endif()
+install(TARGETS brusvel_sdl LIBRARY DESTINATION ${brusvel_private_libraries})
+target_compile_definitions(brusvel_ui PRIVATE BRUSVEL_SDL_MODULE_FOLDER="../${brusvel_private_libraries}")
 foreach(program ${brusvel_programs})
   brusvel_compress(${program}.6)
   install(FILES ${brusvel_packaging_build}/${program}.6.gz DESTINATION share/man/man6)
@@ -84,9 +93,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.org/brusvel)
 # The windows are laid out for Arial's widths: without a font of the same metrics their captions are cut.
-# SDL is loaded only when the controllers start, so dpkg-shlibdeps does not see it: it is named here, at the version
-# that has every function the game looks up. dpkg-shlibdeps adds the libraries that the programs link to this.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, libsdl2-2.0-0 (>= 2.24)")
+# dpkg-shlibdeps adds the libraries that the programs and the SDL module link to this.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_STRIP_FILES ON)

@@ -76,7 +76,8 @@ focus() {
 # wait for the results window. "again": start anew and open the results window from the menu, which reads the file.
 play() {
   local game=$1 round=$2 pid main name deadline
-  "$game" >"$HOME/game-$round.log" 2>&1 &
+  # The loader's list of the files the game loads tells whether the game found its SDL module from its own folder.
+  LD_DEBUG=files LD_DEBUG_OUTPUT="$HOME/loader-$round" "$game" >"$HOME/game-$round.log" 2>&1 &
   pid=$!
   trap 'kill $pid 2>/dev/null || true' EXIT
   main=$(wait_window '^Брусвель$' 120) || fail "the game's window did not appear: $(cat "$HOME/game-$round.log")"
@@ -95,6 +96,10 @@ play() {
       sleep 0.25
     done
     say "the game is over and asks for a name"
+    # The controllers started a quarter of a second after the first paint, long before the glass filled up.
+    grep -qs 'file=.*/brusvel_sdl\.so .*dynamically loaded' "$HOME/loader-$round".* ||
+      fail "the game did not load its SDL module"
+    say "the game loaded its SDL module"
     focus "$name"
     xdotool key ctrl+a
     xdotool type --delay 20 Tester

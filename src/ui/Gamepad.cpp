@@ -162,9 +162,12 @@ void TGamepad::Pump()
     if (!FStarted)
         return;
     // The controllers alone: SDL's whole pump would also mark its queue and look for windows it has none of.
+    // Each call still asks the system for new devices (two polls, most of what a press costs here), and SDL has no
+    // call that reads the known controllers alone.
     FSdl->GameControllerUpdate();
     // One event at a time, with no state held across the call: a press may open a modal window whose own loop
-    // comes back here for the events that follow.
+    // comes back here for the events that follow. The joystick events beside the controller's are taken and
+    // dropped: SDL makes its controller events from them, and once their types are ignored none come.
     SDL_Event event;
     while (FSdl->PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
         switch (event.type) {

@@ -1,52 +1,45 @@
 #include "ui/SdlLibrary.h"
 
+#include <QCoreApplication>
+#include <QFile>
+
 #include <dlfcn.h>
 
-#include <optional>
+#include <filesystem>
 
 namespace brusvel {
 
 namespace {
 
-// The library's name in every distribution of SDL 2, whose functions keep their signatures across its versions.
-constexpr char LibraryName[] = "libSDL2-2.0.so.0";
+constexpr char ModuleFile[] = "brusvel_sdl.so";
+constexpr char EntryPoint[] = "BrusvelSdlLibrary";
 
-template <typename F>
-bool Find(void* library, const char* name, F& function)
+const TSdlLibrary* Load()
 {
-    function = reinterpret_cast<F>(::dlsym(library, name));
-    return function != nullptr;
-}
-
-std::optional<TSdlLibrary> Load()
-{
-    // Kept loaded for the life of the process: SDL's threads and handlers may outlive the controllers.
-    void* library = ::dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        return std::nullopt;
-    TSdlLibrary sdl{};
-    const bool found = Find(library, "SDL_SetHint", sdl.SetHint) && Find(library, "SDL_InitSubSystem", sdl.InitSubSystem)
-        && Find(library, "SDL_QuitSubSystem", sdl.QuitSubSystem) && Find(library, "SDL_Quit", sdl.Quit)
-        && Find(library, "SDL_GameControllerUpdate", sdl.GameControllerUpdate)
-        && Find(library, "SDL_PeepEvents", sdl.PeepEvents)
-        && Find(library, "SDL_GameControllerOpen", sdl.GameControllerOpen)
-        && Find(library, "SDL_GameControllerClose", sdl.GameControllerClose)
-        && Find(library, "SDL_GameControllerGetJoystick", sdl.GameControllerGetJoystick)
-        && Find(library, "SDL_JoystickInstanceID", sdl.JoystickInstanceID)
-        && Find(library, "SDL_GameControllerGetAxis", sdl.GameControllerGetAxis)
-        // Since SDL 2.24: an older SDL leaves the game without controllers rather than without its device wake-up.
-        && Find(library, "SDL_GameControllerPath", sdl.GameControllerPath);
-    if (!found)
-        return std::nullopt;
-    return sdl;
+    // Never a guess such as the current folder, where anybody's file of that name would run inside the game.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    if (programDir.isEmpty())
+        return nullptr;
+    const std::filesystem::path programFolder = QFile::encodeName(programDir).toStdString();
+    // The private folder is found from the program's own folder, so an unpacked tree finds its own module too.
+    for (const std::filesystem::path& folder : {programFolder, programFolder / BRUSVEL_SDL_MODULE_FOLDER}) {
+        // Kept loaded for the life of the process: SDL's threads and handlers may outlive the controllers. An SDL
+        // older than the module was built for leaves a symbol unresolved, and the module does not load.
+        void* module = ::dlopen((folder / ModuleFile).c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!module)
+            continue;
+        const auto entry = reinterpret_cast<decltype(&BrusvelSdlLibrary)>(::dlsym(module, EntryPoint));
+        return entry ? entry() : nullptr;
+    }
+    return nullptr;
 }
 
 } // namespace
 
 const TSdlLibrary* LoadSdlLibrary()
 {
-    static const std::optional<TSdlLibrary> sdl = Load();
-    return sdl ? &*sdl : nullptr;
+    static const TSdlLibrary* const sdl = Load();
+    return sdl;
 }
 
 } // namespace brusvel

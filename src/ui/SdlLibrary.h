@@ -4,9 +4,10 @@
 
 namespace brusvel {
 
-// The parts of SDL that the controllers use, from the system's SDL library loaded when the first controller is
-// looked for. Linked by name instead, SDL and the thirty libraries of sound and windows it needs would load with the
-// game and slow every start, with a controller or without one.
+// The parts of SDL that the controllers use. The game does not link SDL: linked, SDL and the thirty libraries of
+// sound and windows it needs would load with the game and slow every start, with a controller or without one. The
+// module brusvel_sdl links it instead and hands out this table; the game loads the module when the controllers
+// start.
 struct TSdlLibrary {
     decltype(&SDL_SetHint) SetHint;
     decltype(&SDL_InitSubSystem) InitSubSystem;
@@ -22,8 +23,12 @@ struct TSdlLibrary {
     decltype(&SDL_GameControllerPath) GameControllerPath;
 };
 
-// SDL's functions, loaded once for the process; null when the library or one of them is not there (then the game
-// has no controllers and says nothing).
+// SDL's functions, loaded once for the process; null when the module or SDL cannot be loaded (then the game has no
+// controllers and says nothing). The module is looked for beside the program, as in a build tree, then in the
+// game's private folder of an installed layout.
 const TSdlLibrary* LoadSdlLibrary();
 
 } // namespace brusvel
+
+// The module's one entry point; the game finds it by name, never by linking.
+extern "C" const brusvel::TSdlLibrary* BrusvelSdlLibrary();
