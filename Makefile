@@ -1,5 +1,5 @@
 # make run    installs what is missing, builds and starts the game
-# make test   installs what is missing, builds and runs every test (also under the sanitizers), and package-check
+# make test   installs what is missing, builds and runs every test under the sanitizers, fuzzes, and package-check
 # make bench  installs what is missing, builds optimised with the benchmarks (build/bench) and runs them
 # make fuzz   fuzzes the results reader and the history reader for FUZZ_SECONDS each (10 minutes unless given);
 #             make test does so for 30 s each
@@ -24,10 +24,8 @@ run: deps
 	cmake --build --preset release --target brusvel
 	./build/release/brusvel
 
+# One build serves every test: under the sanitizers, with the assertions on.
 test: deps
-	cmake --preset dev >/dev/null
-	cmake --build --preset dev
-	ctest --preset dev
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize
 	ctest --preset sanitize
@@ -40,11 +38,11 @@ bench: deps
 	scripts/run-bench build/bench
 
 fuzz: deps
-	cmake --preset dev >/dev/null
-	cmake --build --preset dev --target brusvel_core_tests
+	cmake --preset sanitize >/dev/null
+	cmake --build --preset sanitize --target brusvel_core_tests
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz --target brusvel_results_fuzz brusvel_history_fuzz
-	scripts/run-fuzz build/fuzz build/dev/tests/brusvel_core_tests $(FUZZ_SECONDS)
+	scripts/run-fuzz build/fuzz build/sanitize/tests/brusvel_core_tests $(FUZZ_SECONDS)
 
 package: deps
 	cmake --preset package >/dev/null

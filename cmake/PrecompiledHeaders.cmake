@@ -1,7 +1,7 @@
-# Headers that nearly every source includes, parsed once per target instead of once per source. make test compiles
-# everything twice (optimised and under the sanitizers), and parsing these headers was the larger part of that
-# time. The release, bench and package presets switch them off (CMAKE_DISABLE_PRECOMPILE_HEADERS), so that those
-# builds still prove that every source includes what it uses.
+# Headers that nearly every source includes, parsed once per target instead of once per source: parsing them was the
+# larger part of the time that make test spends compiling its two builds (the tests under the sanitizers, and the
+# package). Targets built with the same flags share one set. The release and bench presets switch them off
+# (CMAKE_DISABLE_PRECOMPILE_HEADERS), so that those builds still prove that every source includes what it uses.
 set(brusvel_standard_headers
   <algorithm> <array> <chrono> <cstdint> <filesystem> <functional> <limits> <memory> <optional> <stdexcept>
   <string> <string_view> <utility> <vector>)
@@ -13,6 +13,10 @@ set(brusvel_qt_headers
 # framework's where the target uses them; or the headers of another target built with the same flags.
 function(brusvel_precompile target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "QT;GTEST;QTEST" "REUSE" "")
+  # moc's output for the target mostly comes included in the sources themselves, which leaves this file nearly
+  # empty: loading the headers into it would cost more than compiling it.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   if(arg_REUSE)
     target_precompile_headers(${target} REUSE_FROM ${arg_REUSE})
     return()
