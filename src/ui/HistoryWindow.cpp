@@ -263,7 +263,7 @@ void TFormHistory::ButtonWatchClick()
             QMessageBox::Information);
         return;
     }
-    OpenReplayWindow(FResultsDirectory, record, *game + 1);
+    OpenReplayWindow(FResultsDirectory, record, *game + 1, FHoldReplayClocks);
 }
 
 void TFormHistory::ButtonGifClick()

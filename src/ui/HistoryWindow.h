@@ -48,6 +48,9 @@ public:
     // Asks where to save the selected game's replay as a GIF and writes it there with a progress bar.
     void ButtonGifClick();
 
+    // Tests hold the clock of every replay that the window opens from now on: it moves only when they move it.
+    void HoldReplayClocks() { FHoldReplayClocks = true; }
+
     // Where the GIF goes, asked with the file dialog; empty when the player cancels. Tests answer it themselves.
     std::function<QString(const QString& suggested)> ChooseGifFile;
 
@@ -64,6 +67,7 @@ private:
     std::filesystem::path FResultsDirectory;
     std::optional<THistoryShown> FShown;
     bool FPlaced = false;
+    bool FHoldReplayClocks = false;
     // Reads the history; the window waits for it before it goes.
     QThread* FLoader = nullptr;
 };

@@ -393,10 +393,13 @@ void TSDIAppForm::ShowReplay(TGameRecord record, std::size_t number)
     FReplay->Start();
 }
 
-void OpenReplayWindow(const std::filesystem::path& resultsDirectory, const TGameRecord& record, std::size_t number)
+void OpenReplayWindow(
+    const std::filesystem::path& resultsDirectory, const TGameRecord& record, std::size_t number, bool holdClock)
 {
     auto* form = new TSDIAppForm(resultsDirectory, TFormRole::Replay);
     form->setAttribute(Qt::WA_DeleteOnClose);
+    if (holdClock)
+        form->HoldClock();
     if (!form->FormCreate()) {
         delete form;
         return;

@@ -149,7 +149,8 @@ private:
 };
 
 // The replay of game number of the history in a main window of its own, modal over the windows behind it and
-// freed when closed; a game paused behind it keeps its figures.
-void OpenReplayWindow(const std::filesystem::path& resultsDirectory, const TGameRecord& record, std::size_t number);
+// freed when closed; a game paused behind it keeps its figures. A held clock is the tests' (TSDIAppForm::HoldClock).
+void OpenReplayWindow(const std::filesystem::path& resultsDirectory, const TGameRecord& record, std::size_t number,
+    bool holdClock = false);
 
 } // namespace brusvel

@@ -284,6 +284,7 @@ private slots:
         const auto window = Open();
         QVERIFY(window);
         window->SelectGame(0);
+        window->HoldReplayClocks();
         window->ButtonWatchClick();
         TSDIAppForm* replay = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets())
@@ -296,6 +297,10 @@ private slots:
         ShowActive(replay);
         QVERIFY(replay->LabelReplayKeys->text().contains(QStringLiteral("Пробел")));
 
+        // The keys come in the middle of the replay, which stands there until the test moves it on.
+        replay->Replay()->MoveHeldClock(replay->Replay()->LengthMs() / 2);
+        QVERIFY(replay->Replay()->Replayer().Played() > 0);
+        QVERIFY(!replay->Replay()->AtEnd());
         PressKey(replay, Qt::Key_Space);
         QVERIFY(replay->Replay()->Paused());
         QVERIFY(replay->LabelReplay->text().contains(QStringLiteral("пауза")));
@@ -314,7 +319,9 @@ private slots:
 
         PressKey(replay, Qt::Key_Space);
         QVERIFY(!replay->Replay()->Paused());
-        QTRY_VERIFY_WITH_TIMEOUT(replay->Replay()->AtEnd(), EventWaitMs);
+        QVERIFY(!replay->Replay()->AtEnd());
+        replay->Replay()->MoveHeldClock(replay->Replay()->LengthMs());
+        QVERIFY(replay->Replay()->AtEnd());
         QVERIFY(!replay->Replay()->Replayer().Diverged());
         QCOMPARE(replay->LabelCountRow->text(), QString::number(Recorded[0].Rows));
         QCOMPARE(replay->Replay()->ShownMs(), replay->Replay()->LengthMs());
