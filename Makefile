@@ -12,7 +12,7 @@
 #                    where it cannot
 # make demo  plays a game with the built-in player and writes it as docs/demo.gif
 # make soak  plays a million checked figures with the built-in player and random moves, and reports the speed
-.PHONY: run test bench deps fuzz package package-check package-test demo soak
+.PHONY: run test test-suite bench deps fuzz fuzz-run package package-check package-test demo soak
 
 FUZZ_SECONDS ?= 600
 
@@ -24,13 +24,18 @@ run: deps
 	cmake --build --preset release --target brusvel
 	./build/release/brusvel
 
-# One build serves every test: under the sanitizers, with the assertions on.
+# One build serves every test: under the sanitizers, with the assertions on. Its tests and fuzzers run beside the
+# package's build and check, which wait on the programs they start for much of their time; the only step of the
+# check in the tests' build folder builds its caption test, which is built already.
 test: deps
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize
+	$(MAKE) --no-print-directory -j2 --output-sync=target test-suite package-check
+
+# The tests and the fuzzers of a finished sanitizer build.
+test-suite:
 	ctest --preset sanitize
-	$(MAKE) fuzz FUZZ_SECONDS=30
-	$(MAKE) package-check
+	$(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=30
 
 bench: deps
 	cmake --preset bench >/dev/null
@@ -40,6 +45,10 @@ bench: deps
 fuzz: deps
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize --target brusvel_core_tests
+	$(MAKE) --no-print-directory fuzz-run
+
+# The fuzzers, seeded by the sanitizer build's core tests, which are built.
+fuzz-run:
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz --target brusvel_results_fuzz brusvel_history_fuzz
 	scripts/run-fuzz build/fuzz build/sanitize/tests/brusvel_core_tests $(FUZZ_SECONDS)
