@@ -1,7 +1,10 @@
 # Headers that nearly every source includes, parsed once per target instead of once per source: parsing them was the
 # larger part of the time that make test spends compiling its two builds (the tests under the sanitizers, and the
-# package). Targets built with the same flags share one set. The release and bench presets switch them off
-# (CMAKE_DISABLE_PRECOMPILE_HEADERS), so that those builds still prove that every source includes what it uses.
+# package). Targets built with the same flags share one set. Those two builds, and the fuzzers', also compile their
+# sources in unity sources of several files each (CMAKE_UNITY_BUILD in their presets), which parse the other headers
+# once per batch and instantiate the shared templates once: a third less time again. The release and bench presets
+# do neither (CMAKE_DISABLE_PRECOMPILE_HEADERS, no unity sources), so that those builds still prove that every source
+# includes what it uses and compiles on its own.
 set(brusvel_standard_headers
   <algorithm> <array> <chrono> <cstdint> <filesystem> <functional> <limits> <memory> <optional> <stdexcept>
   <string> <string_view> <utility> <vector>)
