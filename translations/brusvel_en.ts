@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>GifWriter</name>
+    <message>
+        <source>неверный размер кадра или палитры</source>
+        <translation>wrong size of the frame or the palette</translation>
+    </message>
+    <message>
+        <source>не удалось открыть %1: %2</source>
+        <translation>could not open %1: %2</translation>
+    </message>
+    <message>
+        <source>не удалось открыть %1</source>
+        <translation>could not open %1</translation>
+    </message>
+    <message>
+        <source>не удалось записать заголовок GIF</source>
+        <translation>could not write the GIF header</translation>
+    </message>
+    <message>
+        <source>не удалось записать повтор GIF</source>
+        <translation>could not write the GIF's loop</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>кадр не того размера</source>
+        <translation>a frame of the wrong size</translation>
+    </message>
+    <message>
+        <source>не удалось записать кадр GIF</source>
+        <translation>could not write a GIF frame</translation>
+    </message>
+    <message>
+        <source>цвета кадра нет в палитре</source>
+        <translation>a colour of the frame is not in the palette</translation>
+    </message>
+    <message>
+        <source>не удалось закрыть файл GIF</source>
+        <translation>could not close the GIF file</translation>
+    </message>
+    <message>
+        <source>не удалось записать файл GIF: %1</source>
+        <translation>could not write the GIF file: %1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryAccess</name>
     <message>
         <source>Файла истории %1 ещё нет: партий нет.</source>
@@ -370,6 +417,17 @@ The file %2 is unchanged.</translation>
     <message>
         <source>Записан %1: кадров %2.</source>
         <translation>Written %1: %2 frames.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayRecording</name>
+    <message>
+        <source>у партии нет записи ходов</source>
+        <translation>the game has no record of its moves</translation>
+    </message>
+    <message>
+        <source>запись остановлена</source>
+        <translation>the recording was stopped</translation>
     </message>
 </context>
 <context>

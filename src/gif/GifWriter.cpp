@@ -30,13 +30,14 @@ TGifWriter::TGifWriter(const std::filesystem::path& path, std::int32_t width, st
     , FPalette(std::move(palette))
 {
     if (FPalette.empty() || FPalette.size() > 256 || width <= 0 || height <= 0 || width > 65535 || height > 65535) {
-        FError = "неверный размер кадра или палитры";
+        FError = TPhrase(BRUSVEL_PHRASE("GifWriter", "неверный размер кадра или палитры"));
         return;
     }
     try {
         FFile = std::make_unique<TFileReplacement>(path);
     } catch (const EFileAccessError& error) {
-        FError = "не удалось открыть " + path.string() + ": " + error.Reason.Russian();
+        FError = TPhrase(BRUSVEL_PHRASE("GifWriter", "не удалось открыть %1: %2"),
+                         {TPhrase::AsIs(path.string()), error.Reason});
         return;
     }
     // The library closes the handle it writes to, and the replacement needs its own open to the end.
@@ -46,7 +47,7 @@ TGifWriter::TGifWriter(const std::filesystem::path& path, std::int32_t width, st
     if (!FGif) {
         if (handle >= 0)
             ::close(handle);
-        Fail("не удалось открыть " + path.string(), code);
+        Fail(TPhrase(BRUSVEL_PHRASE("GifWriter", "не удалось открыть %1"), {TPhrase::AsIs(path.string())}), code);
         return;
     }
     EGifSetGifVersion(FGif, true);
@@ -60,7 +61,7 @@ TGifWriter::TGifWriter(const std::filesystem::path& path, std::int32_t width, st
     const int put = map ? EGifPutScreenDesc(FGif, width, height, 8, 0, map) : GIF_ERROR;
     GifFreeMapObject(map);
     if (put == GIF_ERROR) {
-        Fail("не удалось записать заголовок GIF", FGif->Error);
+        Fail(TPhrase(BRUSVEL_PHRASE("GifWriter", "не удалось записать заголовок GIF")), FGif->Error);
         return;
     }
 
@@ -69,7 +70,7 @@ TGifWriter::TGifWriter(const std::filesystem::path& path, std::int32_t width, st
     if (EGifPutExtensionLeader(FGif, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR
         || EGifPutExtensionBlock(FGif, 11, "NETSCAPE2.0") == GIF_ERROR
         || EGifPutExtensionBlock(FGif, 3, loop) == GIF_ERROR || EGifPutExtensionTrailer(FGif) == GIF_ERROR)
-        Fail("не удалось записать повтор GIF", FGif->Error);
+        Fail(TPhrase(BRUSVEL_PHRASE("GifWriter", "не удалось записать повтор GIF")), FGif->Error);
 }
 
 TGifWriter::~TGifWriter()
@@ -78,13 +79,15 @@ TGifWriter::~TGifWriter()
         EGifCloseFile(FGif, nullptr);
 }
 
-void TGifWriter::Fail(const std::string& what, int code)
+void TGifWriter::Fail(TPhrase what, int code)
 {
-    if (!FError.empty())
+    if (FError)
         return;
-    FError = what;
+    // The library's own words for its errors are English and stay so.
     if (const char* reason = GifErrorString(code))
-        FError += std::string(": ") + reason;
+        FError = TPhrase(BRUSVEL_PHRASE("GifWriter", "%1: %2"), {std::move(what), TPhrase::AsIs(reason)});
+    else
+        FError = std::move(what);
 }
 
 void TGifWriter::AddFrame(const std::vector<TColor>& pixels, std::int32_t milliseconds)
@@ -92,7 +95,7 @@ void TGifWriter::AddFrame(const std::vector<TColor>& pixels, std::int32_t millis
     if (!FGif || !Ok())
         return;
     if (pixels.size() != std::size_t(FWidth) * std::size_t(FHeight)) {
-        FError = "кадр не того размера";
+        FError = TPhrase(BRUSVEL_PHRASE("GifWriter", "кадр не того размера"));
         return;
     }
     if (SameAsLast(pixels)) {
@@ -143,7 +146,7 @@ void TGifWriter::Emit()
     EGifGCBToExtension(&control, extension);
     if (EGifPutExtension(FGif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_ERROR
         || EGifPutImageDesc(FGif, left, top, right - left, bottom - top, false, nullptr) == GIF_ERROR) {
-        Fail("не удалось записать кадр GIF", FGif->Error);
+        Fail(TPhrase(BRUSVEL_PHRASE("GifWriter", "не удалось записать кадр GIF")), FGif->Error);
         return;
     }
     std::vector<GifPixelType> line(std::size_t(right - left));
@@ -152,13 +155,13 @@ void TGifWriter::Emit()
         for (std::int32_t x = left; x < right; ++x) {
             const auto found = std::find(FPalette.begin(), FPalette.end(), pending[x]);
             if (found == FPalette.end()) {
-                FError = "цвета кадра нет в палитре";
+                FError = TPhrase(BRUSVEL_PHRASE("GifWriter", "цвета кадра нет в палитре"));
                 return;
             }
             line[std::size_t(x - left)] = GifPixelType(found - FPalette.begin());
         }
         if (EGifPutLine(FGif, line.data(), int(line.size())) == GIF_ERROR) {
-            Fail("не удалось записать кадр GIF", FGif->Error);
+            Fail(TPhrase(BRUSVEL_PHRASE("GifWriter", "не удалось записать кадр GIF")), FGif->Error);
             return;
         }
     }
@@ -175,13 +178,13 @@ bool TGifWriter::Close()
         Emit();
     int code = 0;
     if (EGifCloseFile(FGif, &code) == GIF_ERROR)
-        Fail("не удалось закрыть файл GIF", code);
+        Fail(TPhrase(BRUSVEL_PHRASE("GifWriter", "не удалось закрыть файл GIF")), code);
     FGif = nullptr;
     if (Ok()) {
         try {
             FFile->Commit();
         } catch (const EFileAccessError& error) {
-            FError = "не удалось записать файл GIF: " + error.Reason.Russian();
+            FError = TPhrase(BRUSVEL_PHRASE("GifWriter", "не удалось записать файл GIF: %1"), {error.Reason});
         }
     }
     FFile.reset();

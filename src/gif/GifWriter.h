@@ -1,11 +1,12 @@
 #pragma once
 
 #include "platform/Colors.h"
+#include "platform/Phrase.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <string>
+#include <optional>
 #include <vector>
 
 struct GifFileType;
@@ -34,8 +35,9 @@ public:
     // Writes the last frame and puts the file in place. False if anything failed since the file was opened.
     bool Close();
 
-    bool Ok() const { return FError.empty(); }
-    const std::string& Error() const { return FError; }
+    bool Ok() const { return !FError; }
+    // What went wrong first, in words for the player; nothing while all is well.
+    const std::optional<TPhrase>& Error() const { return FError; }
     std::int64_t FramesWritten() const { return FFramesWritten; }
     // The frames the file will hold if it is closed now: those written and the one waiting for its successor.
     std::int64_t FramesAdded() const { return FFramesWritten + (FPending.empty() ? 0 : 1); }
@@ -44,7 +46,7 @@ public:
 
 private:
     void Emit();
-    void Fail(const std::string& what, int code);
+    void Fail(TPhrase what, int code);
 
     std::unique_ptr<TFileReplacement> FFile;
     GifFileType* FGif = nullptr;
@@ -57,7 +59,7 @@ private:
     std::int64_t FElapsedMilliseconds = 0;
     std::int64_t FWrittenCentiseconds = 0;
     std::int64_t FFramesWritten = 0;
-    std::string FError;
+    std::optional<TPhrase> FError;
 };
 
 } // namespace brusvel

@@ -54,7 +54,7 @@ TReplayRecording RecordReplayGif(const std::filesystem::path& path, const TGameR
 {
     TReplayRecording recording;
     if (!record.Replay) {
-        recording.Error = "у партии нет записи ходов";
+        recording.Error = TPhrase(BRUSVEL_PHRASE("ReplayRecording", "у партии нет записи ходов"));
         return recording;
     }
     TFullSizeSurfaces surfaces;
@@ -116,7 +116,7 @@ TReplayRecording RecordReplayGif(const std::filesystem::path& path, const TGameR
     recording.Cancelled = recording.Cancelled || !report.GoOn(replayer.Played(), true);
     if (recording.Cancelled) {
         // The writer, dropped unclosed, takes its temporary with it.
-        recording.Error = "запись остановлена";
+        recording.Error = TPhrase(BRUSVEL_PHRASE("ReplayRecording", "запись остановлена"));
         return recording;
     }
     if (!writer.Close())

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/Phrase.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <string>
+#include <optional>
 
 namespace brusvel {
 
@@ -25,8 +27,8 @@ struct TReplayRecording {
     bool Cut = false;
     // The progress stopped the recording: no file was written.
     bool Cancelled = false;
-    // Empty when the file was written.
-    std::string Error;
+    // Nothing when the file was written.
+    std::optional<TPhrase> Error;
 };
 
 // Plays the record's replay through the rules on a glass painted at the full cell size and records it as the

@@ -321,9 +321,9 @@ void TFormHistory::SaveGif(std::size_t game, const QString& path)
 
     if (recording.Cancelled) {
         LabelNote->setText(tr("Запись GIF отменена."));
-    } else if (!recording.Error.empty()) {
+    } else if (recording.Error) {
         ShowMessage(this, windowTitle(),
-            tr("Не удалось записать GIF в файл %1: %2").arg(path, QString::fromStdString(recording.Error)),
+            tr("Не удалось записать GIF в файл %1: %2").arg(path, PhraseText(*recording.Error)),
             QMessageBox::Critical);
     } else {
         LabelNote->setText(recording.Cut

@@ -32,7 +32,7 @@ TEST(GifWriterTest, MergesEqualFramesAndKeepsTheTotalTime)
         writer.AddFrame(b, 15);
         writer.AddFrame(b, 30);
         writer.AddFrame(a, 45);
-        ASSERT_TRUE(writer.Close()) << writer.Error();
+        ASSERT_TRUE(writer.Close()) << writer.Error()->Russian();
         EXPECT_EQ(writer.FramesWritten(), 3);
     }
     const TGif gif = ReadGif(path);
@@ -71,7 +71,7 @@ TEST(GifWriterTest, EveryFrameLastsAHundredthAtLeast)
             // Every frame differs from the one before, so none is merged.
             for (std::size_t i = 0; i < c.Milliseconds.size(); ++i)
                 writer.AddFrame({i % 2 ? clWhite : clBlack, clBlack}, c.Milliseconds[i]);
-            ASSERT_TRUE(writer.Close()) << writer.Error();
+            ASSERT_TRUE(writer.Close()) << writer.Error()->Russian();
         }
         const TGif gif = ReadGif(path);
         ASSERT_TRUE(gif);
@@ -97,7 +97,7 @@ TEST(GifWriterTest, AWriterDroppedUnclosedLeavesTheFolderAsItWas)
             TGifWriter writer(path, 2, 1, {clBlack, clWhite});
             writer.AddFrame({clBlack, clWhite}, 100);
             writer.AddFrame({clWhite, clWhite}, 100);
-            ASSERT_TRUE(writer.Ok()) << writer.Error();
+            ASSERT_TRUE(writer.Ok()) << writer.Error()->Russian();
         }
         EXPECT_EQ(folder.Names(), fileBefore ? std::vector<std::string>{"dropped.gif"} : std::vector<std::string>{});
         if (fileBefore) {

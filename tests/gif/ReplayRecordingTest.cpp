@@ -84,7 +84,7 @@ TEST_F(ReplayRecordingTest, RecordsTheWholeGameAtItsOwnPace)
         std::size_t events = 0;
         const TReplayRecording recording =
             RecordReplayGif(path, Record, withoutPauses, 0, {}, [&](const TGlass&) { ++events; });
-        ASSERT_EQ(recording.Error, "");
+        ASSERT_FALSE(recording.Error) << recording.Error->Russian();
         EXPECT_FALSE(recording.Cut);
         EXPECT_EQ(recording.EventsPlayed, Record.Replay->size());
         EXPECT_EQ(events, Record.Replay->size());
@@ -100,7 +100,7 @@ TEST_F(ReplayRecordingTest, StopsAtTheBoundOfFramesAndSaysSo)
 {
     const auto path = Folder / "cut.gif";
     const TReplayRecording recording = RecordReplayGif(path, Record, false, 5);
-    ASSERT_EQ(recording.Error, "");
+    ASSERT_FALSE(recording.Error) << recording.Error->Russian();
     EXPECT_TRUE(recording.Cut);
     EXPECT_EQ(recording.Frames, 5);
     EXPECT_LT(recording.EventsPlayed, Record.Replay->size());
@@ -111,7 +111,7 @@ TEST_F(ReplayRecordingTest, AGameWithoutItsReplayHasNothingToRecord)
 {
     Record.Replay.reset();
     const auto path = Folder / "none.gif";
-    EXPECT_NE(RecordReplayGif(path, Record, false, 0).Error, "");
+    EXPECT_TRUE(RecordReplayGif(path, Record, false, 0).Error);
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
@@ -125,7 +125,7 @@ TEST_F(ReplayRecordingTest, ProgressReachesEveryEventOfAWholeRecording)
             told.emplace_back(played, events);
             return true;
         });
-    ASSERT_EQ(recording.Error, "");
+    ASSERT_FALSE(recording.Error) << recording.Error->Russian();
     EXPECT_FALSE(recording.Cancelled);
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.back(), std::make_pair(total, total));
@@ -134,7 +134,7 @@ TEST_F(ReplayRecordingTest, ProgressReachesEveryEventOfAWholeRecording)
     EXPECT_TRUE(std::all_of(told.begin(), told.end(), [&](const auto& point) { return point.second == total; }));
     EXPECT_LE(told.size(), std::min<std::size_t>(total, 1000) + 1);
 
-    ASSERT_TRUE(RecordReplayGif(Folder / "untold.gif", Record, false, 0).Error.empty());
+    ASSERT_FALSE(RecordReplayGif(Folder / "untold.gif", Record, false, 0).Error);
     EXPECT_EQ(ReadBytes(Folder / "told.gif"), ReadBytes(Folder / "untold.gif"));
 }
 
@@ -157,7 +157,7 @@ TEST_F(ReplayRecordingTest, StoppingLeavesNoFileAndTheOldOneAsItWas)
                     return played < stopAt;
                 });
             EXPECT_TRUE(recording.Cancelled);
-            EXPECT_NE(recording.Error, "");
+            EXPECT_TRUE(recording.Error);
             EXPECT_EQ(recording.Frames, 0);
             EXPECT_EQ(lastTold, stopAt);
             EXPECT_EQ(folder.Names(), fileBefore ? std::vector<std::string>{"replay.gif"} : std::vector<std::string>{});
@@ -183,7 +183,7 @@ TEST_F(ReplayRecordingTest, AFailedSaveLeavesTheOldFileAndNoTemporary)
     } restore;
     WholeFileRename = RenameFails;
     const TReplayRecording recording = RecordReplayGif(path, Record, false, 0);
-    EXPECT_NE(recording.Error, "");
+    EXPECT_TRUE(recording.Error);
     EXPECT_FALSE(recording.Cancelled);
     EXPECT_EQ(Scratch.Names(), std::vector<std::string>{"replay.gif"});
     EXPECT_EQ(ReadBytes(path), OldBytes);
@@ -206,7 +206,7 @@ TEST_F(ReplayRecordingTest, NoFrameLastsLessThanAHundredth)
         ASSERT_NE(std::adjacent_find(times.begin(), times.end(), closeTogether), times.end());
 
         const auto path = Folder / "replay.gif";
-        ASSERT_EQ(RecordReplayGif(path, *record, false, 0).Error, "");
+        ASSERT_FALSE(RecordReplayGif(path, *record, false, 0).Error);
         const TGif gif = ReadGif(path);
         ASSERT_TRUE(gif);
         const std::vector<int> delays = Delays(gif.get());
@@ -219,9 +219,9 @@ TEST_F(ReplayRecordingTest, NoFrameLastsLessThanAHundredth)
 // that a recording alone gives, and that thread's cell size stays its own.
 TEST_F(ReplayRecordingTest, RecordsBesideOtherThreadsAsAlone)
 {
-    ASSERT_EQ(RecordReplayGif(Folder / "alone.gif", Record, false, 0).Error, "");
+    ASSERT_FALSE(RecordReplayGif(Folder / "alone.gif", Record, false, 0).Error);
     const std::int32_t ownSize = std::exchange(SquareSize, 13);
-    std::vector<std::string> errors(3);
+    std::vector<std::optional<TPhrase>> errors(3);
     {
         std::vector<std::jthread> threads;
         for (std::size_t i = 0; i < 2; ++i)
@@ -235,7 +235,7 @@ TEST_F(ReplayRecordingTest, RecordsBesideOtherThreadsAsAlone)
     const std::string alone = ReadBytes(Folder / "alone.gif");
     for (std::size_t i = 0; i < errors.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(errors[i], "");
+        EXPECT_FALSE(errors[i]) << errors[i]->Russian();
         EXPECT_EQ(ReadBytes(Folder / ("thread" + std::to_string(i) + ".gif")), alone);
     }
 }

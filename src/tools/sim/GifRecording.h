@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/Phrase.h"
 #include "tools/sim/SimGame.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace brusvel::sim {
@@ -11,8 +13,8 @@ namespace brusvel::sim {
 struct TGifRecording {
     TGameResult Game;
     std::int64_t Frames = 0;
-    // Empty when the file was written.
-    std::string Error;
+    // Nothing when the file was written.
+    std::optional<TPhrase> Error;
 };
 
 // The most figures a recording shows, to keep the file small.

@@ -80,10 +80,10 @@ int Replay(const TSimCommand& command, std::ostream& out, std::ostream& err)
     if (!command.GifPath.empty()) {
         const TReplayRecording gif =
             RecordReplayGif(command.GifPath, record, command.NoPauses, command.MaxFrames);
-        if (!gif.Error.empty()) {
-            err << Say(
-                BRUSVEL_PHRASE("SimCommandLine", "brusvel-sim: не удалось записать %1: %2"),
-                {command.GifPath, gif.Error}) << '\n';
+        if (gif.Error) {
+            err << Say(TPhrase(BRUSVEL_PHRASE("SimCommandLine", "brusvel-sim: не удалось записать %1: %2"),
+                               {TPhrase::AsIs(command.GifPath), *gif.Error}))
+                << '\n';
             written = false;
         } else {
             const std::string frames = std::to_string(gif.Frames);

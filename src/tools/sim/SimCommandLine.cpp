@@ -200,10 +200,10 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
     case TSimCommand::TMode::Gif: {
         const TGifRecording recording = RecordGif(command.GifPath, command.Seed, command.Play);
-        if (!recording.Error.empty()) {
-            err << Say(
-                BRUSVEL_PHRASE("SimCommandLine", "brusvel-sim: не удалось записать %1: %2"),
-                {command.GifPath, recording.Error}) << '\n';
+        if (recording.Error) {
+            err << Say(TPhrase(BRUSVEL_PHRASE("SimCommandLine", "brusvel-sim: не удалось записать %1: %2"),
+                               {TPhrase::AsIs(command.GifPath), *recording.Error}))
+                << '\n';
             return 1;
         }
         out << Say(

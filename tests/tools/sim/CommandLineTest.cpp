@@ -112,6 +112,8 @@ TEST(CommandLineTest, SpeaksEnglishWhenTheEnvironmentAsksForIt)
     EXPECT_EQ(RunSim({"--games", "1", "--seed", "3", "--max-figures", "20"}, table, err), 0);
     EXPECT_EQ(RunSim({"--games", "1", "--seed", "3", "--max-figures", "20", "--json"}, json, err), 0);
     EXPECT_EQ(RunSim({"--frobnicate"}, help, err), 2);
+    std::ostringstream gifOut, gifErr;
+    EXPECT_EQ(RunSim({"--gif", "/nonexistent/a.gif"}, gifOut, gifErr), 1);
     brusvel::ChooseToolLanguage([](const char*) -> const char* { return nullptr; });
     std::ostringstream russianJson;
     EXPECT_EQ(RunSim({"--games", "1", "--seed", "3", "--max-figures", "20", "--json"}, russianJson, err), 0);
@@ -121,6 +123,9 @@ TEST(CommandLineTest, SpeaksEnglishWhenTheEnvironmentAsksForIt)
     EXPECT_NE(table.str().find("figure limit\nRows: mean "), std::string::npos) << table.str();
     EXPECT_NE(err.str().find("brusvel-sim: unknown option “--frobnicate”. Help: brusvel-sim --help"), std::string::npos)
         << err.str();
+    // The GIF writer's own words too, down to the system's reason.
+    EXPECT_EQ(gifErr.str(), "brusvel-sim: could not write /nonexistent/a.gif: could not open /nonexistent/a.gif: "
+                            "No such file or directory\n");
     EXPECT_EQ(json.str(), russianJson.str());
 }
 

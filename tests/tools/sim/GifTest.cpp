@@ -42,7 +42,7 @@ TEST_F(GifTest, RecordsTheGamesOwnPixelsAtTheGamesOwnPace)
         }
         milliseconds += glass.Form.Timer1.Interval();
     });
-    ASSERT_EQ(recording.Error, "");
+    ASSERT_FALSE(recording.Error) << recording.Error->Russian();
     EXPECT_EQ(recording.Game.Figures, 12);
 
     const TGif gif = ReadGif(path);

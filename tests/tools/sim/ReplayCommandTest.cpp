@@ -168,7 +168,7 @@ TEST_F(ReplayCommandTest, TheGifIsTheOneTheLibraryWrites)
         if (withoutPauses)
             args.push_back("--no-pauses");
         ASSERT_EQ(Run(args), 0) << Err;
-        ASSERT_EQ(brusvel::RecordReplayGif(library, Good, withoutPauses, ReplayDefaultMaxFrames).Error, "");
+        ASSERT_FALSE(brusvel::RecordReplayGif(library, Good, withoutPauses, ReplayDefaultMaxFrames).Error);
         const std::string bytes = read(tool);
         EXPECT_GT(bytes.size(), 1000u);
         EXPECT_EQ(bytes, read(library));
