@@ -1,4 +1,4 @@
-#include "ui/SdlLibrary.h"
+#include "sdl/SdlLibrary.h"
 
 extern "C" [[gnu::visibility("default")]] const brusvel::TSdlLibrary* BrusvelSdlLibrary()
 {

@@ -1,27 +1,8 @@
 #pragma once
 
-#include <SDL.h>
+#include "sdl/SdlLibrary.h"
 
 namespace brusvel {
-
-// The parts of SDL that the controllers use. The game does not link SDL: linked, SDL and the thirty libraries of
-// sound and windows it needs would load with the game and slow every start, with a controller or without one. The
-// module brusvel_sdl links it instead and hands out this table; the game loads the module when the controllers
-// start.
-struct TSdlLibrary {
-    decltype(&SDL_SetHint) SetHint;
-    decltype(&SDL_InitSubSystem) InitSubSystem;
-    decltype(&SDL_QuitSubSystem) QuitSubSystem;
-    decltype(&SDL_Quit) Quit;
-    decltype(&SDL_GameControllerUpdate) GameControllerUpdate;
-    decltype(&SDL_PeepEvents) PeepEvents;
-    decltype(&SDL_GameControllerOpen) GameControllerOpen;
-    decltype(&SDL_GameControllerClose) GameControllerClose;
-    decltype(&SDL_GameControllerGetJoystick) GameControllerGetJoystick;
-    decltype(&SDL_JoystickInstanceID) JoystickInstanceID;
-    decltype(&SDL_GameControllerGetAxis) GameControllerGetAxis;
-    decltype(&SDL_GameControllerPath) GameControllerPath;
-};
 
 // SDL's functions, loaded once for the process; null when the module or SDL cannot be loaded (then the game has no
 // controllers and says nothing). The module is looked for beside the program, as in a build tree, then in the
@@ -29,6 +10,3 @@ struct TSdlLibrary {
 const TSdlLibrary* LoadSdlLibrary();
 
 } // namespace brusvel
-
-// The module's one entry point; the game finds it by name, never by linking.
-extern "C" const brusvel::TSdlLibrary* BrusvelSdlLibrary();
