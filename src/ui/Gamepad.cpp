@@ -1,37 +1,21 @@
 #include "ui/Gamepad.h"
 
+#include "ui/PadWakeups.h"
 #include "ui/SdlLibrary.h"
 
-#include <QDir>
 #include <QEvent>
-#include <QFileSystemWatcher>
-#include <QGuiApplication>
-#include <QSocketNotifier>
-#include <QStyleHints>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-
-#include <fcntl.h>
-#include <linux/input.h>
-#include <unistd.h>
 
 namespace brusvel {
 
 namespace {
 
 constexpr Uint32 SdlParts = SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
-constexpr char DevicesFolder[] = "/dev/input";
-// A virtual controller is read this often; a frame's time is as quick as the eye can tell.
-constexpr int PollMs = 16;
-// After a change in /dev/input, the controllers are asked this often, this many times: the new node becomes
-// readable only once the system has set its permissions.
-constexpr int SettleMs = 100;
-constexpr int SettlePumps = 20;
 // From the window's first exposure to SDL's start.
 constexpr int StartDelayMs = 250;
 
@@ -71,36 +55,21 @@ std::optional<TGamepad::TButton> StickDirection(int x, int y)
 
 } // namespace
 
-TGamepad::TGamepad(QObject* parent)
+TGamepad::TGamepad(TClock& clock, QObject* parent)
     : QObject(parent)
-    , FSettle(new QTimer(this))
-    , FPoll(new QTimer(this))
-    , FRepeatTimer(new QTimer(this))
+    , FWakeups(new TPadWakeups(this))
+    , FRepeat(new TPadRepeat(clock, this))
 {
-    FSettle->setInterval(SettleMs);
-    connect(FSettle, &QTimer::timeout, this, [this] {
-        if (--FSettlePumps <= 0)
-            FSettle->stop();
-        Pump();
-    });
-    FPoll->setInterval(PollMs);
-    connect(FPoll, &QTimer::timeout, this, &TGamepad::Pump);
-    FRepeatTimer->setSingleShot(true);
-    FRepeatTimer->setTimerType(Qt::PreciseTimer);
-    connect(FRepeatTimer, &QTimer::timeout, this, &TGamepad::RepeatDue);
-    FClock.start();
+    connect(FWakeups, &TPadWakeups::Due, this, &TGamepad::Pump);
+    connect(FRepeat, &TPadRepeat::Repeated, this, [this] { emit Pressed(FHeld->Button, true); });
 }
 
 TGamepad::~TGamepad()
 {
     if (!FStarted)
         return;
-    for (auto& [id, controller] : FControllers) {
-        delete controller.Notifier;
-        if (controller.Fd >= 0)
-            ::close(controller.Fd);
-        FSdl->GameControllerClose(controller.Pad);
-    }
+    while (!FControllers.empty())
+        Close(FControllers.begin());
     FSdl->QuitSubSystem(SdlParts);
     FSdl->Quit();
 }
@@ -141,20 +110,10 @@ bool TGamepad::Start()
     if (FSdl->InitSubSystem(SdlParts) != 0)
         return false;
     FStarted = true;
-    if (QDir(DevicesFolder).exists()) {
-        FDevices = new QFileSystemWatcher({DevicesFolder}, this);
-        connect(FDevices, &QFileSystemWatcher::directoryChanged, this, &TGamepad::DevicesChanged);
-    }
+    FWakeups->WatchDevices();
     // SDL reports every controller already connected as added.
     Pump();
     return true;
-}
-
-void TGamepad::DevicesChanged()
-{
-    FSettlePumps = SettlePumps;
-    FSettle->start();
-    Pump();
 }
 
 void TGamepad::Pump()
@@ -202,44 +161,8 @@ void TGamepad::Added(int deviceIndex)
         FSdl->GameControllerClose(pad);
         return;
     }
-    TController& controller = FControllers[id];
-    controller.Pad = pad;
-    WatchDevice(id, controller);
-    UpdatePolling();
-}
-
-void TGamepad::WatchDevice(std::int32_t id, TController& controller)
-{
-    const char* path = FSdl->GameControllerPath(controller.Pad);
-    if (!path || !QString::fromLocal8Bit(path).startsWith(QLatin1String(DevicesFolder) + u'/'))
-        return;
-    // Our own reader of the same device: every reader gets each report, so ours only says when to ask SDL.
-    controller.Fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (controller.Fd < 0)
-        return;
-    controller.Notifier = new QSocketNotifier(controller.Fd, QSocketNotifier::Read, this);
-    connect(controller.Notifier, &QSocketNotifier::activated, this, [this, id] { DeviceReadable(id); });
-}
-
-void TGamepad::DeviceReadable(std::int32_t id)
-{
-    const auto found = FControllers.find(id);
-    if (found == FControllers.end())
-        return;
-    TController& controller = found->second;
-    input_event events[64];
-    ssize_t got;
-    while ((got = ::read(controller.Fd, events, sizeof events)) > 0) {
-    }
-    if (got < 0 && errno != EAGAIN && errno != EINTR) {
-        // A device gone stays readable for ever: its removal comes through SDL, read on the timer meanwhile.
-        delete controller.Notifier;
-        controller.Notifier = nullptr;
-        ::close(controller.Fd);
-        controller.Fd = -1;
-        UpdatePolling();
-    }
-    Pump();
+    FControllers[id].Pad = pad;
+    FWakeups->Watch(id, FSdl->GameControllerPath(pad));
 }
 
 void TGamepad::Removed(std::int32_t id)
@@ -247,46 +170,40 @@ void TGamepad::Removed(std::int32_t id)
     const auto found = FControllers.find(id);
     if (found == FControllers.end())
         return;
-    TController& controller = found->second;
-    delete controller.Notifier;
-    if (controller.Fd >= 0)
-        ::close(controller.Fd);
-    FSdl->GameControllerClose(controller.Pad);
-    FControllers.erase(found);
-    if (FRepeat && FRepeat->Id == id) {
-        FRepeat.reset();
-        ScheduleRepeat();
-    }
-    UpdatePolling();
+    Close(found);
+    if (FHeld && FHeld->Id == id)
+        Release();
     emit Unplugged();
 }
 
-void TGamepad::UpdatePolling()
+void TGamepad::Close(TControllers::iterator controller)
 {
-    const bool unwatched = std::any_of(FControllers.begin(), FControllers.end(),
-        [](const auto& entry) { return entry.second.Fd < 0; });
-    if (unwatched && !FPoll->isActive())
-        FPoll->start();
-    else if (!unwatched)
-        FPoll->stop();
+    FWakeups->Forget(controller->first);
+    FSdl->GameControllerClose(controller->second.Pad);
+    FControllers.erase(controller);
 }
 
 void TGamepad::ButtonDown(std::int32_t id, TButton button)
 {
     // As on a keyboard, a new press ends the repeat of the one held before.
-    FRepeat.reset();
-    if (IsDirection(button))
-        FRepeat = TRepeat{id, button, Now() + RepeatDelayMs};
-    ScheduleRepeat();
+    Release();
+    if (IsDirection(button)) {
+        FHeld = THeld{id, button};
+        FRepeat->Hold();
+    }
     emit Pressed(button, false);
 }
 
 void TGamepad::ButtonUp(std::int32_t id, TButton button)
 {
-    if (FRepeat && FRepeat->Id == id && FRepeat->Button == button) {
-        FRepeat.reset();
-        ScheduleRepeat();
-    }
+    if (FHeld && FHeld->Id == id && FHeld->Button == button)
+        Release();
+}
+
+void TGamepad::Release()
+{
+    FHeld.reset();
+    FRepeat->Release();
 }
 
 void TGamepad::StickMoved(std::int32_t id)
@@ -306,46 +223,6 @@ void TGamepad::StickMoved(std::int32_t id)
         ButtonUp(id, *before);
     if (direction)
         ButtonDown(id, *direction);
-}
-
-int TGamepad::RepeatIntervalMs() const
-{
-    const int rate = QGuiApplication::styleHints()->keyboardAutoRepeatRate();
-    return rate > 0 ? std::max(1, 1000 / rate) : 1000 / 30;
-}
-
-void TGamepad::HoldClock()
-{
-    FHeldMs = Now();
-    FRepeatTimer->stop();
-}
-
-void TGamepad::MoveHeldClock(int ms)
-{
-    *FHeldMs += ms;
-    RepeatDue();
-}
-
-qint64 TGamepad::Now() const
-{
-    return FHeldMs ? *FHeldMs : FClock.elapsed();
-}
-
-void TGamepad::RepeatDue()
-{
-    while (FRepeat && Now() >= FRepeat->NextMs) {
-        FRepeat->NextMs += RepeatIntervalMs();
-        emit Pressed(FRepeat->Button, true);
-    }
-    ScheduleRepeat();
-}
-
-void TGamepad::ScheduleRepeat()
-{
-    if (!FRepeat || FHeldMs)
-        FRepeatTimer->stop();
-    else
-        FRepeatTimer->start(int(std::max<qint64>(0, FRepeat->NextMs - Now())));
 }
 
 } // namespace brusvel

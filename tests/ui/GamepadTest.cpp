@@ -2,6 +2,7 @@
 #include "history/Replayer.h"
 #include "platform/Random.h"
 #include "ui/Application.h"
+#include "ui/Clock.h"
 #include "ui/EditName.h"
 #include "ui/Gamepad.h"
 #include "ui/GamepadPlay.h"
@@ -58,6 +59,8 @@ class GamepadTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> ResultsDir;
+    // The gamepad's clock stands still but when a test moves it, so no direction repeats unless a test means it to.
+    TClock PadClock{TClock::TKind::Held};
     std::unique_ptr<TGamepad> Gamepad;
     std::unique_ptr<TVirtualPad> Pad;
     std::unique_ptr<TSDIAppForm> Form;
@@ -111,7 +114,7 @@ class GamepadTest : public QObject {
 private slots:
     void initTestCase()
     {
-        Gamepad = std::make_unique<TGamepad>();
+        Gamepad = std::make_unique<TGamepad>(PadClock);
         QVERIFY(Gamepad->Start());
     }
 
@@ -182,24 +185,23 @@ private slots:
     void aHeldDirectionRepeatsAtTheKeyboardsPace()
     {
         StartSeededGame();
-        Gamepad->HoldClock();
         QSignalSpy presses(Gamepad.get(), &TGamepad::Pressed);
         const int x = Form->Glass->Figure->X;
         Pad->Set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
         Gamepad->Pump();
         QCOMPARE(presses.size(), 1);
         QCOMPARE(presses[0][1].toBool(), false);
-        Gamepad->MoveHeldClock(TGamepad::RepeatDelayMs - 1);
+        PadClock.Move(TGamepad::RepeatDelayMs - 1);
         QCOMPARE(presses.size(), 1);
-        Gamepad->MoveHeldClock(1);
+        PadClock.Move(1);
         QCOMPARE(presses.size(), 2);
         QCOMPARE(presses[1][1].toBool(), true);
         QCOMPARE(Form->Glass->Figure->X, x - 2);
-        Gamepad->MoveHeldClock(5 * Gamepad->RepeatIntervalMs());
+        PadClock.Move(5 * Gamepad->RepeatIntervalMs());
         QCOMPARE(presses.size(), 7);
         Pad->Set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
         Gamepad->Pump();
-        Gamepad->MoveHeldClock(10 * Gamepad->RepeatIntervalMs());
+        PadClock.Move(10 * Gamepad->RepeatIntervalMs());
         QCOMPARE(presses.size(), 7);
         for (const QList<QVariant>& press : presses)
             QCOMPARE(press[0].value<TGamepad::TButton>(), TGamepad::TButton::Left);
