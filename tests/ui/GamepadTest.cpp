@@ -51,9 +51,13 @@ struct TPadPress {
     Sint16 Y = 0;
 };
 
+// How a held direction ends.
+enum class TPadEnd { LetGo, OtherButton, Unplugged };
+
 } // namespace
 
 Q_DECLARE_METATYPE(TPadPress)
+Q_DECLARE_METATYPE(TPadEnd)
 
 class GamepadTest : public QObject {
     Q_OBJECT
@@ -205,6 +209,35 @@ private slots:
         QCOMPARE(presses.size(), 7);
         for (const QList<QVariant>& press : presses)
             QCOMPARE(press[0].value<TGamepad::TButton>(), TGamepad::TButton::Left);
+    }
+
+    // However a held direction ends, its repeats end with it: a controller unplugged mid-repeat must not leave the
+    // figure sliding on its own.
+    void aHeldDirectionEndsWhenLetGoReplacedOrUnplugged_data()
+    {
+        QTest::addColumn<TPadEnd>("end");
+        QTest::newRow("let go") << TPadEnd::LetGo;
+        QTest::newRow("another button") << TPadEnd::OtherButton;
+        QTest::newRow("unplugged") << TPadEnd::Unplugged;
+    }
+
+    void aHeldDirectionEndsWhenLetGoReplacedOrUnplugged()
+    {
+        QFETCH(TPadEnd, end);
+        QSignalSpy presses(Gamepad.get(), &TGamepad::Pressed);
+        Pad->Set(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        Gamepad->Pump();
+        PadClock.Move(TGamepad::RepeatDelayMs);
+        QCOMPARE(presses.size(), 2);
+        switch (end) {
+        case TPadEnd::LetGo: Pad->Set(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false); break;
+        case TPadEnd::OtherButton: Pad->Set(SDL_CONTROLLER_BUTTON_Y, true); break;
+        case TPadEnd::Unplugged: Pad->Unplug(); break;
+        }
+        Gamepad->Pump();
+        const qsizetype pressesAtEnd = presses.size();
+        PadClock.Move(TGamepad::RepeatDelayMs + 10 * Gamepad->RepeatIntervalMs());
+        QCOMPARE(presses.size(), pressesAtEnd);
     }
 
     // Start and Back press the window's buttons; in the pause box, A and B close it as Enter and Esc do.
