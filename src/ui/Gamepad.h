@@ -47,6 +47,7 @@ public:
     void Pump();
     int Controllers() const { return int(FControllers.size()); }
 
+    // The pace of a held direction after its delay.
     int RepeatIntervalMs() const { return TPadRepeat::IntervalMs(); }
 
 protected:
@@ -72,6 +73,7 @@ private:
     void ButtonDown(std::int32_t id, TButton button);
     void ButtonUp(std::int32_t id, TButton button);
     void StickMoved(std::int32_t id);
+    // Nothing is held any more: the repeat ends.
     void Release();
 
     QWindow* FFirstPaint = nullptr;
