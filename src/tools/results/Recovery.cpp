@@ -3,10 +3,9 @@
 #include "platform/Text.h"
 #include "results/ResultsText.h"
 
-#include <algorithm>
-#include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
 
 namespace brusvel {
 
