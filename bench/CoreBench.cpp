@@ -152,13 +152,12 @@ void PlayerGames(benchmark::State& state)
     TImage imageGlass(0, 0);
     TImage imageNext(0, 0);
     sim::TSimGame game(imageGlass, imageNext);
-    sim::TSimHooks watchNothing;
     sim::TPlayOptions options;
     options.MaxFigures = 1000;
     std::int64_t number = 0;
     std::int64_t figures = 0;
     for (auto _ : state)
-        figures += game.Play(sim::GameSeed(1, ++number), options, watchNothing).Figures;
+        figures += game.Play(sim::GameSeed(1, ++number), options).Figures;
     SetStepsPerSecond(state, "games");
     state.counters["figures"] = benchmark::Counter(double(figures), benchmark::Counter::kIsRate);
 }

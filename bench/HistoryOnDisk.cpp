@@ -11,12 +11,10 @@ namespace brusvel {
 
 TPlayedGame PlayedGame(std::int64_t figures, std::int32_t movesPerTick)
 {
-    TBareGlass bare;
-    sim::TSimGame game(bare.ImageGlass, bare.ImageNext);
     sim::TPlayOptions options;
     options.MaxFigures = figures;
     options.MovesPerTick = movesPerTick;
-    return {7, sim::PlayRecorded(game, 7, options, StartUtcMs)};
+    return {7, sim::PlayRecorded(7, options, StartUtcMs)};
 }
 
 const TPlayedGame& TypicalGame()

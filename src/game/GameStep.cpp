@@ -62,6 +62,19 @@ void GameStep(TGlass& glass)
         EndGame(glass);
 }
 
+bool FigureInGlass(const TGlass& glass)
+{
+    return glass.Figure && !(glass.Figure->X == 0 && glass.Figure->Y == 0);
+}
+
+TStepOutcome PlayGameStep(TGlass& glass)
+{
+    const bool wasInGlass = FigureInGlass(glass);
+    GameStep(glass);
+    const bool inGlass = FigureInGlass(glass);
+    return {wasInGlass && !inGlass, !wasInGlass && inGlass};
+}
+
 void NewGame(TGlass& glass)
 {
     glass.Form.Timer1.SetEnabled(false);

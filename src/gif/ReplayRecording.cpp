@@ -49,8 +49,7 @@ private:
 } // namespace
 
 TReplayRecording RecordReplayGif(const std::filesystem::path& path, const TGameRecord& record, bool withoutPauses,
-                                 std::int64_t maxFrames, const TReplayProgress& progress,
-                                 const std::function<void(const TGlass&)>& shown)
+                                 std::int64_t maxFrames, const TReplayProgress& progress)
 {
     TReplayRecording recording;
     if (!record.Replay) {
@@ -95,8 +94,6 @@ TReplayRecording RecordReplayGif(const std::filesystem::path& path, const TGameR
         const std::int32_t rows = glass.CountRow;
         const std::int32_t points = glass.Balls;
         replayer.Step();
-        if (shown)
-            shown(glass);
         // Most events (a tick that moves nothing, a refused key, a pause) change no pixel at all.
         if (!imageGlass.Dirty().IsEmpty() || !imageNext.Dirty().IsEmpty() || rows != glass.CountRow ||
             points != glass.Balls)

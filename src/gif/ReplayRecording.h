@@ -10,8 +10,6 @@
 
 namespace brusvel {
 
-class TGlass;
-// Declared only, as in SimGame.h.
 struct TGameRecord;
 
 // The frames a replay's GIF holds unless told otherwise: about the first few minutes of a game, some megabytes.
@@ -38,10 +36,8 @@ struct TReplayRecording {
 // recording that fails or is stopped leaves the file that had the name, or its absence, as it was.
 //
 // `progress`, when set, hears of every thousandth of the events played and once more at the end, before the file
-// is put in place. `shown`, when set, sees the glass after every event. Safe on a thread of its own beside a
-// running game: it touches no state of the game's thread.
+// is put in place. Safe on a thread of its own beside a running game: it touches no state of the game's thread.
 TReplayRecording RecordReplayGif(const std::filesystem::path& path, const TGameRecord& record, bool withoutPauses,
-                                 std::int64_t maxFrames, const TReplayProgress& progress = {},
-                                 const std::function<void(const TGlass&)>& shown = {});
+                                 std::int64_t maxFrames, const TReplayProgress& progress = {});
 
 } // namespace brusvel

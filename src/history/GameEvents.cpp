@@ -21,24 +21,15 @@ bool IsMove(TGameEventKind kind)
     return false;
 }
 
-bool FigureInGlass(const TGlass& glass)
-{
-    return glass.Figure && !(glass.Figure->X == 0 && glass.Figure->Y == 0);
-}
-
 bool PlayEvent(TGlass& glass, TGameEventKind kind, TGameTally& tally)
 {
     if (IsMove(kind))
         ++tally.KeyPresses;
     switch (kind) {
-    case TGameEventKind::Tick: {
-        const bool wasInGlass = FigureInGlass(glass);
-        GameStep(glass);
-        // A figure that was in the glass before the step and is not after it has come to rest.
-        if (wasInGlass && !FigureInGlass(glass))
+    case TGameEventKind::Tick:
+        if (PlayGameStep(glass).FigureCameToRest)
             ++tally.Figures;
         return true;
-    }
     case TGameEventKind::Left:
         return glass.MoveFigure(-1, 0);
     case TGameEventKind::Right:

@@ -7,9 +7,6 @@
 
 namespace brusvel {
 
-// True while the current figure is in the glass, not waiting for the tick that lets it enter.
-bool FigureInGlass(const TGlass& glass);
-
 // What the rules made of a game so far, counted the same way while it is played and while it is replayed.
 struct TGameTally {
     std::int32_t Figures = 0;

@@ -23,14 +23,16 @@ int DigitValue(char c, int base)
     return value < base ? value : -1;
 }
 
-[[noreturn]] void NotAnInteger(std::string_view text)
-{
-    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
-}
-
 } // namespace
 
 std::int32_t StrToInt(std::string_view text)
+{
+    if (const std::optional<std::int32_t> value = TryStrToInt(text))
+        return *value;
+    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+std::optional<std::int32_t> TryStrToInt(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
@@ -48,7 +50,7 @@ std::int32_t StrToInt(std::string_view text)
         i += 2;
     }
     if (i == text.size())
-        NotAnInteger(text);
+        return std::nullopt;
 
     // One past the largest magnitude: the lowest negative value.
     constexpr std::uint64_t limit = std::uint64_t(std::numeric_limits<std::int32_t>::max()) + 1;
@@ -56,13 +58,13 @@ std::int32_t StrToInt(std::string_view text)
     for (; i < text.size(); ++i) {
         const int digit = DigitValue(text[i], base);
         if (digit < 0)
-            NotAnInteger(text);
+            return std::nullopt;
         magnitude = magnitude * std::uint64_t(base) + std::uint64_t(digit);
         if (magnitude > limit)
-            NotAnInteger(text);
+            return std::nullopt;
     }
     if (!negative && magnitude == limit)
-        NotAnInteger(text);
+        return std::nullopt;
     return negative ? std::int32_t(-std::int64_t(magnitude)) : std::int32_t(magnitude);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ std::string IntToStr(std::int32_t value);
 // decimal digits, or hexadecimal digits after "$", "x" or "0x" (x in either case). Anything else throws
 // EConvertError.
 std::int32_t StrToInt(std::string_view text);
+// The same reading without the exception: nothing where StrToInt throws. For a reader that meets many texts that
+// are no number, where an exception for each would cost far more than the reading itself.
+std::optional<std::int32_t> TryStrToInt(std::string_view text);
 
 // Removes every character of code 32 and below from both ends.
 std::string Trim(std::string_view text);

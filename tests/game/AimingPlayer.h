@@ -16,10 +16,10 @@ namespace brusvel::test {
 // rest lowest with the fewest holes under it, then turns, shifts and drops towards it; now and then it presses a
 // random key.
 // Aiming fills rows, so the games remove rows and speed up, and are long enough to reach the top in the end.
-class TPlayer {
+class TAimingPlayer {
 public:
     // random draws its decisions: the game's own source unless a test keeps the game's figures apart from them.
-    explicit TPlayer(TGlass& glass, std::function<std::int32_t(std::int32_t)> random = Random)
+    explicit TAimingPlayer(TGlass& glass, std::function<std::int32_t(std::int32_t)> random = Random)
         : FGlass(glass)
         , FRandom(std::move(random))
     {

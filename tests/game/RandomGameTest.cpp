@@ -38,7 +38,7 @@ TEST(RandomGameTest, ManyRandomGamesKeepEveryRule)
         SCOPED_TRACE(testing::Message() << what << " in game " << games << " at tick " << ticks);
         ASSERT_TRUE(GridHoldsOnlyZeroAndOne(t.Glass));
         const bool running = t.Form.Timer1.Enabled();
-        const bool figureShown = running && t.Glass.Figure && !(t.Glass.Figure->X == 0 && t.Glass.Figure->Y == 0);
+        const bool figureShown = running && FigureInGlass(t.Glass);
         ASSERT_TRUE(t.PictureFollowsModel(figureShown));
         ASSERT_EQ(t.Form.Timer1.Interval(), IntervalForCountRow(t.Glass.CountRow));
         ASSERT_EQ(t.Glass.SpeedFactor, 800.0 / t.Form.Timer1.Interval());
@@ -68,7 +68,7 @@ TEST(RandomGameTest, ManyRandomGamesKeepEveryRule)
         return moved;
     };
 
-    TPlayer player(t.Glass);
+    TAimingPlayer player(t.Glass);
     for (games = 1; games <= 8; ++games) {
         NewGame(t.Glass);
         player.NewFigure();
@@ -82,7 +82,7 @@ TEST(RandomGameTest, ManyRandomGamesKeepEveryRule)
             const std::int32_t countRow = t.Glass.CountRow;
             GameStep(t.Glass);
             rowsRemoved += t.Glass.CountRow - countRow;
-            if (t.Glass.Figure && t.Glass.Figure->X == 0 && t.Glass.Figure->Y == 0)
+            if (t.Glass.Figure && !FigureInGlass(t.Glass))
                 player.NewFigure();
             check("tick");
             ASSERT_EQ(t.GameOvers - overs, t.Form.Timer1.Enabled() ? 0 : 1);

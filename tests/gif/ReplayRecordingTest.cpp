@@ -40,12 +40,9 @@ class ReplayRecordingTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        TImage imageGlass(0, 0);
-        TImage imageNext(0, 0);
-        TSimGame game(imageGlass, imageNext);
         TPlayOptions options;
         options.MaxFigures = 12;
-        Record = PlayRecorded(game, 5, options, 1'765'000'000'000);
+        Record = PlayRecorded(5, options, 1'765'000'000'000);
         // A pause of five seconds after the tenth event; pauses change nothing in the glass.
         std::vector<TGameEvent>& events = *Record.Replay;
         const std::uint32_t at = events[9].TimeMs;
@@ -68,8 +65,7 @@ protected:
     TGameRecord Record;
 };
 
-// The whole game at its recorded pace, with or without its pause, holding the last picture for two seconds; the
-// glass is the replay's after every event.
+// The whole game at its recorded pace, with or without its pause, holding the last picture for two seconds.
 TEST_F(ReplayRecordingTest, RecordsTheWholeGameAtItsOwnPace)
 {
     TImage imageGlass(0, 0);
@@ -81,13 +77,10 @@ TEST_F(ReplayRecordingTest, RecordsTheWholeGameAtItsOwnPace)
     for (const bool withoutPauses : {false, true}) {
         SCOPED_TRACE(withoutPauses);
         const auto path = Folder / "replay.gif";
-        std::size_t events = 0;
-        const TReplayRecording recording =
-            RecordReplayGif(path, Record, withoutPauses, 0, {}, [&](const TGlass&) { ++events; });
+        const TReplayRecording recording = RecordReplayGif(path, Record, withoutPauses, 0);
         ASSERT_FALSE(recording.Error) << recording.Error->Russian();
         EXPECT_FALSE(recording.Cut);
         EXPECT_EQ(recording.EventsPlayed, Record.Replay->size());
-        EXPECT_EQ(events, Record.Replay->size());
         const auto [frames, milliseconds] = FramesAndMilliseconds(path);
         EXPECT_EQ(frames, recording.Frames);
         EXPECT_GT(frames, 12);

@@ -2,7 +2,7 @@
 
 #include "game/AimingPlayer.h"
 #include "game/TestGlass.h"
-#include "history/GameRecorder.h"
+#include "support/PlayRecorder.h"
 #include "platform/Random.h"
 
 #include <random>
@@ -37,43 +37,33 @@ TRecordedGame PlayAndRecord(std::uint64_t seed, int maxTicks)
     const auto random = [&](std::int32_t bound) {
         return std::uniform_int_distribution<std::int32_t>(0, bound - 1)(choices);
     };
-    TGameRecorder recorder;
     TRecordedGame game;
-    recorder.Start(t.Glass, 1'765'000'000'000);
-    std::uint32_t now = 0;
-    const auto play = [&](TGameEventKind kind) {
-        const bool accepted = recorder.Play(t.Glass, kind, now);
-        game.Snapshots.push_back(Snapshot(t.Glass, recorder.Tally()));
-        return accepted;
+    TPlayRecorder recorder(t.Glass, 1'765'000'000'000);
+    recorder.AfterEvent = [&](const TGlass& glass, const TGameTally& tally) {
+        game.Snapshots.push_back(Snapshot(glass, tally));
     };
-    TPlayer player(t.Glass, random);
+    std::uint32_t now = 0;
+    TAimingPlayer player(t.Glass, random);
     player.NewFigure();
     for (int tick = 0; t.Form.Timer1.Enabled() && tick < maxTicks; ++tick) {
         for (int key = random(8); key > 0 && t.Glass.Figure; --key) {
             now += std::uint32_t(random(300));
             // Where the player pushes the figure down, now and then it drops it with one key instead.
             player.Press([&](std::int32_t dx, std::int32_t dy) {
-                const TGameEventKind kind = dy < 0 ? (random(3) == 0 ? TGameEventKind::Drop : TGameEventKind::Down)
-                    : dx < 0                       ? TGameEventKind::Left
-                    : dx > 0                       ? TGameEventKind::Right
-                                                   : TGameEventKind::Turn;
-                return play(kind);
+                if (dy < 0 && random(3) == 0)
+                    return recorder.Press(TGameEventKind::Drop, now);
+                return recorder.Move(dx, dy, now);
             });
         }
         if (random(50) == 0) {
-            recorder.PauseBegin(now);
+            recorder.Pause(now, now + 5000);
             now += 5000;
-            recorder.PauseEnd(now);
-            game.Snapshots.push_back(Snapshot(t.Glass, recorder.Tally()));
-            game.Snapshots.push_back(Snapshot(t.Glass, recorder.Tally()));
         }
         now += std::uint32_t(t.Form.Timer1.Interval());
-        play(TGameEventKind::Tick);
-        if (t.Glass.Figure && !FigureInGlass(t.Glass))
+        if (recorder.Tick(now).FigureCameToRest)
             player.NewFigure();
     }
-    const bool over = !t.Form.Timer1.Enabled();
-    game.Record = recorder.Finish(t.Glass, over ? TGameEnd::GameOver : TGameEnd::Restarted, now + 10);
+    game.Record = recorder.Finish(now + 10);
     return game;
 }
 

@@ -32,6 +32,8 @@ TEST_P(StrToIntTest, WholeTextOrEConvertError)
         EXPECT_EQ(StrToInt(c.Text), *c.Value);
     else
         EXPECT_THROW(StrToInt(c.Text), EConvertError);
+    // The reading without the exception accepts and refuses the same texts.
+    EXPECT_EQ(TryStrToInt(c.Text), c.Value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StrToIntTest, testing::ValuesIn(std::vector<TStrToIntCase>{

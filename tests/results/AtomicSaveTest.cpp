@@ -70,8 +70,8 @@ int NewFileCannotTakeTheName(const char* from, const char* to)
     return -1;
 }
 
-// A damaged file is moved aside before the new one takes its name; when that last step failed, the file used to
-// stay under its kept name only, and the next load found no results at all.
+// A damaged file is moved aside before the new one takes its name; when that last step fails, the file goes back
+// to its own name, or it would stay under its kept name only and the next load would find no results at all.
 TEST_F(AtomicSaveTest, ASaveFailingAfterTheOldFileWasMovedAsidePutsItBack)
 {
     WriteBytes(Results.FilePath(), "damaged");

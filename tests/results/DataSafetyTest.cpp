@@ -37,7 +37,7 @@ protected:
     }
 };
 
-// One flipped byte used to cost every result: the next save wrote over the file. Now the damaged file stays
+// One flipped byte must not cost every result, as a save over the damaged file would: the damaged file stays
 // beside the new one, and a later damaged file takes its place.
 TEST_F(DataSafetyTest, SavingOverADamagedFileKeepsItsBytes)
 {
@@ -148,8 +148,8 @@ TEST_F(DataSafetyTest, AFailedSaveOfAnyFileIsWordedForTheResults)
     EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
-// Opening a FIFO used to wait for a writer for ever, and a link to /dev/zero was read until memory ran out.
-// Anything but a regular file loads as a missing file does, and a save leaves it alone.
+// Opening a FIFO would wait for a writer for ever, and a link to /dev/zero would be read until memory ran out.
+// So anything but a regular file loads as a missing file does, and a save leaves it alone.
 TEST_F(DataSafetyTest, AnythingButARegularFileIsLeftAlone)
 {
     const auto kinds = OtherThanRegularFiles();
@@ -177,8 +177,8 @@ TEST_F(DataSafetyTest, AnythingButARegularFileIsLeftAlone)
     }
 }
 
-// A file of gigabytes used to be read whole. Beyond the bound it counts as malformed without being read, stays
-// untouched, and a save moves it aside as the damaged copy: a rename needs no room for a copy.
+// A file of gigabytes is not read whole: beyond the bound it counts as malformed without being read, stays
+// untouched, and a save moves it aside as the damaged copy, since a rename needs no room for a copy.
 TEST_F(DataSafetyTest, AHugeFileIsMalformedAndMovedAsideWhole)
 {
     const auto size = off_t(TFileResults::MaxFileSize + 1);
@@ -210,10 +210,11 @@ TEST_F(DataSafetyTest, AFileAtTheBoundIsRead)
     EXPECT_EQ(Results.ByRows[1].Name.size(), TFileResults::MaxFileSize - PlainFile({"1", "1"}).size());
 }
 
-// Interrupted saves used to leave their temporaries for ever. Saves are killed at random moments; after one save
-// that completes, only the results file stands in the folder, and it is whole. Each child says when its first save
-// is complete, and only then does the clock for its kill start: on a slow disk or a busy machine a kill that came
-// at a fixed time could otherwise land before any save had finished, and there would be no file to check.
+// An interrupted save leaves its temporary behind, and the next save clears it. Saves are killed at random
+// moments; after one save that completes, only the results file stands in the folder, and it is whole. Each child
+// says when its first save is complete, and only then does the clock for its kill start: on a slow disk or a busy
+// machine a kill that came at a fixed time could otherwise land before any save had finished, and there would be
+// no file to check.
 TEST_F(DataSafetyTest, KilledSavesLeaveNothingBehindTheNextSave)
 {
     for (int round = 0; round < 60; ++round) {
@@ -245,8 +246,8 @@ TEST_F(DataSafetyTest, KilledSavesLeaveNothingBehindTheNextSave)
                                                            "results.bxr.copy01"}));
 }
 
-// The name window used to come before the game reached the history, and a player who closed the program there
-// or lost power lost the game. A child plays a game to its end by the rules, keeps it as the window does when the
+// The game reaches the history before the name window opens, so that a player who closes the program there or
+// loses power keeps the game. A child plays a game to its end by the rules, keeps it as the window does when the
 // game ends, and is killed while its name window stands: the game stays in the history, whole and without a name,
 // and the results file is as it was, for no name was confirmed.
 TEST_F(DataSafetyTest, AGameKilledAtTheNameWindowStaysInTheHistory)
@@ -305,8 +306,8 @@ TEST_F(DataSafetyTest, AGameKilledAtTheNameWindowStaysInTheHistory)
     EXPECT_EQ(ReadBytes(Results.FilePath()), resultsBefore);
 }
 
-// chmod 444 used to be ignored, because the rename needs only the folder's permission. The save is refused as a
-// write in place would be. Root may write any file, so the check runs as another user.
+// A rename needs only the folder's permission, so a save by rename would pass over chmod 444: the save is refused
+// as a write in place would be. Root may write any file, so the check runs as another user.
 TEST_F(DataSafetyTest, AReadOnlyFileIsNotOverwritten)
 {
     WriteResultsFile(Directory.Path(), GoodFile("kept"));
@@ -326,8 +327,8 @@ TEST_F(DataSafetyTest, AReadOnlyFileIsNotOverwritten)
     EXPECT_EQ(Directory.Names(), std::vector<std::string>{"results.bxr"});
 }
 
-// A file that is there but cannot be read loads silently, as before, but may hold every result: a save used to
-// write over it. Now it is moved aside as the damaged copy is.
+// A file that is there but cannot be read loads silently, yet may hold every result, so a save does not write
+// over it: it is moved aside as the damaged copy is.
 TEST_F(DataSafetyTest, AFileThatCannotBeReadIsMovedAsideNotOverwritten)
 {
     WriteResultsFile(Directory.Path(), GoodFile("unread"));

@@ -164,8 +164,8 @@ struct TCopyOfTheGame {
 };
 
 // Two copies of the game end games over one results file; the second ends its whole flow while the first one's
-// name window stands open. The first used to insert into the tables it had read before the window and lose the
-// second one's result.
+// name window stands open. The first reads the file again once the name is confirmed: inserting into the tables
+// it had read before the window would lose the second one's result.
 TEST(TwoCopiesTest, EachSaveRanksIntoWhatTheFileHoldsThen)
 {
     struct TCase {

@@ -1,9 +1,10 @@
 #include "support/RecordedPlay.h"
 
-#include "history/GameEvents.h"
-#include "history/GameRecorder.h"
+#include "platform/Random.h"
+#include "support/PlayRecorder.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace brusvel::sim {
 
@@ -11,63 +12,45 @@ namespace {
 
 constexpr std::uint32_t RecordedMoveSpacingMs = 20;
 
-TGameEventKind KindOf(const TPilotMove& move)
-{
-    if (move.Dy < 0)
-        return TGameEventKind::Down;
-    if (move.Dx == 0)
-        return TGameEventKind::Turn;
-    return move.Dx < 0 ? TGameEventKind::Left : TGameEventKind::Right;
-}
-
-class TRecordingHooks final : public TSimHooks {
-public:
-    explicit TRecordingHooks(std::int64_t startUtcMs)
-        : FStartUtcMs(startUtcMs)
-    {
-    }
-
-    void Start(TGlass& glass) override { Recorder.Start(glass, FStartUtcMs); }
-
-    void Tick(TGlass& glass) override
-    {
-        Clock += std::uint32_t(glass.Form.Timer1.Interval());
-        FMovesSinceTick = 0;
-        Recorder.Play(glass, TGameEventKind::Tick, Clock);
-    }
-
-    bool Move(TGlass& glass, TPlayer& player) override
-    {
-        const std::optional<TPilotMove> next = player.NextMove(glass);
-        if (!next)
-            return false;
-        // Every move before the next tick, however many the player makes.
-        const auto interval = std::uint32_t(std::max(glass.Form.Timer1.Interval(), 2));
-        const std::uint32_t after
-            = std::uint32_t(std::min<std::int64_t>(++FMovesSinceTick * RecordedMoveSpacingMs, interval - 1));
-        player.Moved(Recorder.Play(glass, KindOf(*next), Clock + after));
-        return true;
-    }
-
-    TGameRecorder Recorder;
-    // The time of the last tick since Start.
-    std::uint32_t Clock = 0;
-
-private:
-    std::int64_t FStartUtcMs;
-    std::int64_t FMovesSinceTick = 0;
-};
-
 } // namespace
 
-TGameRecord PlayRecorded(TSimGame& game, std::uint64_t randomSeed, const TPlayOptions& options,
-    std::int64_t startUtcMs)
+TGameRecord PlayRecorded(std::uint64_t randomSeed, const TPlayOptions& options, std::int64_t startUtcMs)
 {
-    TRecordingHooks hooks(startUtcMs);
-    const TGameResult result = game.Play(randomSeed, options, hooks);
-    return hooks.Recorder.Finish(game.Glass,
-        result.End == TGameEnd::GameOver ? brusvel::TGameEnd::GameOver : brusvel::TGameEnd::Restarted,
-        hooks.Clock);
+    TImage imageGlass(0, 0);
+    TImage imageNext(0, 0);
+    TGameForm form;
+    TGlass glass(imageGlass, imageNext, form);
+    // The player chooses each figure's place; a pilot of our own takes it there, so that every key it presses goes
+    // through the recorder.
+    TPlayer player;
+    TPilot pilot;
+    RandSeed(randomSeed);
+    test::TPlayRecorder recorder(glass, startUtcMs);
+    const std::int64_t movesPerTick
+        = options.MovesPerTick > 0 ? options.MovesPerTick : std::numeric_limits<std::int64_t>::max();
+    std::uint32_t tickMs = 0;
+    for (;;) {
+        tickMs += std::uint32_t(form.Timer1.Interval());
+        const TStepOutcome step = recorder.Tick(tickMs);
+        if (!form.Timer1.Enabled() || recorder.Tally().Figures >= options.MaxFigures)
+            break;
+        if (step.FigureEntered) {
+            player.NewFigure(glass);
+            pilot.Aim(player.Target());
+        }
+        if (!FigureInGlass(glass))
+            continue;
+        // Every move before the next tick, however many the player makes.
+        const auto interval = std::uint32_t(std::max(form.Timer1.Interval(), 2));
+        for (std::int64_t move = 1; move <= movesPerTick; ++move) {
+            const std::optional<TPilotMove> next = pilot.NextMove(glass);
+            if (!next)
+                break;
+            const auto after = std::uint32_t(std::min<std::int64_t>(move * RecordedMoveSpacingMs, interval - 1));
+            pilot.Moved(recorder.Move(next->Dx, next->Dy, tickMs + after));
+        }
+    }
+    return recorder.Finish(tickMs);
 }
 
 } // namespace brusvel::sim

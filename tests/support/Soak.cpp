@@ -1,5 +1,6 @@
 #include "support/Soak.h"
 
+#include "game/GameStep.h"
 #include "game/Scoring.h"
 #include "support/RuleChecks.h"
 
@@ -11,52 +12,42 @@ namespace brusvel::sim {
 
 namespace {
 
-class TSoakHooks final : public TSimHooks {
+// Plays the games of a soak on one TSimGame: the player's moves mixed with random ones, every tick and every
+// MoveFigure call checked against the rules.
+class TSoakGame {
 public:
-    TSoakHooks(std::uint64_t seed, bool limitedMoves, std::uint64_t randomMoveOdds)
-        : FRandom(seed)
+    TSoakGame(TSimGame& game, std::uint64_t seed, bool limitedMoves, std::uint64_t randomMoveOdds)
+        : FGame(game)
+        , FRandom(seed)
         , FLimitedMoves(limitedMoves)
         , FRandomMoveOdds(randomMoveOdds)
     {
     }
 
-    void Shown(TGlass& glass) override
+    // To the game's end, its figure limit or the first broken rule.
+    TGameResult Play(std::uint64_t randomSeed, const TPlayOptions& options)
     {
-        if (!FStarted) {
-            FStarted = true;
-            FChecks.GameStarted(glass);
-            StopIfBroken();
+        TGlass& glass = FGame.Glass;
+        const std::int64_t movesPerTick
+            = options.MovesPerTick > 0 ? options.MovesPerTick : std::numeric_limits<std::int64_t>::max();
+        int gameOvers = 0;
+        FGame.Form.GameOver = [&gameOvers] { ++gameOvers; };
+        FGame.Start(randomSeed, options);
+        FChecks.GameStarted(glass);
+        while (FChecks.Ok()) {
+            FChecks.Before(glass);
+            const bool goesOn = FGame.Tick();
+            ++Ticks;
+            FChecks.AfterTick(glass, gameOvers);
+            if (!goesOn)
+                break;
+            FBudget = FLimitedMoves ? -1 : std::int32_t(FRandom() % 6);
+            if (FigureInGlass(glass))
+                for (std::int64_t move = 0; move < movesPerTick && FChecks.Ok() && Move(); ++move) {
+                }
         }
-    }
-
-    void BeforeTick(const TGlass& glass) override { FChecks.Before(glass); }
-
-    void AfterTick(const TGlass& glass, int gameOvers) override
-    {
-        ++Ticks;
-        FChecks.AfterTick(glass, gameOvers);
-        StopIfBroken();
-        FBudget = FLimitedMoves ? -1 : std::int32_t(FRandom() % 6);
-    }
-
-    bool Move(TGlass& glass, TPlayer& player) override
-    {
-        if (FBudget == 0)
-            return false;
-        if (FBudget > 0)
-            --FBudget;
-        if (FRandom() % FRandomMoveOdds != 0)
-            return PlayerMove(glass, player);
-        switch (FRandom() % 5) {
-        case 0: RandomMove(glass, -1, 0); break;
-        case 1: RandomMove(glass, 1, 0); break;
-        case 2: RandomMove(glass, 0, 0); break;
-        case 3: RandomMove(glass, 0, -1); break;
-        default:
-            while (!Stop && RandomMove(glass, 0, -1)) {
-            }
-        }
-        return true;
+        FGame.Form.GameOver = nullptr;
+        return FGame.Result();
     }
 
     std::int64_t Ticks = 0;
@@ -65,33 +56,50 @@ public:
     const TRuleChecks& Checks() const { return FChecks; }
 
 private:
-    bool PlayerMove(TGlass& glass, TPlayer& player)
+    // One move within the tick's budget; false when there is nothing more to do before the next tick.
+    bool Move()
     {
-        FChecks.Before(glass);
-        if (!player.Move(glass))
+        if (FBudget == 0)
             return false;
-        ++Moves;
-        FChecks.AfterMove(glass);
-        StopIfBroken();
+        if (FBudget > 0)
+            --FBudget;
+        if (FRandom() % FRandomMoveOdds != 0)
+            return PlayerMove();
+        switch (FRandom() % 5) {
+        case 0: RandomMove(-1, 0); break;
+        case 1: RandomMove(1, 0); break;
+        case 2: RandomMove(0, 0); break;
+        case 3: RandomMove(0, -1); break;
+        default:
+            while (FChecks.Ok() && RandomMove(0, -1)) {
+            }
+        }
         return true;
     }
 
-    bool RandomMove(TGlass& glass, std::int32_t dx, std::int32_t dy)
+    bool PlayerMove()
     {
-        FChecks.Before(glass);
-        const bool moved = glass.MoveFigure(dx, dy);
+        FChecks.Before(FGame.Glass);
+        if (!FGame.Move())
+            return false;
         ++Moves;
-        FChecks.AfterMove(glass);
-        StopIfBroken();
+        FChecks.AfterMove(FGame.Glass);
+        return true;
+    }
+
+    bool RandomMove(std::int32_t dx, std::int32_t dy)
+    {
+        FChecks.Before(FGame.Glass);
+        const bool moved = FGame.Glass.MoveFigure(dx, dy);
+        ++Moves;
+        FChecks.AfterMove(FGame.Glass);
         return moved;
     }
 
-    void StopIfBroken() { Stop = Stop || !FChecks.Ok(); }
-
+    TSimGame& FGame;
     std::mt19937_64 FRandom;
     bool FLimitedMoves;
     std::uint64_t FRandomMoveOdds;
-    bool FStarted = false;
     std::int32_t FBudget = -1;
     TRuleChecks FChecks;
 };
@@ -110,17 +118,17 @@ TSoakResult RunSoak(std::int64_t figures, std::uint64_t seed, const TPlayOptions
         // One move in 8, 64 or 512 is random: many short games that end in every way, and long ones that reach
         // the fastest speed.
         const std::uint64_t randomMoveOdds = 8u << (3 * (result.Games % 3));
-        TSoakHooks hooks(GameSeed(seed, -result.Games), options.MovesPerTick > 0, randomMoveOdds);
+        TSoakGame soak(game, GameSeed(seed, -result.Games), options.MovesPerTick > 0, randomMoveOdds);
         TPlayOptions gameOptions = options;
         gameOptions.MaxFigures = std::min(options.MaxFigures, figures - result.Figures);
-        const TGameResult played = game.Play(GameSeed(seed, result.Games), gameOptions, hooks);
+        const TGameResult played = soak.Play(GameSeed(seed, result.Games), gameOptions);
         result.Figures += played.Figures;
         result.TopSpeedGames += IntervalForCountRow(played.Rows) == fastest;
-        result.Ticks += hooks.Ticks;
-        result.Moves += hooks.Moves;
-        if (!hooks.Checks().Ok())
-            result.Broken = hooks.Checks().Broken() + " (игра " + std::to_string(result.Games) + ", такт "
-                + std::to_string(hooks.Ticks) + ")";
+        result.Ticks += soak.Ticks;
+        result.Moves += soak.Moves;
+        if (!soak.Checks().Ok())
+            result.Broken = soak.Checks().Broken() + " (игра " + std::to_string(result.Games) + ", такт "
+                + std::to_string(soak.Ticks) + ")";
     }
     return result;
 }

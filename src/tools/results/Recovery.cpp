@@ -3,49 +3,13 @@
 #include "platform/Text.h"
 #include "results/ResultsText.h"
 
-#include <algorithm>
-#include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
 
 namespace brusvel {
 
 namespace {
-
-// The shape of what StrToInt reads, with no more digits than 32 bits need. StrToInt reports a failure by an
-// exception, which costs microseconds, and a damaged file can hold millions of lines that are plainly no number.
-bool LooksLikeNumber(std::string_view line)
-{
-    const std::size_t start = line.find_first_not_of(' ');
-    if (start == std::string_view::npos)
-        return false;
-    line.remove_prefix(start);
-    if (line.starts_with('+') || line.starts_with('-'))
-        line.remove_prefix(1);
-    bool hexadecimal = true;
-    if (line.starts_with('$') || line.starts_with('x') || line.starts_with('X'))
-        line.remove_prefix(1);
-    else if (line.starts_with("0x") || line.starts_with("0X"))
-        line.remove_prefix(2);
-    else
-        hexadecimal = false;
-    if (line.empty() ||
-        line.find_first_not_of(hexadecimal ? "0123456789abcdefABCDEF" : "0123456789") != std::string_view::npos)
-        return false;
-    const std::size_t significant = line.size() - std::min(line.size() - 1, line.find_first_not_of('0'));
-    return significant <= (hexadecimal ? 8u : 10u);
-}
-
-std::optional<std::int32_t> Number(std::string_view line)
-{
-    if (!LooksLikeNumber(line))
-        return std::nullopt;
-    try {
-        return StrToInt(line);
-    } catch (const EConvertError&) {
-        return std::nullopt;
-    }
-}
 
 bool HasNul(std::string_view line)
 {
@@ -95,7 +59,7 @@ private:
         }
         Skip({TSkipKind::BadKey, 1, 1, key});
         // A line that a record or the marker can begin with is read as such: the key line was lost, not damaged.
-        if (!Number(key) && key != ResultsMarker)
+        if (!TryStrToInt(key) && key != ResultsMarker)
             FReader = after;
     }
 
@@ -113,7 +77,7 @@ private:
             FMarkerSeen = true;
             return;
         }
-        const auto rows = Number(first);
+        const auto rows = TryStrToInt(first);
         if (!rows)
             return Fail(TSkipKind::NotRows, line, first);
         if (attempt.AtEnd())
@@ -121,7 +85,7 @@ private:
         const std::string_view second = attempt.ReadLine();
         if (HasNul(second))
             return Fail(TSkipKind::Nul, line + 1, second);
-        const auto balls = Number(second);
+        const auto balls = TryStrToInt(second);
         if (!balls)
             return Fail(TSkipKind::NotBalls, line + 1, second);
         if (attempt.AtEnd())

@@ -8,37 +8,7 @@
 
 namespace brusvel::sim {
 
-namespace {
-
-class TRecorder final : public TSimHooks {
-public:
-    TRecorder(TGameFrame& frame, TGifWriter& writer, const std::function<void(TGlass&)>& shown)
-        : FFrame(frame)
-        , FWriter(writer)
-        , FShown(shown)
-    {
-    }
-
-    void Shown(TGlass& glass) override
-    {
-        if (FShown)
-            FShown(glass);
-        FFrame.Compose(glass.ImageGlass, glass.ImageNext, glass.CountRow, glass.Balls);
-        // The picture stays until the next tick, one interval of the timer away.
-        FWriter.AddFrame(FFrame.Pixels(), glass.Form.Timer1.Interval());
-        Stop = !FWriter.Ok();
-    }
-
-private:
-    TGameFrame& FFrame;
-    TGifWriter& FWriter;
-    const std::function<void(TGlass&)>& FShown;
-};
-
-} // namespace
-
-TGifRecording RecordGif(const std::string& path, std::uint64_t seed, const TPlayOptions& options,
-    const std::function<void(TGlass&)>& shown)
+TGifRecording RecordGif(const std::string& path, std::uint64_t seed, const TPlayOptions& options)
 {
     TFullSizeSurfaces surfaces;
     TImage& imageGlass = surfaces.ImageGlass;
@@ -53,10 +23,24 @@ TGifRecording RecordGif(const std::string& path, std::uint64_t seed, const TPlay
         recording.Error = writer.Error();
         return recording;
     }
-    TRecorder recorder(frame, writer, shown);
+    // Each picture stays until the next tick, one interval of the timer away.
+    const auto addFrame = [&] {
+        frame.Compose(imageGlass, imageNext, game.Glass.CountRow, game.Glass.Balls);
+        writer.AddFrame(frame.Pixels(), game.Form.Timer1.Interval());
+        return writer.Ok();
+    };
     TPlayOptions recorded = options;
     recorded.MaxFigures = std::min(options.MaxFigures, GifMaxFigures);
-    recording.Game = game.Play(GameSeed(seed, 1), recorded, recorder);
+    game.Start(GameSeed(seed, 1), recorded);
+    // A picture after the start and after each tick with its moves; the last tick, which ends the game, has none.
+    bool goesOn = addFrame();
+    while (goesOn) {
+        goesOn = game.Tick();
+        if (goesOn)
+            game.Moves();
+        goesOn = addFrame() && goesOn;
+    }
+    recording.Game = game.Result();
     if (!writer.Close())
         recording.Error = writer.Error();
     recording.Frames = writer.FramesWritten();

@@ -4,7 +4,6 @@
 #include "tools/sim/SimGame.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,9 +20,7 @@ struct TGifRecording {
 constexpr std::int64_t GifMaxFigures = 300;
 
 // Plays game 1 of `seed` (the first game of a run with that seed) with the glass painted at the full cell size
-// and records it: one frame per tick with its moves, shown for the timer's interval at that tick. `shown`, when
-// set, sees the glass at every frame.
-TGifRecording RecordGif(const std::string& path, std::uint64_t seed, const TPlayOptions& options,
-    const std::function<void(TGlass&)>& shown = {});
+// and records it: one frame per tick with its moves, shown for the timer's interval at that tick.
+TGifRecording RecordGif(const std::string& path, std::uint64_t seed, const TPlayOptions& options);
 
 } // namespace brusvel::sim

@@ -28,8 +28,8 @@ public:
     void Aim(const TPlacement& target);
     // Makes one MoveFigure call and returns true, or returns false without a call once the figure rests.
     bool Move(TGlass& glass);
-    // The same in two halves, for a caller that makes the call itself (to record it): the next MoveFigure call,
-    // none once the figure rests; then whether the glass carried it out.
+    // The same in its two halves, the key and what came of it: the next MoveFigure call, none once the figure
+    // rests; then whether the glass carried it out.
     std::optional<TPilotMove> NextMove(const TGlass& glass);
     void Moved(bool accepted);
 

@@ -22,9 +22,6 @@ public:
     void NewFigure(const TGlass& glass);
     // One MoveFigure call towards the chosen place; false, without a call, once the figure rests.
     bool Move(TGlass& glass) { return FPilot.Move(glass); }
-    // The same in two halves, as TPilot has them.
-    std::optional<TPilotMove> NextMove(const TGlass& glass) { return FPilot.NextMove(glass); }
-    void Moved(bool accepted) { FPilot.Moved(accepted); }
 
     const TPlacement& Target() const { return FTarget; }
 

@@ -190,10 +190,9 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         TImage imageGlass(0, 0);
         TImage imageNext(0, 0);
         TSimGame game(imageGlass, imageNext);
-        TSimHooks watchNothing;
         std::vector<TGameResult> results;
         for (std::int64_t number = 1; number <= command.Games; ++number)
-            results.push_back(game.Play(GameSeed(command.Seed, number), command.Play, watchNothing));
+            results.push_back(game.Play(GameSeed(command.Seed, number), command.Play));
         out << (command.Json ? GamesJson(command, results) : GamesTable(results));
         return 0;
     }

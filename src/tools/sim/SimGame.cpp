@@ -1,6 +1,6 @@
 #include "tools/sim/SimGame.h"
 
-#include "history/GameEvents.h"
+#include "game/GameStep.h"
 #include "platform/Random.h"
 
 namespace brusvel::sim {
@@ -15,8 +15,8 @@ std::uint64_t SplitMix64(std::uint64_t x)
     return x ^ (x >> 31);
 }
 
-// A bound that the player never reaches (it needs a few dozen calls per figure); it only keeps a hook that
-// always finds something to do from stalling the game.
+// A bound that the player never reaches (it needs a few dozen calls per figure), so that no flaw in its aim can
+// stall a game.
 constexpr std::int64_t MovesWithoutLimit = 10000;
 
 } // namespace
@@ -29,40 +29,58 @@ std::uint64_t GameSeed(std::uint64_t seed, std::int64_t game)
 TSimGame::TSimGame(TImage& imageGlass, TImage& imageNext)
     : Glass(imageGlass, imageNext, Form)
 {
-    Form.GameOver = [this] { ++FGameOvers; };
 }
 
-TGameResult TSimGame::Play(std::uint64_t randomSeed, const TPlayOptions& options, TSimHooks& hooks)
+TGameResult TSimGame::Play(std::uint64_t randomSeed, const TPlayOptions& options)
 {
-    TGameResult result;
-    FGameOvers = 0;
+    Start(randomSeed, options);
+    while (Tick())
+        Moves();
+    return Result();
+}
+
+void TSimGame::Start(std::uint64_t randomSeed, const TPlayOptions& options)
+{
+    FOptions = options;
+    FResult = {};
     RandSeed(randomSeed);
-    hooks.Start(Glass);
-    hooks.Shown(Glass);
-    const std::int64_t movesPerTick = options.MovesPerTick > 0 ? options.MovesPerTick : MovesWithoutLimit;
+    NewGame(Glass);
+}
 
-    while (!hooks.Stop) {
-        const bool wasInGlass = FigureInGlass(Glass);
-        hooks.BeforeTick(Glass);
-        hooks.Tick(Glass);
-        ++result.Ticks;
-        const bool running = Form.Timer1.Enabled();
-        if (wasInGlass && !FigureInGlass(Glass))
-            ++result.Figures;
-        hooks.AfterTick(Glass, FGameOvers);
-
-        if (!running || result.Figures >= options.MaxFigures) {
-            result.End = running ? TGameEnd::FigureLimit : TGameEnd::GameOver;
-            hooks.Shown(Glass);
-            break;
-        }
-        if (!wasInGlass && FigureInGlass(Glass))
-            FPlayer.NewFigure(Glass);
-        if (FigureInGlass(Glass))
-            for (std::int64_t move = 0; move < movesPerTick && !hooks.Stop && hooks.Move(Glass, FPlayer); ++move)
-                ++result.Moves;
-        hooks.Shown(Glass);
+bool TSimGame::Tick()
+{
+    const TStepOutcome step = PlayGameStep(Glass);
+    ++FResult.Ticks;
+    if (step.FigureCameToRest)
+        ++FResult.Figures;
+    const bool running = Form.Timer1.Enabled();
+    if (!running || FResult.Figures >= FOptions.MaxFigures) {
+        FResult.End = running ? TGameEnd::FigureLimit : TGameEnd::GameOver;
+        return false;
     }
+    if (step.FigureEntered)
+        FPlayer.NewFigure(Glass);
+    return true;
+}
+
+void TSimGame::Moves()
+{
+    const std::int64_t movesPerTick = FOptions.MovesPerTick > 0 ? FOptions.MovesPerTick : MovesWithoutLimit;
+    for (std::int64_t move = 0; move < movesPerTick && Move(); ++move) {
+    }
+}
+
+bool TSimGame::Move()
+{
+    if (!FigureInGlass(Glass) || !FPlayer.Move(Glass))
+        return false;
+    ++FResult.Moves;
+    return true;
+}
+
+TGameResult TSimGame::Result() const
+{
+    TGameResult result = FResult;
     result.Rows = Glass.CountRow;
     result.Points = Glass.Balls;
     return result;

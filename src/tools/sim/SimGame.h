@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/GameForm.h"
-#include "game/GameStep.h"
 #include "game/Glass.h"
 #include "platform/Image.h"
 #include "tools/sim/Player.h"
@@ -29,43 +28,38 @@ struct TGameResult {
     TGameEnd End = TGameEnd::GameOver;
 };
 
-// What a caller may watch of a game, or do in it, while TSimGame plays. Setting Stop ends the game at the next
-// hook.
-class TSimHooks {
-public:
-    virtual ~TSimHooks() = default;
-    // Starts the game and runs one tick of it; a caller that records the game carries them out through its
-    // recorder instead.
-    virtual void Start(TGlass& glass) { NewGame(glass); }
-    virtual void Tick(TGlass& glass) { GameStep(glass); }
-    // After Start, and after each tick with the moves that follow it: the glass as it stays until the next tick.
-    virtual void Shown(TGlass&) {}
-    virtual void BeforeTick(const TGlass&) {}
-    // `gameOvers` counts the calls of the form's GameOver in this game so far.
-    virtual void AfterTick(const TGlass&, int /*gameOvers*/) {}
-    // One step between ticks; by default the player's next move. False when there is nothing more to do.
-    virtual bool Move(TGlass& glass, TPlayer& player) { return player.Move(glass); }
-    bool Stop = false;
-};
-
 // The seed of the game's random source for game number `game` of a run seeded with `seed`.
 std::uint64_t GameSeed(std::uint64_t seed, std::int64_t game);
 
 // One game by the rules of the real one, played by TPlayer: ticks of GameStep with the player's moves between
-// them, until GameOver or the figure limit.
+// them, until GameOver or the figure limit. Play runs a whole game; a caller that shows the game as it goes runs
+// the same steps itself: Start, then Tick and, while it says the game goes on, Moves.
 class TSimGame {
 public:
     // The glass paints into the given surfaces; surfaces of no size keep it from painting at all.
     TSimGame(TImage& imageGlass, TImage& imageNext);
 
-    TGameResult Play(std::uint64_t randomSeed, const TPlayOptions& options, TSimHooks& hooks);
+    TGameResult Play(std::uint64_t randomSeed, const TPlayOptions& options);
+
+    // Seeds the random source and starts a new game.
+    void Start(std::uint64_t randomSeed, const TPlayOptions& options);
+    // One tick; false once it has ended the game or reached the figure limit.
+    bool Tick();
+    // The player's moves until the next tick, as many as the options allow.
+    void Moves();
+    // One MoveFigure call of the player; false, without a call, when its figure rests or none is in the glass.
+    bool Move();
+
+    // The game so far; its end once Tick has said false.
+    TGameResult Result() const;
 
     TGameForm Form;
     TGlass Glass;
 
 private:
     TPlayer FPlayer;
-    int FGameOvers = 0;
+    TPlayOptions FOptions;
+    TGameResult FResult;
 };
 
 } // namespace brusvel::sim

@@ -34,12 +34,9 @@ TGameRecord Summary(std::int64_t startUtcMs, std::int32_t rows, std::int32_t poi
 
 TGameRecord Played(std::uint64_t seed, const std::string& name)
 {
-    TImage imageGlass(0, 0);
-    TImage imageNext(0, 0);
-    sim::TSimGame game(imageGlass, imageNext);
     sim::TPlayOptions options;
     options.MaxFigures = 25;
-    TGameRecord record = sim::PlayRecorded(game, seed, options, 1'765'000'000'000);
+    TGameRecord record = sim::PlayRecorded(seed, options, 1'765'000'000'000);
     record.Name = name;
     return record;
 }

@@ -1,11 +1,11 @@
 #include "GifReading.h"
+#include "gif/FullSizeSurfaces.h"
 #include "gif/GameFrame.h"
 #include "tools/sim/GifRecording.h"
 #include "tools/sim/SimCommandLine.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <memory>
 #include <sstream>
 #include <unistd.h>
 
@@ -29,21 +29,28 @@ protected:
 TEST_F(GifTest, RecordsTheGamesOwnPixelsAtTheGamesOwnPace)
 {
     const auto path = Folder / "game.gif";
-    std::unique_ptr<TImage> firstGlass;
-    std::unique_ptr<TImage> firstNext;
-    std::int64_t milliseconds = 0;
     TPlayOptions options;
     options.MaxFigures = 12;
     options.MovesPerTick = 3;
-    const TGifRecording recording = RecordGif(path, 4, options, [&](TGlass& glass) {
-        if (!firstGlass) {
-            firstGlass = std::make_unique<TImage>(glass.ImageGlass);
-            firstNext = std::make_unique<TImage>(glass.ImageNext);
-        }
-        milliseconds += glass.Form.Timer1.Interval();
-    });
+    const TGifRecording recording = RecordGif(path, 4, options);
     ASSERT_FALSE(recording.Error) << recording.Error->Russian();
     EXPECT_EQ(recording.Game.Figures, 12);
+
+    // The same game played here step by step: its first picture, and how long each picture stays.
+    TFullSizeSurfaces surfaces;
+    TSimGame game(surfaces.ImageGlass, surfaces.ImageNext);
+    game.Glass.ClearGlass();
+    game.Start(GameSeed(4, 1), options);
+    const TImage firstGlass = surfaces.ImageGlass;
+    const TImage firstNext = surfaces.ImageNext;
+    std::int64_t milliseconds = game.Form.Timer1.Interval();
+    for (bool goesOn = true; goesOn;) {
+        goesOn = game.Tick();
+        if (goesOn)
+            game.Moves();
+        milliseconds += game.Form.Timer1.Interval();
+    }
+    EXPECT_EQ(game.Result().Figures, 12);
 
     const TGif gif = ReadGif(path);
     ASSERT_TRUE(gif);
@@ -59,14 +66,14 @@ TEST_F(GifTest, RecordsTheGamesOwnPixelsAtTheGamesOwnPace)
     const auto pixel = [&](std::int32_t x, std::int32_t y) {
         return PaletteColour(gif.get(), first.RasterBits[std::size_t(y) * std::size_t(frame.Width()) + std::size_t(x)]);
     };
-    ASSERT_EQ(firstGlass->Width(), 250);
-    for (std::int32_t y = 0; y < firstGlass->Height(); ++y)
-        for (std::int32_t x = 0; x < firstGlass->Width(); ++x)
-            ASSERT_EQ(pixel(frame.GlassLeft() + x, frame.GlassTop() + y), firstGlass->Pixel(x, y)) << x << ',' << y;
-    ASSERT_EQ(firstNext->Width(), layout::PreviewSide);
+    ASSERT_EQ(firstGlass.Width(), 250);
+    for (std::int32_t y = 0; y < firstGlass.Height(); ++y)
+        for (std::int32_t x = 0; x < firstGlass.Width(); ++x)
+            ASSERT_EQ(pixel(frame.GlassLeft() + x, frame.GlassTop() + y), firstGlass.Pixel(x, y)) << x << ',' << y;
+    ASSERT_EQ(firstNext.Width(), layout::PreviewSide);
     for (std::int32_t y = 0; y < layout::PreviewSide; ++y)
         for (std::int32_t x = 0; x < layout::PreviewSide; ++x)
-            ASSERT_EQ(pixel(frame.NextLeft() + x, frame.NextTop() + y), firstNext->Pixel(x, y)) << x << ',' << y;
+            ASSERT_EQ(pixel(frame.NextLeft() + x, frame.NextTop() + y), firstNext.Pixel(x, y)) << x << ',' << y;
 
     int centiseconds = 0;
     bool partial = false;

@@ -82,12 +82,9 @@ protected:
     void SetUp() override
     {
         std::filesystem::create_directories(Folder);
-        brusvel::TImage imageGlass(0, 0);
-        brusvel::TImage imageNext(0, 0);
-        TSimGame game(imageGlass, imageNext);
         TPlayOptions options;
         options.MaxFigures = 20;
-        Good = PlayRecorded(game, 3, options, 1'765'000'000'000);
+        Good = PlayRecorded(3, options, 1'765'000'000'000);
         Forged = Good;
         Forged.Seed ^= 1;
         Unreplayed = Good;

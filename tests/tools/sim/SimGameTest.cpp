@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <tuple>
 
 using namespace brusvel;
 using namespace brusvel::sim;
@@ -40,10 +41,9 @@ TEST(SimGameTest, TheFigureLimitEndsAGameAndSaysSo)
     TImage imageGlass(0, 0);
     TImage imageNext(0, 0);
     TSimGame game(imageGlass, imageNext);
-    TSimHooks hooks;
     TPlayOptions options;
     options.MaxFigures = 120;
-    const TGameResult result = game.Play(GameSeed(1, 1), options, hooks);
+    const TGameResult result = game.Play(GameSeed(1, 1), options);
     EXPECT_EQ(result.End, TGameEnd::FigureLimit);
     EXPECT_EQ(result.Figures, 120);
     EXPECT_GT(result.Rows, 30) << "a good player removes most of what it places";
@@ -56,13 +56,13 @@ TEST(SimGameTest, TheFigureLimitEndsAGameAndSaysSo)
 // A player that never moves piles the figures up under the entry until one cannot enter.
 TEST(SimGameTest, AGameOverEndsAGameAndSaysSo)
 {
-    struct THandsOff final : TSimHooks {
-        bool Move(TGlass&, TPlayer&) override { return false; }
-    } handsOff;
     TImage imageGlass(0, 0);
     TImage imageNext(0, 0);
     TSimGame game(imageGlass, imageNext);
-    const TGameResult result = game.Play(GameSeed(1, 1), TPlayOptions{}, handsOff);
+    game.Start(GameSeed(1, 1), TPlayOptions{});
+    while (game.Tick()) {
+    }
+    const TGameResult result = game.Result();
     EXPECT_EQ(result.End, TGameEnd::GameOver);
     EXPECT_FALSE(game.Form.Timer1.Enabled());
     EXPECT_LT(result.Figures, 20);
@@ -70,37 +70,9 @@ TEST(SimGameTest, AGameOverEndsAGameAndSaysSo)
 }
 
 // One move between ticks, checked against the rules after every tick and move: the games stay legal, the figures
-// still mostly reach their places, and the player keeps to its allowance.
+// still mostly reach their places, and the player keeps to its allowance. Play is these same steps.
 TEST(SimGameTest, OneMovePerTickPlaysLegalGames)
 {
-    struct TChecked final : TSimHooks {
-        void Shown(TGlass& glass) override
-        {
-            if (!Started)
-                Checks.GameStarted(glass);
-            Started = true;
-        }
-        void BeforeTick(const TGlass& glass) override { Checks.Before(glass); }
-        void AfterTick(const TGlass& glass, int gameOvers) override
-        {
-            Checks.AfterTick(glass, gameOvers);
-            MostMoves = std::max(MostMoves, Moves);
-            Moves = 0;
-        }
-        bool Move(TGlass& glass, TPlayer& player) override
-        {
-            Checks.Before(glass);
-            if (!player.Move(glass))
-                return false;
-            Checks.AfterMove(glass);
-            ++Moves;
-            return true;
-        }
-        TRuleChecks Checks;
-        bool Started = false;
-        int Moves = 0;
-        int MostMoves = 0;
-    };
     TImage imageGlass(0, 0);
     TImage imageNext(0, 0);
     TSimGame game(imageGlass, imageNext);
@@ -108,12 +80,34 @@ TEST(SimGameTest, OneMovePerTickPlaysLegalGames)
     options.MovesPerTick = 1;
     options.MaxFigures = 300;
     for (std::int64_t number = 1; number <= 3; ++number) {
-        TChecked checked;
-        const TGameResult result = game.Play(GameSeed(2, number), options, checked);
-        EXPECT_TRUE(checked.Checks.Ok()) << checked.Checks.Broken();
-        EXPECT_EQ(checked.MostMoves, 1);
+        TRuleChecks checks;
+        std::int64_t mostMoves = 0;
+        int gameOvers = 0;
+        game.Form.GameOver = [&gameOvers] { ++gameOvers; };
+        game.Start(GameSeed(2, number), options);
+        checks.GameStarted(game.Glass);
+        for (;;) {
+            checks.Before(game.Glass);
+            const bool goesOn = game.Tick();
+            checks.AfterTick(game.Glass, gameOvers);
+            if (!goesOn)
+                break;
+            const std::int64_t movesBefore = game.Result().Moves;
+            checks.Before(game.Glass);
+            game.Moves();
+            checks.AfterMove(game.Glass);
+            mostMoves = std::max(mostMoves, game.Result().Moves - movesBefore);
+        }
+        game.Form.GameOver = nullptr;
+        const TGameResult result = game.Result();
+        EXPECT_TRUE(checks.Ok()) << checks.Broken();
+        EXPECT_EQ(mostMoves, 1);
         EXPECT_GT(result.Rows, 0);
         EXPECT_GE(result.Ticks, result.Figures * 10) << "without drops every figure takes many ticks";
+
+        const TGameResult played = game.Play(GameSeed(2, number), options);
+        EXPECT_EQ(std::tie(played.Figures, played.Ticks, played.Moves, played.Rows, played.Points, played.End),
+                  std::tie(result.Figures, result.Ticks, result.Moves, result.Rows, result.Points, result.End));
     }
 }
 
