@@ -4,7 +4,6 @@
 
 #include "game/GameStep.h"
 #include "platform/Random.h"
-#include "render/SquareSize.h"
 #include "tools/sim/SimGame.h"
 
 #include <algorithm>
@@ -17,7 +16,7 @@ namespace {
 // A glass over surfaces of the given size; 0 x 0 surfaces clip every fill away, which leaves the rules alone.
 struct TBenchGlass {
     explicit TBenchGlass(bool painted)
-        : ImageGlass(painted ? GlassColumns * SquareSize : 0, painted ? GlassRows * SquareSize : 0)
+        : ImageGlass(painted ? GlassColumns * MaxSquareSize : 0, painted ? GlassRows * MaxSquareSize : 0)
         , ImageNext(painted ? 88 : 0, painted ? 88 : 0)
         , Glass(ImageGlass, ImageNext, Form)
     {
@@ -37,7 +36,6 @@ void SetStepsPerSecond(benchmark::State& state, const char* name)
 // Ticks of games without a player: entries, falls, landings and new games in the mix a real game has.
 void GameSteps(benchmark::State& state, bool painted)
 {
-    SquareSize = MaxSquareSize;
     RandSeed(1);
     TBenchGlass b(painted);
     NewGame(b.Glass);
@@ -57,7 +55,6 @@ BENCHMARK(PaintedStep);
 
 void ClearGlass(benchmark::State& state)
 {
-    SquareSize = MaxSquareSize;
     TBenchGlass b(true);
     for (auto _ : state)
         b.Glass.ClearGlass();
@@ -68,7 +65,6 @@ BENCHMARK(ClearGlass);
 // Four full rows at the bottom under a half-filled glass: the removal and the repaint of all 25 rows.
 void RemoveFourRows(benchmark::State& state)
 {
-    SquareSize = MaxSquareSize;
     TBenchGlass b(true);
     for (std::int32_t column = 1; column <= GlassColumns; ++column)
         for (std::int32_t row = 1; row <= 16; ++row)
@@ -88,7 +84,6 @@ BENCHMARK(RemoveFourRows);
 // most any move paints.
 void PaintedMove(benchmark::State& state)
 {
-    SquareSize = MaxSquareSize;
     TBenchGlass b(true);
     b.Glass.Figure = CreateFigure(0);
     b.Glass.Figure->Rotate();

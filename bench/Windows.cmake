@@ -12,6 +12,8 @@ target_link_libraries(brusvel_idle_pad_probe PRIVATE brusvel_ui brusvel_virtual_
 
 add_executable(brusvel_plain_window ${bench_dir}/MinimalWindow.cpp)
 target_link_libraries(brusvel_plain_window PRIVATE Qt6::Widgets)
+# The game's layout and cell size, from their headers alone: the yardstick links none of the game.
+target_include_directories(brusvel_plain_window PRIVATE ${CMAKE_SOURCE_DIR}/src)
 
 # Opening the History window over the long history, beside --stats and beside a running game.
 add_executable(brusvel_history_window_bench ${bench_dir}/HistoryWindowBench.cpp)

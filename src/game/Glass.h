@@ -12,6 +12,11 @@ namespace brusvel {
 
 class TFileResults;
 
+// The side of a glass cell in pixels as designed; a window shrinks its own glass's cells when the screen is too low.
+constexpr std::int32_t MaxSquareSize = 25;
+// Preview cells are always 20 pixels.
+constexpr std::int32_t PreviewCellSize = 20;
+
 // The well: settled squares, the falling and the next figure, the counters of the running game, and the two
 // surfaces it paints on (owned by the window, as is the form).
 class TGlass {
@@ -27,6 +32,9 @@ public:
     std::int32_t CountRow = 0;
     std::int32_t Balls = 0;
     double SpeedFactor = 1.0;
+    // The side of this glass's cells in pixels; its surface is GlassColumns by GlassRows of them. Each glass has its
+    // own, so that a replay recorded at the full size, on whatever thread, leaves a shrunk window's cells as they were.
+    std::int32_t SquareSize = MaxSquareSize;
     TImage& ImageGlass;
     TImage& ImageNext;
     TGameForm& Form;
@@ -49,8 +57,38 @@ public:
     void RecordResult(TFileResults& fileResults);
 };
 
-} // namespace brusvel
-
 // DrawCell runs for every cell that a move paints, and most cells of a game without a window paint nothing: its
 // definition is inline, so that the loops of the rules see such a cell leave at once.
-#include "render/DrawCell.h"
+inline void TGlass::DrawCell(TPoint cell, bool empty, bool preview, std::int32_t left, std::int32_t base)
+{
+    TImage& image = preview ? ImageNext : ImageGlass;
+    TRect rect;
+    if (preview) {
+        rect.Left = left + PreviewCellSize * (cell.X - 1);
+        rect.Top = base - PreviewCellSize * cell.Y + 1;
+        rect.Right = rect.Left + PreviewCellSize - 1;
+        rect.Bottom = rect.Top + PreviewCellSize - 1;
+    } else {
+        // Rows count up from the bottom edge. A cell in row 26 lies wholly above the picture and paints nothing.
+        rect.Left = (cell.X - 1) * SquareSize;
+        rect.Top = ImageGlass.Height() - cell.Y * SquareSize;
+        rect.Right = rect.Left + SquareSize - 1;
+        rect.Bottom = rect.Top + SquareSize - 1;
+    }
+    // A cell wholly off the surface would paint nothing: a square in row 26, or any cell on a surface of no size
+    // when the rules run without a window. Leaving early spares the five fills of a square.
+    if (rect.Right <= 0 || rect.Bottom <= 0 || rect.Left >= image.Width() || rect.Top >= image.Height())
+        return;
+    // The last column and row of each slot stay unpainted: the white lines between cells.
+    if (empty) {
+        image.BrushColor = clSilver;
+        image.FillRect(rect);
+        return;
+    }
+    image.BrushColor = clBlack;
+    image.FrameRect(rect);
+    image.BrushColor = clMedGray;
+    image.FillRect({rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1});
+}
+
+} // namespace brusvel

@@ -2,25 +2,19 @@
 
 #include "platform/Image.h"
 
-#include <cstdint>
-
 namespace brusvel {
 
 // The glass's and the preview's surfaces at the full cell size, prepared as the main window prepares its own before
-// the first game. While they live this thread draws at the full size, and afterwards at the size it had, so that a
-// recording made on the window's own thread leaves the window's cells as they were.
+// the first game. A glass over them paints at its own size, which is the full one until a window shrinks it, so a
+// recording never depends on the size of a window's cells.
 class TFullSizeSurfaces {
 public:
     TFullSizeSurfaces();
-    ~TFullSizeSurfaces();
     TFullSizeSurfaces(const TFullSizeSurfaces&) = delete;
     TFullSizeSurfaces& operator=(const TFullSizeSurfaces&) = delete;
 
     TImage ImageGlass;
     TImage ImageNext;
-
-private:
-    std::int32_t FOuterSquareSize;
 };
 
 } // namespace brusvel

@@ -1,9 +1,6 @@
 #include "game/Glass.h"
-#include "render/SquareSize.h"
 
 namespace brusvel {
-
-thread_local std::int32_t SquareSize = MaxSquareSize;
 
 void TGlass::DrawFigure(bool preview)
 {

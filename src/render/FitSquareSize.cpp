@@ -1,4 +1,6 @@
-#include "render/SquareSize.h"
+#include "render/FitSquareSize.h"
+
+#include "game/Glass.h"
 
 namespace brusvel {
 

@@ -4,7 +4,7 @@
 #include "history/GameTimes.h"
 #include "history/HistoryFile.h"
 #include "platform/Random.h"
-#include "render/SquareSize.h"
+#include "render/FitSquareSize.h"
 #include "render/WindowLayout.h"
 #include "results/FileResults.h"
 #include "ui/ABOUT.h"
@@ -55,9 +55,6 @@ void SetBackground(QWidget* widget, QColor colour)
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
-
-// Set once a game's window has fitted the cell size to the screen.
-bool GlassSizeFitted = false;
 
 // A counter's number alone says nothing to a screen reader, so it is announced with the caption beside it.
 void ShowCounter(QLabel* counter, const QLabel* caption, const QString& value)
@@ -215,20 +212,17 @@ bool TSDIAppForm::FormCreate()
     const int frameHeight = nonClient + StatusBar->height() + 2 * Panel1->y() + Panel1->height() - ImageGlass->height();
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    // The game's window fits the cell size once; a replay opened beside it keeps that size, which the game's glass
-    // goes on painting with.
-    if (FRole == TFormRole::Game || !GlassSizeFitted)
-        SquareSize = FitSquareSize(frameHeight, screen.height());
-    GlassSizeFitted = FRole == TFormRole::Game || GlassSizeFitted;
-    if (SquareSize == 0) {
+    // Every window fits the cells of its own glass, a replay's as the game's.
+    const std::int32_t squareSize = FitSquareSize(frameHeight, screen.height());
+    if (squareSize == 0) {
         ShowMessage(this, windowTitle(),
             tr("Не удаётся вычислить размер стороны квадрата фигуры. Выполнение прервано."),
             QMessageBox::Critical);
         return false;
     }
 
-    const int glassWidth = GlassColumns * SquareSize;
-    const int glassHeight = GlassRows * SquareSize;
+    const int glassWidth = GlassColumns * squareSize;
+    const int glassHeight = GlassRows * squareSize;
     resize(layout::ClientWidth, frameHeight + glassHeight - decoration);
     Panel1->resize(Panel1->width() - ImageGlass->width() + glassWidth,
         Panel1->height() - ImageGlass->height() + glassHeight);
@@ -243,6 +237,7 @@ bool TSDIAppForm::FormCreate()
     FImageNext.BrushColor = clSilver;
     FImageNext.FillRect(FImageNext.ClientRect());
     Glass = std::make_unique<TGlass>(FImageGlass, FImageNext, GameForm);
+    Glass->SquareSize = squareSize;
     Glass->ClearGlass();
     FDialogs = std::make_unique<TResultsDialogs>(this);
     FileResults = std::make_unique<TFileResults>(FResultsDirectory, *FDialogs);

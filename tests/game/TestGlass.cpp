@@ -9,13 +9,13 @@
 namespace brusvel::test {
 
 TTestGlass::TTestGlass(std::int32_t squareSize)
-    : TSquareSizeScope(squareSize)
-    , ImageGlass(GlassColumns * squareSize, GlassRows * squareSize)
+    : ImageGlass(GlassColumns * squareSize, GlassRows * squareSize)
     , ImageNext(88, 88)
     , Glass(ImageGlass, ImageNext, Form)
     , FReference(GlassColumns * squareSize, GlassRows * squareSize)
     , FReferenceNext(0, 0)
 {
+    Glass.SquareSize = squareSize;
     Form.GameOver = [this] { ++GameOvers; };
     Form.LabelBalls.OnChange = [this] { BallsShown.push_back(Glass.Balls); };
     ImageNext.BrushColor = clSilver;
@@ -69,7 +69,7 @@ void TTestGlass::RecordPaints()
     // an empty cell is one silver fill, a square is black frame lines and then its grey interior.
     ImageGlass.OnDirty = [this] {
         const TRect rect = ImageGlass.TakeDirty();
-        const std::int32_t size = SquareSize;
+        const std::int32_t size = Glass.SquareSize;
         const TPoint cell{rect.Left / size + 1, (ImageGlass.Height() - rect.Top + size - 1) / size};
         const TColor color = ImageGlass.Pixel(rect.Left, rect.Top);
         if (color == clSilver)
@@ -87,7 +87,7 @@ void TTestGlass::RecordPaints()
 
 char TTestGlass::Look(std::int32_t column, std::int32_t row) const
 {
-    const std::int32_t size = SquareSize;
+    const std::int32_t size = Glass.SquareSize;
     const std::int32_t left = (column - 1) * size;
     const std::int32_t top = ImageGlass.Height() - row * size;
     bool empty = true;
@@ -104,8 +104,10 @@ char TTestGlass::Look(std::int32_t column, std::int32_t row) const
 
 bool TTestGlass::PictureFollowsModel(bool figureShown)
 {
-    if (!FReferenceGlass)
+    if (!FReferenceGlass) {
         FReferenceGlass = std::make_unique<TGlass>(FReference, FReferenceNext, FReferenceForm);
+        FReferenceGlass->SquareSize = Glass.SquareSize;
+    }
     std::array<std::array<bool, GlassRows + 1>, GlassColumns + 1> square{};
     for (std::int32_t column = 1; column <= GlassColumns; ++column)
         for (std::int32_t row = 1; row <= GlassRows; ++row)

@@ -2,7 +2,6 @@
 
 #include "game/GameStep.h"
 #include "game/Glass.h"
-#include "render/SquareSize.h"
 
 #include <cstdint>
 #include <memory>
@@ -36,23 +35,10 @@ inline void PrintTo(const TPoint& point, std::ostream* out)
     *out << '(' << point.X << ',' << point.Y << ')';
 }
 
-// Sets the global cell side for the lifetime of a test glass and puts the old one back afterwards.
-struct TSquareSizeScope {
-    explicit TSquareSizeScope(std::int32_t squareSize)
-        : Saved(SquareSize)
-    {
-        SquareSize = squareSize;
-    }
-    ~TSquareSizeScope() { SquareSize = Saved; }
-    TSquareSizeScope(const TSquareSizeScope&) = delete;
-    TSquareSizeScope& operator=(const TSquareSizeScope&) = delete;
-    std::int32_t Saved;
-};
-
 // A glass as the main window sets it up at start-up (preview silver, glass painted empty, timer off at 800 ms),
 // with its own surfaces and form, and helpers to lay out settled squares from a picture, to place figures and to
 // watch what gets painted.
-class TTestGlass : private TSquareSizeScope {
+class TTestGlass {
 public:
     explicit TTestGlass(std::int32_t squareSize = MaxSquareSize);
 

@@ -8,7 +8,6 @@
 #include "history/GameRecord.h"
 #include "history/Replayer.h"
 #include "platform/WholeFile.h"
-#include "render/SquareSize.h"
 #include "support/RecordedPlay.h"
 
 #include <algorithm>
@@ -208,12 +207,41 @@ TEST_F(ReplayRecordingTest, NoFrameLastsLessThanAHundredth)
     }
 }
 
-// Recordings on threads of their own, beside one on a thread that draws at another cell size, each give the file
-// that a recording alone gives, and that thread's cell size stays its own.
-TEST_F(ReplayRecordingTest, RecordsBesideOtherThreadsAsAlone)
+// A window's glass whose cells were shrunk to fit a low screen, over surfaces of that size.
+struct TShrunkGlass {
+    static constexpr std::int32_t Side = 13;
+    TShrunkGlass()
+        : ImageGlass(GlassColumns * Side, GlassRows * Side)
+        , ImageNext(0, 0)
+        , Glass(ImageGlass, ImageNext, Form)
+    {
+        Glass.SquareSize = Side;
+        Glass.ClearGlass();
+    }
+    // The n-th of a run of paints that walks the glass, squares and empty cells in turn.
+    void Paint(std::size_t n)
+    {
+        const TPoint cell{std::int32_t(n % GlassColumns) + 1, std::int32_t(n * 7 % GlassRows) + 1};
+        Glass.DrawCell(cell, n % 3 == 0, false, 0, 0);
+    }
+    TImage ImageGlass;
+    TImage ImageNext;
+    TGameForm Form;
+    TGlass Glass;
+};
+
+// Recordings on threads of their own, and one on the thread of a window whose glass has shrunk cells and goes on
+// painting while that recording runs, each give the file that a recording alone gives, and the window's glass
+// shows what the same paints show without any recording.
+TEST_F(ReplayRecordingTest, RecordsBesideAShrunkGlassAsAlone)
 {
     ASSERT_FALSE(RecordReplayGif(Folder / "alone.gif", Record, false, 0).Error);
-    const std::int32_t ownSize = std::exchange(SquareSize, 13);
+    TShrunkGlass window;
+    std::size_t paints = 0;
+    const auto paintWindow = [&](std::size_t, std::size_t) {
+        window.Paint(paints++);
+        return true;
+    };
     std::vector<std::optional<TPhrase>> errors(3);
     {
         std::vector<std::jthread> threads;
@@ -221,16 +249,21 @@ TEST_F(ReplayRecordingTest, RecordsBesideOtherThreadsAsAlone)
             threads.emplace_back([&, i] {
                 errors[i] = RecordReplayGif(Folder / ("thread" + std::to_string(i) + ".gif"), Record, false, 0).Error;
             });
-        errors[2] = RecordReplayGif(Folder / "thread2.gif", Record, false, 0).Error;
+        errors[2] = RecordReplayGif(Folder / "thread2.gif", Record, false, 0, paintWindow).Error;
     }
-    EXPECT_EQ(SquareSize, 13);
-    SquareSize = ownSize;
     const std::string alone = ReadBytes(Folder / "alone.gif");
     for (std::size_t i = 0; i < errors.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(errors[i]) << errors[i]->Russian();
         EXPECT_EQ(ReadBytes(Folder / ("thread" + std::to_string(i) + ".gif")), alone);
     }
+
+    EXPECT_GT(paints, std::size_t(GlassColumns));
+    TShrunkGlass reference;
+    for (std::size_t n = 0; n < paints; ++n)
+        reference.Paint(n);
+    const std::size_t count = std::size_t(window.ImageGlass.Width()) * std::size_t(window.ImageGlass.Height());
+    EXPECT_TRUE(std::equal(window.ImageGlass.Bits(), window.ImageGlass.Bits() + count, reference.ImageGlass.Bits()));
 }
 
 } // namespace

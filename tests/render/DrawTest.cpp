@@ -8,13 +8,13 @@ using namespace brusvel::test;
 namespace {
 
 // A glass over fresh white surfaces, nothing painted yet.
-struct TBareGlass : TSquareSizeScope {
+struct TBareGlass {
     explicit TBareGlass(std::int32_t squareSize)
-        : TSquareSizeScope(squareSize)
-        , ImageGlass(GlassColumns * squareSize, GlassRows * squareSize)
+        : ImageGlass(GlassColumns * squareSize, GlassRows * squareSize)
         , ImageNext(88, 88)
         , Glass(ImageGlass, ImageNext, Form)
     {
+        Glass.SquareSize = squareSize;
     }
     TImage ImageGlass;
     TImage ImageNext;
@@ -102,6 +102,27 @@ TEST(DrawTest, ACellAboveTheGlassPaintsNothing)
         }
         EXPECT_TRUE(t.ImageGlass.Dirty().IsEmpty());
         EXPECT_TRUE(std::equal(before.begin(), before.end(), t.ImageGlass.Bits()));
+    }
+}
+
+// Two glasses on one thread, one at the full size and one shrunk to fit a low screen, as a game's window and a
+// replay's window may be: painted in turns, each shows exactly its own grid and figure at its own cell size.
+TEST(DrawTest, GlassesOfDifferentCellSizesPaintInTurns)
+{
+    TTestGlass full(25);
+    TTestGlass shrunk(9);
+    const std::initializer_list<TTestGlass*> glasses = {&full, &shrunk};
+    for (TTestGlass* t : glasses) {
+        t->SetRows({"##.#######", "#.##.####."});
+        t->PaintGrid();
+        t->Place(CreateFigure(2), 5, 20);
+    }
+    for (const TPoint move : {TPoint{1, 0}, TPoint{0, -1}, TPoint{0, 0}, TPoint{-1, 0}, TPoint{0, -1}})
+        for (TTestGlass* t : glasses)
+            ASSERT_TRUE(t->Glass.MoveFigure(move.X, move.Y));
+    for (TTestGlass* t : glasses) {
+        SCOPED_TRACE(t->Glass.SquareSize);
+        EXPECT_TRUE(t->PictureFollowsModel(true));
     }
 }
 

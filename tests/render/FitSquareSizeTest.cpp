@@ -1,4 +1,4 @@
-#include "render/SquareSize.h"
+#include "render/FitSquareSize.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "history/HistoryFile.h"
 #include "history/Replayer.h"
-#include "render/SquareSize.h"
 #include "results/FileResults.h"
 #include "ui/Application.h"
 #include "ui/EditName.h"

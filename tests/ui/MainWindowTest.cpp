@@ -1,4 +1,3 @@
-#include "render/SquareSize.h"
 #include "ui/Application.h"
 #include "ui/EditName.h"
 #include "ui/ImageView.h"
@@ -74,7 +73,7 @@ private slots:
     void startsIdleWithEmptyGlassAndSilverPreview()
     {
         QCOMPARE(Form->windowTitle(), QStringLiteral("Брусвель"));
-        QCOMPARE(SquareSize, 25);
+        QCOMPARE(Form->Glass->SquareSize, 25);
         QCOMPARE(Form->LabelCountRow->text(), QStringLiteral("0"));
         QCOMPARE(Form->LabelBalls->text(), QStringLiteral("0"));
         QVERIFY(!Form->GameForm.Timer1.Enabled());
