@@ -124,14 +124,6 @@
         <translation>Figures</translation>
     </message>
     <message>
-        <source>Ряды</source>
-        <translation>Rows</translation>
-    </message>
-    <message>
-        <source>Баллы</source>
-        <translation>Points</translation>
-    </message>
-    <message>
         <source>Фигур/мин</source>
         <translation>Figures/min</translation>
     </message>
@@ -142,10 +134,6 @@
     <message>
         <source>Конец</source>
         <translation>End</translation>
-    </message>
-    <message>
-        <source>Имя</source>
-        <translation>Name</translation>
     </message>
     <message>
         <source>Проверена</source>
@@ -161,18 +149,6 @@
     <message>
         <source>(партий нет)</source>
         <translation>(no games)</translation>
-    </message>
-    <message>
-        <source>Ряды</source>
-        <translation>Rows</translation>
-    </message>
-    <message>
-        <source>Баллы</source>
-        <translation>Points</translation>
-    </message>
-    <message>
-        <source>Имя</source>
-        <translation>Name</translation>
     </message>
     <message>
         <source>История партий %1 (время — UTC)</source>
@@ -197,10 +173,6 @@
     <message>
         <source>Таблица</source>
         <translation>Table</translation>
-    </message>
-    <message>
-        <source>Место</source>
-        <translation>Place</translation>
     </message>
     <message>
         <source>Проверка</source>
@@ -485,10 +457,6 @@ The file %2 is unchanged.</translation>
     <message>
         <source>ключи %1 и %2 нельзя давать вместе</source>
         <translation>the options %1 and %2 cannot be given together</translation>
-    </message>
-    <message>
-        <source>лишний аргумент «%1»</source>
-        <translation>extra argument “%1”</translation>
     </message>
     <message>
         <source>пустое имя файла</source>
@@ -838,10 +806,6 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
         <translation>unknown option “%1”</translation>
     </message>
     <message>
-        <source>лишний аргумент «%1»</source>
-        <translation>extra argument “%1”</translation>
-    </message>
-    <message>
         <source>параметр %1 указан дважды</source>
         <translation>the option %1 is given twice</translation>
     </message>
@@ -893,10 +857,6 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
         <translation>%1: mean %2, median %3, best %4</translation>
     </message>
     <message>
-        <source>конец игры</source>
-        <translation>game over</translation>
-    </message>
-    <message>
         <source>лимит фигур</source>
         <translation>figure limit</translation>
     </message>
@@ -927,14 +887,6 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
     <message>
         <source>конец</source>
         <translation>end</translation>
-    </message>
-    <message>
-        <source>Ряды</source>
-        <translation>Rows</translation>
-    </message>
-    <message>
-        <source>Баллы</source>
-        <translation>Points</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +993,17 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
         <source>(нет записей)</source>
         <translation>(no entries)</translation>
     </message>
+</context>
+<context>
+    <name>TableWords</name>
+    <message>
+        <source>По количеству убранных рядов</source>
+        <translation>By the number of rows removed</translation>
+    </message>
+    <message>
+        <source>По количеству набранных баллов</source>
+        <translation>By the number of points scored</translation>
+    </message>
     <message>
         <source>Место</source>
         <translation>Place</translation>
@@ -1056,14 +1019,6 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
     <message>
         <source>Имя</source>
         <translation>Name</translation>
-    </message>
-    <message>
-        <source>По количеству убранных рядов</source>
-        <translation>By the number of rows removed</translation>
-    </message>
-    <message>
-        <source>По количеству набранных баллов</source>
-        <translation>By the number of points scored</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1049,10 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
     <message>
         <source>%1: %2. Справка: %1 --help</source>
         <translation>%1: %2. Help: %1 --help</translation>
+    </message>
+    <message>
+        <source>лишний аргумент «%1»</source>
+        <translation>extra argument “%1”</translation>
     </message>
 </context>
 <context>
@@ -1353,18 +1312,6 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
         <translation>Results table</translation>
     </message>
     <message>
-        <source>Ряды</source>
-        <translation>Rows</translation>
-    </message>
-    <message>
-        <source>Баллы</source>
-        <translation>Points</translation>
-    </message>
-    <message>
-        <source>Имя</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>Результаты</source>
         <translation>Results</translation>
     </message>
@@ -1375,14 +1322,6 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
     <message>
         <source>Сортировка</source>
         <translation>Sort</translation>
-    </message>
-    <message>
-        <source>По количеству убранных рядов</source>
-        <translation>By the number of rows removed</translation>
-    </message>
-    <message>
-        <source>По количеству набранных баллов</source>
-        <translation>By the number of points scored</translation>
     </message>
 </context>
 <context>

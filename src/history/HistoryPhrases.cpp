@@ -1,6 +1,7 @@
 #include "history/HistoryPhrases.h"
 
 #include "platform/SystemError.h"
+#include "results/TableWords.h"
 
 #include <string>
 
@@ -76,12 +77,12 @@ TPhrase HistoryColumnHeading(THistoryColumn column)
     case THistoryColumn::Start: return TPhrase(BRUSVEL_PHRASE("HistoryColumns", "Начало"));
     case THistoryColumn::Length: return TPhrase(BRUSVEL_PHRASE("HistoryColumns", "Длина"));
     case THistoryColumn::Figures: return TPhrase(BRUSVEL_PHRASE("HistoryColumns", "Фигуры"));
-    case THistoryColumn::Rows: return TPhrase(BRUSVEL_PHRASE("HistoryColumns", "Ряды"));
-    case THistoryColumn::Points: return TPhrase(BRUSVEL_PHRASE("HistoryColumns", "Баллы"));
+    case THistoryColumn::Rows: return TPhrase(TableRowsHeading);
+    case THistoryColumn::Points: return TPhrase(TablePointsHeading);
     case THistoryColumn::FiguresPerMinute: return TPhrase(BRUSVEL_PHRASE("HistoryColumns", "Фигур/мин"));
     case THistoryColumn::KeysPerFigure: return TPhrase(BRUSVEL_PHRASE("HistoryColumns", "Клавиш/фигуру"));
     case THistoryColumn::End: return TPhrase(BRUSVEL_PHRASE("HistoryColumns", "Конец"));
-    case THistoryColumn::Name: return TPhrase(BRUSVEL_PHRASE("HistoryColumns", "Имя"));
+    case THistoryColumn::Name: return TPhrase(TableNameHeading);
     case THistoryColumn::Confirmed: return TPhrase(BRUSVEL_PHRASE("HistoryColumns", "Проверена"));
     }
     return TPhrase::AsIs({});

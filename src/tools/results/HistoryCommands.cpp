@@ -7,6 +7,7 @@
 #include "history/StatsLines.h"
 #include "history/Verification.h"
 #include "platform/WholeFile.h"
+#include "results/TableWords.h"
 #include "tools/HistoryAccess.h"
 #include "tools/results/Commands.h"
 #include "tools/results/ResultsFileAccess.h"
@@ -122,9 +123,8 @@ int VerifyResults(const TResultsCommand& command, const std::filesystem::path& f
         return ExitSuccess;
     }
     std::vector<std::vector<std::string>> rows{SayEach({
-        BRUSVEL_PHRASE("HistoryCommands", "Таблица"), BRUSVEL_PHRASE("HistoryCommands", "Место"),
-        BRUSVEL_PHRASE("HistoryCommands", "Ряды"), BRUSVEL_PHRASE("HistoryCommands", "Баллы"),
-        BRUSVEL_PHRASE("HistoryCommands", "Проверка"), BRUSVEL_PHRASE("HistoryCommands", "Имя")})};
+        BRUSVEL_PHRASE("HistoryCommands", "Таблица"), TablePlaceHeading, TableRowsHeading, TablePointsHeading,
+        BRUSVEL_PHRASE("HistoryCommands", "Проверка"), TableNameHeading})};
     std::size_t counts[3] = {};
     const std::vector<std::string> verdicts = SayEach({BRUSVEL_PHRASE("HistoryCommands", "подтверждён"),
                                                        BRUSVEL_PHRASE("HistoryCommands", "нет записи"),
