@@ -9,12 +9,12 @@ namespace brusvel {
 
 namespace {
 
-TPhrase Count(std::size_t value)
+TPhrase StatsCount(std::size_t value)
 {
     return TPhrase::AsIs(std::to_string(value));
 }
 
-TPhrase Games(std::size_t games)
+TPhrase StatsGames(std::size_t games)
 {
     return NumberPhrase(std::int64_t(games));
 }
@@ -23,7 +23,7 @@ TPhrase Games(std::size_t games)
 
 std::vector<TPhrase> StatsLines(const THistoryStats& stats, const std::vector<TGameRecord>& games)
 {
-    std::vector<TPhrase> lines{TPhrase(BRUSVEL_PHRASE("StatsLines", "Партий: %1"), {Games(stats.Games)})};
+    std::vector<TPhrase> lines{TPhrase(BRUSVEL_PHRASE("StatsLines", "Партий: %1"), {StatsGames(stats.Games)})};
     if (stats.Games == 0)
         return lines;
     const TPhrase gap = TPhrase::AsIs({});
@@ -34,7 +34,7 @@ std::vector<TPhrase> StatsLines(const THistoryStats& stats, const std::vector<TG
     lines.push_back(TPhrase(BRUSVEL_PHRASE("StatsLines", "Лучшее")));
     const auto best = [&](TPhraseSource what, std::size_t game, std::int32_t value) {
         lines.push_back(TPhrase(BRUSVEL_PHRASE("StatsLines", "  %1: %2 (партия %3)"),
-                                {TPhrase(what), NumberPhrase(value), Count(game + 1)}));
+                                {TPhrase(what), NumberPhrase(value), StatsCount(game + 1)}));
     };
     best(BRUSVEL_PHRASE("StatsLines", "ряды"), *stats.BestRows, games[*stats.BestRows].Rows);
     best(BRUSVEL_PHRASE("StatsLines", "баллы"), *stats.BestPoints, games[*stats.BestPoints].Points);
@@ -48,22 +48,23 @@ std::vector<TPhrase> StatsLines(const THistoryStats& stats, const std::vector<TG
     };
     const TPhraseSource last = BRUSVEL_PHRASE("StatsLines", "последние %1");
     if (stats.LastFew)
-        means(TPhrase(last, {Count(FewLastGames)}), *stats.LastFew);
+        means(TPhrase(last, {StatsCount(FewLastGames)}), *stats.LastFew);
     if (stats.LastMany)
-        means(TPhrase(last, {Count(ManyLastGames)}), *stats.LastMany);
+        means(TPhrase(last, {StatsCount(ManyLastGames)}), *stats.LastMany);
     const TPhraseSource all = BRUSVEL_PHRASE("StatsLines", "все %1");
-    means(TPhrase(all, {Games(stats.Games)}), stats.All);
+    means(TPhrase(all, {StatsGames(stats.Games)}), stats.All);
     lines.push_back(gap);
 
     lines.push_back(TPhrase(BRUSVEL_PHRASE("StatsLines", "Фигур в минуту (без пауз)")));
     const TPhraseSource tempo = BRUSVEL_PHRASE("StatsLines", "  %1: %2");
     if (stats.Games > stats.TempoGames) {
         lines.push_back(TPhrase(tempo, {TPhrase(BRUSVEL_PHRASE("StatsLines", "тогда, первые %1"),
-                                                {Count(stats.TempoGames)}), DecimalPhrase(stats.TempoThen)}));
+                                                {StatsCount(stats.TempoGames)}), DecimalPhrase(stats.TempoThen)}));
         lines.push_back(TPhrase(tempo, {TPhrase(BRUSVEL_PHRASE("StatsLines", "сейчас, последние %1"),
-                                                {Count(stats.TempoGames)}), DecimalPhrase(stats.TempoNow)}));
+                                                {StatsCount(stats.TempoGames)}), DecimalPhrase(stats.TempoNow)}));
     } else {
-        lines.push_back(TPhrase(tempo, {TPhrase(all, {Count(stats.TempoGames)}), DecimalPhrase(stats.TempoNow)}));
+        lines.push_back(
+            TPhrase(tempo, {TPhrase(all, {StatsCount(stats.TempoGames)}), DecimalPhrase(stats.TempoNow)}));
     }
     return lines;
 }
