@@ -2,6 +2,63 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>ChartTexts</name>
+    <message>
+        <source>%1 (UTC)</source>
+        <translation>%1 (UTC)</translation>
+    </message>
+    <message>
+        <source>Брусвель: баллы и ряды по партиям</source>
+        <translation>Brusvel: points and rows per game</translation>
+    </message>
+    <message>
+        <source>В истории ещё нет партий</source>
+        <translation>No games in the history yet</translation>
+    </message>
+    <message>
+        <source>баллы партии</source>
+        <translation>points of a game</translation>
+    </message>
+    <message>
+        <source>ряды партии</source>
+        <translation>rows of a game</translation>
+    </message>
+    <message>
+        <source>среднее за %1 партий</source>
+        <translation>mean of %1 games</translation>
+    </message>
+    <message>
+        <source>Начало партии</source>
+        <translation>Start of the game</translation>
+    </message>
+    <message>
+        <source>Одна партия, %1</source>
+        <translation>One game, %1</translation>
+    </message>
+    <message>
+        <source>Партий: %1, с %2 по %3</source>
+        <translation>%1 games, from %2 to %3</translation>
+    </message>
+</context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>%3.%2.%1 %4:%5</source>
+        <extracomment>A date and time: %1 the year, %2 the month, %3 the day, %4 the hour, %5 the minute.</extracomment>
+        <translation>%1-%2-%3 %4:%5</translation>
+    </message>
+    <message>
+        <source>%3.%2.%1</source>
+        <extracomment>A date: %1 the year, %2 the month, %3 the day.</extracomment>
+        <translation>%1-%2-%3</translation>
+    </message>
+    <message>
+        <source>%3.%2 %4:%5</source>
+        <extracomment>A day of the month and a time: %2 the month, %3 the day, %4 the hour, %5 the minute.</extracomment>
+        <translation>%2-%3 %4:%5</translation>
+    </message>
+</context>
+<context>
     <name>GifWriter</name>
     <message>
         <source>неверный размер кадра или палитры</source>
@@ -21,7 +78,7 @@
     </message>
     <message>
         <source>не удалось записать повтор GIF</source>
-        <translation>could not write the GIF's loop</translation>
+        <translation>could not write the GIF&apos;s loop</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -49,94 +106,7 @@
     </message>
 </context>
 <context>
-    <name>HistoryAccess</name>
-    <message>
-        <source>Файла истории %1 ещё нет: партий нет.</source>
-        <translation>The history file %1 does not exist yet: no games.</translation>
-    </message>
-    <message>
-        <source>%1: %2, а не история партий.</source>
-        <translation>%1: %2, not a game history.</translation>
-    </message>
-    <message>
-        <source>Файл истории %1 не открывается: %2.</source>
-        <translation>The history file %1 cannot be opened: %2.</translation>
-    </message>
-    <message>
-        <source>Файл истории %1 больше %2 МиБ: такой истории игра не пишет.</source>
-        <translation>The history file %1 is larger than %2 MiB: the game writes no such history.</translation>
-    </message>
-    <message>
-        <source>Пропущено повреждённых строк: %1.</source>
-        <translation>Damaged lines skipped: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>HistoryCommands</name>
-    <message>
-        <source>,</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>партия %1, %2</source>
-        <translation>game %1, %2</translation>
-    </message>
-    <message>
-        <source>Сыграно партий: %1</source>
-        <translation>Games played: %1</translation>
-    </message>
-    <message>
-        <source>Время в игре: %1 (без пауз; паузы: %2)</source>
-        <translation>Time in play: %1 (no pauses; pauses: %2)</translation>
-    </message>
-    <message>
-        <source>Лучшее</source>
-        <translation>Best</translation>
-    </message>
-    <message>
-        <source>ряды</source>
-        <translation>rows</translation>
-    </message>
-    <message>
-        <source>баллы</source>
-        <translation>points</translation>
-    </message>
-    <message>
-        <source>фигуры</source>
-        <translation>figures</translation>
-    </message>
-    <message>
-        <source>В среднем за партию</source>
-        <translation>Mean per game</translation>
-    </message>
-    <message>
-        <source>последние %1</source>
-        <translation>last %1</translation>
-    </message>
-    <message>
-        <source>все %1</source>
-        <translation>all %1</translation>
-    </message>
-    <message>
-        <source>Фигур в минуту (без пауз)</source>
-        <translation>Figures per minute (no pauses)</translation>
-    </message>
-    <message>
-        <source>тогда, первые %1</source>
-        <translation>then, first %1</translation>
-    </message>
-    <message>
-        <source>сейчас, последние %1</source>
-        <translation>now, last %1</translation>
-    </message>
-    <message>
-        <source>История партий %1 (время начала — UTC)</source>
-        <translation>Game history %1 (start times in UTC)</translation>
-    </message>
-    <message>
-        <source>(партий нет)</source>
-        <translation>(no games)</translation>
-    </message>
+    <name>HistoryColumns</name>
     <message>
         <source>№</source>
         <translation>No.</translation>
@@ -154,14 +124,6 @@
         <translation>Figures</translation>
     </message>
     <message>
-        <source>Ряды</source>
-        <translation>Rows</translation>
-    </message>
-    <message>
-        <source>Баллы</source>
-        <translation>Points</translation>
-    </message>
-    <message>
         <source>Фигур/мин</source>
         <translation>Figures/min</translation>
     </message>
@@ -174,8 +136,19 @@
         <translation>End</translation>
     </message>
     <message>
-        <source>Имя</source>
-        <translation>Name</translation>
+        <source>Проверена</source>
+        <translation>Verified</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommands</name>
+    <message>
+        <source>История партий %1 (время начала — UTC)</source>
+        <translation>Game history %1 (start times in UTC)</translation>
+    </message>
+    <message>
+        <source>(партий нет)</source>
+        <translation>(no games)</translation>
     </message>
     <message>
         <source>История партий %1 (время — UTC)</source>
@@ -200,10 +173,6 @@
     <message>
         <source>Таблица</source>
         <translation>Table</translation>
-    </message>
-    <message>
-        <source>Место</source>
-        <translation>Place</translation>
     </message>
     <message>
         <source>Проверка</source>
@@ -275,6 +244,30 @@
         <source>%1 мин %2 с</source>
         <translation>%1 min %2 s</translation>
     </message>
+    <message>
+        <source>Файла истории %1 ещё нет: партий нет.</source>
+        <translation>The history file %1 does not exist yet: no games.</translation>
+    </message>
+    <message>
+        <source>Файл истории %1 — %2.</source>
+        <translation>The history file %1 is %2.</translation>
+    </message>
+    <message>
+        <source>Файл истории %1 не открывается: %2.</source>
+        <translation>The history file %1 does not open: %2.</translation>
+    </message>
+    <message>
+        <source>Файл истории %1 слишком велик: такой истории игра не пишет.</source>
+        <translation>The history file %1 is too large: the game writes no such history.</translation>
+    </message>
+    <message>
+        <source>Пропущено повреждённых строк: %1.</source>
+        <translation>Damaged lines skipped: %1.</translation>
+    </message>
+    <message>
+        <source>У партии %1 нет записи ходов: история хранит их для последних %2 партий и для партий из таблиц.</source>
+        <translation>Game %1 has no recorded moves: the history keeps them for the last %2 games and for the games in the tables.</translation>
+    </message>
 </context>
 <context>
     <name>ImportCommand</name>
@@ -295,6 +288,23 @@
 Файл %2 не изменён.</source>
         <translation>JSON not accepted: %1.
 The file %2 is unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>%1&#xa0;%2</source>
+        <extracomment>Two groups of digits of a number: a no-break space between them in Russian.</extracomment>
+        <translation>%1,%2</translation>
+    </message>
+    <message>
+        <source>−%1</source>
+        <translation>-%1</translation>
+    </message>
+    <message>
+        <source>%1,%2</source>
+        <extracomment>The whole part of a number and its fraction: a comma between them in Russian.</extracomment>
+        <translation>%1.%2</translation>
     </message>
 </context>
 <context>
@@ -399,10 +409,6 @@ The file %2 is unchanged.</translation>
         <translation>Game %1 of %2, %3 UTC: %4.</translation>
     </message>
     <message>
-        <source>brusvel-sim: у партии %1 нет записи ходов: история хранит их для последних %2 партий и для тех, что стоят в таблицах.</source>
-        <translation>brusvel-sim: game %1 has no recorded moves: the history keeps them for the last %2 games and for those in the tables.</translation>
-    </message>
-    <message>
         <source>Повтор по правилам вышел точно как записано.</source>
         <translation>The replay by the rules came out exactly as recorded.</translation>
     </message>
@@ -451,10 +457,6 @@ The file %2 is unchanged.</translation>
     <message>
         <source>ключи %1 и %2 нельзя давать вместе</source>
         <translation>the options %1 and %2 cannot be given together</translation>
-    </message>
-    <message>
-        <source>лишний аргумент «%1»</source>
-        <translation>extra argument “%1”</translation>
     </message>
     <message>
         <source>пустое имя файла</source>
@@ -804,10 +806,6 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
         <translation>unknown option “%1”</translation>
     </message>
     <message>
-        <source>лишний аргумент «%1»</source>
-        <translation>extra argument “%1”</translation>
-    </message>
-    <message>
         <source>параметр %1 указан дважды</source>
         <translation>the option %1 is given twice</translation>
     </message>
@@ -859,10 +857,6 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
         <translation>%1: mean %2, median %3, best %4</translation>
     </message>
     <message>
-        <source>конец игры</source>
-        <translation>game over</translation>
-    </message>
-    <message>
         <source>лимит фигур</source>
         <translation>figure limit</translation>
     </message>
@@ -894,13 +888,72 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
         <source>конец</source>
         <translation>end</translation>
     </message>
+</context>
+<context>
+    <name>StatsLines</name>
     <message>
-        <source>Ряды</source>
-        <translation>Rows</translation>
+        <source>Партий: %1</source>
+        <translation>Games: %1</translation>
     </message>
     <message>
-        <source>Баллы</source>
-        <translation>Points</translation>
+        <source>Время в игре: %1</source>
+        <translation>Time in play: %1</translation>
+    </message>
+    <message>
+        <source>Паузы: %1</source>
+        <translation>Pauses: %1</translation>
+    </message>
+    <message>
+        <source>Лучшее</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>  %1: %2 (партия %3)</source>
+        <translation>  %1: %2 (game %3)</translation>
+    </message>
+    <message>
+        <source>ряды</source>
+        <translation>rows</translation>
+    </message>
+    <message>
+        <source>баллы</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>фигуры</source>
+        <translation>figures</translation>
+    </message>
+    <message>
+        <source>В среднем за партию: ряды / баллы</source>
+        <translation>Mean per game: rows / points</translation>
+    </message>
+    <message>
+        <source>  %1: %2 / %3</source>
+        <translation>  %1: %2 / %3</translation>
+    </message>
+    <message>
+        <source>последние %1</source>
+        <translation>last %1</translation>
+    </message>
+    <message>
+        <source>все %1</source>
+        <translation>all %1</translation>
+    </message>
+    <message>
+        <source>Фигур в минуту (без пауз)</source>
+        <translation>Figures per minute (no pauses)</translation>
+    </message>
+    <message>
+        <source>  %1: %2</source>
+        <translation>  %1: %2</translation>
+    </message>
+    <message>
+        <source>тогда, первые %1</source>
+        <translation>then, first %1</translation>
+    </message>
+    <message>
+        <source>сейчас, последние %1</source>
+        <translation>now, last %1</translation>
     </message>
 </context>
 <context>
@@ -940,6 +993,17 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
         <source>(нет записей)</source>
         <translation>(no entries)</translation>
     </message>
+</context>
+<context>
+    <name>TableWords</name>
+    <message>
+        <source>По количеству убранных рядов</source>
+        <translation>By the number of rows removed</translation>
+    </message>
+    <message>
+        <source>По количеству набранных баллов</source>
+        <translation>By the number of points scored</translation>
+    </message>
     <message>
         <source>Место</source>
         <translation>Place</translation>
@@ -955,14 +1019,6 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
     <message>
         <source>Имя</source>
         <translation>Name</translation>
-    </message>
-    <message>
-        <source>По количеству убранных рядов</source>
-        <translation>By the number of rows removed</translation>
-    </message>
-    <message>
-        <source>По количеству набранных баллов</source>
-        <translation>By the number of points scored</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1049,10 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
     <message>
         <source>%1: %2. Справка: %1 --help</source>
         <translation>%1: %2. Help: %1 --help</translation>
+    </message>
+    <message>
+        <source>лишний аргумент «%1»</source>
+        <translation>extra argument “%1”</translation>
     </message>
 </context>
 <context>
@@ -1131,22 +1191,6 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
 <context>
     <name>brusvel::TCommandLine</name>
     <message>
-        <source>Брусвель: история партий %1 не найдена: ещё не сыграно ни одной партии</source>
-        <translation>Brusvel: the game history %1 was not found: no game has been played yet</translation>
-    </message>
-    <message>
-        <source>Брусвель: история партий %1: %2</source>
-        <translation>Brusvel: the game history %1: %2</translation>
-    </message>
-    <message>
-        <source>Брусвель: история партий %1 не читается: %2</source>
-        <translation>Brusvel: the game history %1 cannot be read: %2</translation>
-    </message>
-    <message>
-        <source>Брусвель: история партий %1 слишком велика, это не файл игры</source>
-        <translation>Brusvel: the game history %1 is too large, it is not the game&apos;s file</translation>
-    </message>
-    <message>
         <source>Брусвель</source>
         <translation>Brusvel</translation>
     </message>
@@ -1163,8 +1207,8 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
         <translation>Brusvel: the history has no game %1, its games are numbered from 1 to %2</translation>
     </message>
     <message>
-        <source>Брусвель: у партии %1 нет записи ходов: история хранит её только для последних партий и для партий из таблиц</source>
-        <translation>Brusvel: game %1 has no record of its moves: the history keeps one only for the latest games and for the games in the tables</translation>
+        <source>Брусвель: %1</source>
+        <translation>Brusvel: %1</translation>
     </message>
 </context>
 <context>
@@ -1233,84 +1277,8 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
         <translation>The history has no games yet: the games you play will appear here.</translation>
     </message>
     <message>
-        <source>Пропущено повреждённых строк: %1.</source>
-        <translation>Damaged lines skipped: %1.</translation>
-    </message>
-    <message>
         <source>Файл истории: %1</source>
         <translation>History file: %1</translation>
-    </message>
-    <message>
-        <source>Партий: %1</source>
-        <translation>Games: %1</translation>
-    </message>
-    <message>
-        <source>Время в игре: %1</source>
-        <translation>Time in play: %1</translation>
-    </message>
-    <message>
-        <source>Паузы: %1</source>
-        <translation>Pauses: %1</translation>
-    </message>
-    <message>
-        <source>Лучшее</source>
-        <translation>Best</translation>
-    </message>
-    <message>
-        <source>  %1: %2 (партия %3)</source>
-        <translation>  %1: %2 (game %3)</translation>
-    </message>
-    <message>
-        <source>ряды</source>
-        <translation>rows</translation>
-    </message>
-    <message>
-        <source>баллы</source>
-        <translation>points</translation>
-    </message>
-    <message>
-        <source>фигуры</source>
-        <translation>figures</translation>
-    </message>
-    <message>
-        <source>В среднем за партию: ряды / баллы</source>
-        <translation>Mean per game: rows / points</translation>
-    </message>
-    <message>
-        <source>  %1: %2 / %3</source>
-        <translation>  %1: %2 / %3</translation>
-    </message>
-    <message>
-        <source>последние 10</source>
-        <translation>last 10</translation>
-    </message>
-    <message>
-        <source>последние 100</source>
-        <translation>last 100</translation>
-    </message>
-    <message>
-        <source>все %1</source>
-        <translation>all %1</translation>
-    </message>
-    <message>
-        <source>Фигур в минуту (без пауз)</source>
-        <translation>Figures per minute (no pauses)</translation>
-    </message>
-    <message>
-        <source>  тогда, первые %1: %2</source>
-        <translation>  then, first %1: %2</translation>
-    </message>
-    <message>
-        <source>  сейчас, последние %1: %2</source>
-        <translation>  now, last %1: %2</translation>
-    </message>
-    <message>
-        <source>  все %1: %2</source>
-        <translation>  all %1: %2</translation>
-    </message>
-    <message>
-        <source>У партии %1 нет записи ходов: история хранит их для последних %2 партий и для партий из таблиц.</source>
-        <translation>Game %1 has no recorded moves: the history keeps them for the last %2 games and for the games in the tables.</translation>
     </message>
     <message>
         <source>Запись GIF партии %1…</source>
@@ -1344,18 +1312,6 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
         <translation>Results table</translation>
     </message>
     <message>
-        <source>Ряды</source>
-        <translation>Rows</translation>
-    </message>
-    <message>
-        <source>Баллы</source>
-        <translation>Points</translation>
-    </message>
-    <message>
-        <source>Имя</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>Результаты</source>
         <translation>Results</translation>
     </message>
@@ -1367,72 +1323,9 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
         <source>Сортировка</source>
         <translation>Sort</translation>
     </message>
-    <message>
-        <source>По количеству убранных рядов</source>
-        <translation>By the number of rows removed</translation>
-    </message>
-    <message>
-        <source>По количеству набранных баллов</source>
-        <translation>By the number of points scored</translation>
-    </message>
 </context>
 <context>
     <name>brusvel::THistoryChartView</name>
-    <message>
-        <source>Брусвель: баллы и ряды по партиям</source>
-        <translation>Brusvel: points and rows per game</translation>
-    </message>
-    <message>
-        <source>В истории ещё нет партий</source>
-        <translation>No games in the history yet</translation>
-    </message>
-    <message>
-        <source>Баллы</source>
-        <translation>Points</translation>
-    </message>
-    <message>
-        <source>Ряды</source>
-        <translation>Rows</translation>
-    </message>
-    <message>
-        <source>баллы партии</source>
-        <translation>points of a game</translation>
-    </message>
-    <message>
-        <source>ряды партии</source>
-        <translation>rows of a game</translation>
-    </message>
-    <message>
-        <source>среднее за %1 партий</source>
-        <translation>mean of %1 games</translation>
-    </message>
-    <message>
-        <source>Начало партии</source>
-        <translation>Start of the game</translation>
-    </message>
-    <message>
-        <source>Одна партия, %1</source>
-        <translation>One game, %1</translation>
-    </message>
-    <message>
-        <source>Партий: %1, с %2 по %3</source>
-        <translation>%1 games, from %2 to %3</translation>
-    </message>
-    <message>
-        <source>dd.MM.yyyy HH:mm</source>
-        <extracomment>A start on the chart, as Qt&apos;s date format writes it.</extracomment>
-        <translation>yyyy-MM-dd HH:mm</translation>
-    </message>
-    <message>
-        <source>dd.MM.yyyy</source>
-        <extracomment>A day on the chart&apos;s time axis.</extracomment>
-        <translation>yyyy-MM-dd</translation>
-    </message>
-    <message>
-        <source>dd.MM HH:mm</source>
-        <extracomment>A day and an hour on the chart&apos;s time axis, when it spans less than a few days.</extracomment>
-        <translation>MM-dd HH:mm</translation>
-    </message>
     <message>
         <source>Диаграмма</source>
         <translation>Chart</translation>
@@ -1440,21 +1333,6 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
     <message>
         <source>Диаграмма: партий %1, лучший результат %2 баллов</source>
         <translation>Chart: %1 games, best result %2 points</translation>
-    </message>
-</context>
-<context>
-    <name>brusvel::THistoryLoad</name>
-    <message>
-        <source>Файл истории — %1.</source>
-        <translation>The history file is %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории не открывается: %1.</source>
-        <translation>The history file does not open: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории слишком велик: такой истории игра не пишет.</source>
-        <translation>The history file is too large: the game writes no such history.</translation>
     </message>
 </context>
 <context>
@@ -1466,55 +1344,6 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
     <message>
         <source>не подтверждена</source>
         <translation>not confirmed</translation>
-    </message>
-    <message>
-        <source>№</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Начало</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Длина</source>
-        <translation>Length</translation>
-    </message>
-    <message>
-        <source>Фигуры</source>
-        <translation>Figures</translation>
-    </message>
-    <message>
-        <source>Ряды</source>
-        <translation>Rows</translation>
-    </message>
-    <message>
-        <source>Баллы</source>
-        <translation>Points</translation>
-    </message>
-    <message>
-        <source>Конец</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <source>Имя</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Проверена</source>
-        <translation>Verified</translation>
-    </message>
-</context>
-<context>
-    <name>brusvel::THistoryWords</name>
-    <message>
-        <source>ru_RU</source>
-        <extracomment>The locale whose thousands separator and decimal sign the numbers of the history take.</extracomment>
-        <translation>en_US</translation>
-    </message>
-    <message>
-        <source>dd.MM.yyyy HH:mm</source>
-        <extracomment>A game&apos;s start as Qt&apos;s date format writes it.</extracomment>
-        <translation>yyyy-MM-dd HH:mm</translation>
     </message>
 </context>
 <context>

@@ -142,9 +142,9 @@ std::string ChartSvg(const TChartPicture& picture)
     return svg;
 }
 
-std::string HistoryChartSvg(const std::vector<TGameRecord>& games)
+std::string HistoryChartSvg(const std::vector<TGameRecord>& games, const TSay& say)
 {
-    return ChartSvg(HistoryChart(games));
+    return ChartSvg(HistoryChart(games, TChartTexts(say)));
 }
 
 std::string XmlText(std::string_view utf8)

@@ -1,28 +1,44 @@
 #include "history/ChartTexts.h"
 
+#include "history/GameTimes.h"
+#include "history/HistoryPhrases.h"
+#include "history/NumberWords.h"
+
+#include <string>
+
 namespace brusvel {
 
-std::string RussianChartSpan(std::size_t games, const std::string& first, const std::string& last)
+TChartTexts::TChartTexts()
+    : TChartTexts([](const TPhrase& phrase) { return phrase.Russian(); })
 {
-    // A narrow no-break space between thousands, as Russian text writes them.
-    const std::string span = games == 1 ? "1 партия, " + first
-                                        : GroupedNumber(std::int64_t(games), "\u202F") + " партий, с " + first +
-                                              " по " + last;
-    return span + " (время UTC)";
 }
 
-std::string GroupedNumber(std::int64_t value, std::string_view separator)
+TChartTexts::TChartTexts(const TSay& say, TChartClock clock)
 {
-    // Through the unsigned magnitude, so that the least 64-bit value has one too.
-    const std::uint64_t magnitude = value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
-    const std::string digits = std::to_string(magnitude);
-    std::string text = value < 0 ? "−" : "";
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += separator;
-        text += digits[i];
-    }
-    return text;
+    // A UTC time says so, as a local one need not.
+    const auto inClock = [clock](TPhrase phrase) {
+        return clock == TChartClock::Utc ? TPhrase(BRUSVEL_PHRASE("ChartTexts", "%1 (UTC)"), {std::move(phrase)})
+                                         : phrase;
+    };
+    Title = say(TPhrase(BRUSVEL_PHRASE("ChartTexts", "Брусвель: баллы и ряды по партиям")));
+    NoGames = say(TPhrase(BRUSVEL_PHRASE("ChartTexts", "В истории ещё нет партий")));
+    PointsHeading = say(HistoryColumnHeading(THistoryColumn::Points));
+    RowsHeading = say(HistoryColumnHeading(THistoryColumn::Rows));
+    PointsLegend = say(TPhrase(BRUSVEL_PHRASE("ChartTexts", "баллы партии")));
+    RowsLegend = say(TPhrase(BRUSVEL_PHRASE("ChartTexts", "ряды партии")));
+    AverageLegend = say(TPhrase(BRUSVEL_PHRASE("ChartTexts", "среднее за %1 партий"),
+                                {TPhrase::AsIs(std::to_string(ChartAverageGames))}));
+    TimeAxis = say(inClock(TPhrase(BRUSVEL_PHRASE("ChartTexts", "Начало партии"))));
+    Span = [say, inClock](std::size_t games, const std::string& first, const std::string& last) {
+        if (games == 1)
+            return say(inClock(TPhrase(BRUSVEL_PHRASE("ChartTexts", "Одна партия, %1"), {TPhrase::AsIs(first)})));
+        return say(inClock(TPhrase(BRUSVEL_PHRASE("ChartTexts", "Партий: %1, с %2 по %3"),
+                                   {NumberPhrase(std::int64_t(games)), TPhrase::AsIs(first), TPhrase::AsIs(last)})));
+    };
+    Number = [say](std::int64_t value) { return say(NumberPhrase(value)); };
+    DateTime = [say](std::int64_t shownMs) { return say(DateTimePhrase(shownMs)); };
+    Date = [say](std::int64_t shownMs) { return say(DatePhrase(shownMs)); };
+    DayTime = [say](std::int64_t shownMs) { return say(DayTimePhrase(shownMs)); };
 }
 
 } // namespace brusvel

@@ -3,32 +3,45 @@
 #include "history/UtcCalendar.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace brusvel {
 
-std::string UtcDateTimeText(std::int64_t utcMs)
+namespace {
+
+// The parts of a moment as a date format takes them: %1 the year, %2 the month, %3 the day, %4 the hour and %5
+// the minute, each with its leading zeros.
+std::vector<TPhrase> DateParts(std::int64_t shownMs)
 {
-    const TUtcParts t = UtcPartsOf(utcMs);
-    char text[40];
-    std::snprintf(text, sizeof text, "%02u.%02u.%04lld %02d:%02d", t.Day, t.Month, static_cast<long long>(t.Year),
-                  t.Hour, t.Minute);
-    return text;
+    const TUtcParts t = UtcPartsOf(shownMs);
+    const auto two = [](long long value) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%02lld", value);
+        return TPhrase::AsIs(text);
+    };
+    char year[32];
+    std::snprintf(year, sizeof year, "%04lld", static_cast<long long>(t.Year));
+    return {TPhrase::AsIs(year), two(t.Month), two(t.Day), two(t.Hour), two(t.Minute)};
 }
 
-std::string UtcDateText(std::int64_t utcMs)
+} // namespace
+
+TPhrase DateTimePhrase(std::int64_t shownMs)
 {
-    const TUtcParts t = UtcPartsOf(utcMs);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02u.%02u.%04lld", t.Day, t.Month, static_cast<long long>(t.Year));
-    return text;
+    //: A date and time: %1 the year, %2 the month, %3 the day, %4 the hour, %5 the minute.
+    return TPhrase(BRUSVEL_PHRASE("Dates", "%3.%2.%1 %4:%5"), DateParts(shownMs));
 }
 
-std::string UtcDayTimeText(std::int64_t utcMs)
+TPhrase DatePhrase(std::int64_t shownMs)
 {
-    const TUtcParts t = UtcPartsOf(utcMs);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02u.%02u %02d:%02d", t.Day, t.Month, t.Hour, t.Minute);
-    return text;
+    //: A date: %1 the year, %2 the month, %3 the day.
+    return TPhrase(BRUSVEL_PHRASE("Dates", "%3.%2.%1"), DateParts(shownMs));
+}
+
+TPhrase DayTimePhrase(std::int64_t shownMs)
+{
+    //: A day of the month and a time: %2 the month, %3 the day, %4 the hour, %5 the minute.
+    return TPhrase(BRUSVEL_PHRASE("Dates", "%3.%2 %4:%5"), DateParts(shownMs));
 }
 
 std::string MinutesSecondsText(std::uint64_t ms)

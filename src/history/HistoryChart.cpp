@@ -153,8 +153,7 @@ private:
 
         for (const std::int64_t tick : ticks) {
             Line(ChartPlotLeft, y(double(tick)), ChartPlotRight, y(double(tick)), GridColour);
-            Text(ChartPlotLeft - 8, y(double(tick)) + 4, GroupedNumber(tick, FTexts.ThousandsSeparator),
-                 TChartAnchor::End, 11);
+            Text(ChartPlotLeft - 8, y(double(tick)) + 4, FTexts.Number(tick), TChartAnchor::End, 11);
         }
         for (const std::int64_t time : timeTicks.Times)
             Line(x(double(time)), panel.Top, x(double(time)), panel.Bottom, GridColour);

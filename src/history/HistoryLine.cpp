@@ -1,4 +1,4 @@
-#include "history/HistoryFile.h"
+#include "history/HistoryLine.h"
 
 #include "history/JsonLine.h"
 #include "history/ReplayText.h"

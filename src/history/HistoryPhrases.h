@@ -1,9 +1,13 @@
 #pragma once
 
 #include "history/GameRecord.h"
+#include "history/HistoryFile.h"
 #include "platform/Phrase.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 
 namespace brusvel {
 
@@ -12,5 +16,23 @@ TPhrase GameEndPhrase(TGameEnd end);
 
 // A time spent in games, in whole hours (when there are any), minutes and seconds.
 TPhrase PlayTimePhrase(std::uint64_t ms);
+
+// Why a history file gave no games, naming the file; none when it was read. A missing file says that no game has
+// been played yet.
+std::optional<TPhrase> HistoryFileProblem(const std::filesystem::path& file, const THistoryFile& read);
+
+// The note that reading skipped damaged lines.
+TPhrase SkippedLinesPhrase(std::size_t lines);
+
+// The game numbered number (from 1) has no replay to show.
+TPhrase NoReplayPhrase(std::size_t number);
+
+// Every column that a table of the history's games may show; the window and the tools each choose theirs.
+enum class THistoryColumn {
+    Number, Start, Length, Figures, Rows, Points, FiguresPerMinute, KeysPerFigure, End, Name, Confirmed
+};
+
+// A column's heading.
+TPhrase HistoryColumnHeading(THistoryColumn column);
 
 } // namespace brusvel

@@ -6,8 +6,6 @@ namespace brusvel {
 
 namespace {
 
-constexpr std::size_t TempoWindow = 10;
-
 TMeans MeansOf(const std::vector<TGameRecord>& games, std::size_t count)
 {
     TMeans means;
@@ -87,9 +85,9 @@ THistoryStats HistoryStats(const std::vector<TGameRecord>& games)
     stats.BestPoints = Best(games, [](const TGameRecord& g) { return g.Points; });
     stats.BestFigures = Best(games, [](const TGameRecord& g) { return g.Figures; });
     stats.All = MeansOf(games, games.size());
-    stats.Last10 = LastMeans(games, 10);
-    stats.Last100 = LastMeans(games, 100);
-    stats.TempoGames = std::min(games.size(), TempoWindow);
+    stats.LastFew = LastMeans(games, FewLastGames);
+    stats.LastMany = LastMeans(games, ManyLastGames);
+    stats.TempoGames = std::min(games.size(), TempoGamesMost);
     const TGameRecord* begin = games.data();
     const TGameRecord* end = begin + games.size();
     stats.TempoThen = FiguresPerMinute(begin, begin + stats.TempoGames);

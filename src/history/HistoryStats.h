@@ -19,6 +19,12 @@ std::optional<double> FiguresPerMinute(const TGameRecord& game);
 // Key presses per figure that came to rest; none before the first one.
 std::optional<double> KeysPerFigure(const TGameRecord& game);
 
+// The last games whose means the statistics give beside the means of all games.
+inline constexpr std::size_t FewLastGames = 10;
+inline constexpr std::size_t ManyLastGames = 100;
+// The games at each end of the history whose pace the statistics compare.
+inline constexpr std::size_t TempoGamesMost = 10;
+
 struct TMeans {
     std::size_t Games = 0;
     double Rows = 0;
@@ -34,10 +40,11 @@ struct THistoryStats {
     std::optional<std::size_t> BestPoints;
     std::optional<std::size_t> BestFigures;
     TMeans All;
-    // The last this many games, when there are more games than that; fewer would be All again.
-    std::optional<TMeans> Last10;
-    std::optional<TMeans> Last100;
-    // Figures per minute of the first and of the last games, as many as TempoGames (10, or all when fewer).
+    // The last FewLastGames and ManyLastGames games, when there are more games than that; fewer would be All again.
+    std::optional<TMeans> LastFew;
+    std::optional<TMeans> LastMany;
+    // Figures per minute of the first and of the last games, as many as TempoGames (TempoGamesMost, or all when
+    // fewer).
     std::size_t TempoGames = 0;
     std::optional<double> TempoThen;
     std::optional<double> TempoNow;

@@ -18,7 +18,7 @@ struct TPhraseSource {
 
 // Words for the player composed from marked texts, whose %1, %2... take values that are phrases themselves or
 // text that no language changes, such as a path. The core words its messages once, in Russian; the game's windows
-// put them in the player's language, and the command-line tools print them as they stand.
+// and the command-line tools alike put them in the player's language.
 class TPhrase {
 public:
     TPhrase(TPhraseSource source, std::vector<TPhrase> values = {});
@@ -35,6 +35,9 @@ private:
     std::string FAsIs;
     std::vector<TPhrase> FValues;
 };
+
+// A phrase put into some language, as UTF-8: the player's for the windows and the tools.
+using TSay = std::function<std::string(const TPhrase&)>;
 
 // A failure that the player reads, worded as a phrase; what() is its Russian.
 class EPhraseError : public std::runtime_error {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "history/HistoryFile.h"
-#include "platform/SystemError.h"
+#include "history/HistoryPhrases.h"
 #include "tools/ToolLanguage.h"
 
 #include <filesystem>
@@ -17,27 +17,10 @@ namespace brusvel {
 inline std::optional<THistory> LoadHistory(const std::filesystem::path& file, std::ostream& err)
 {
     THistoryFile read = ReadHistoryFile(file);
-    const std::string name = file.string();
-    const std::optional<TPhrase> reason = FileStateReason(read.State, read.Error);
-    const std::string why = reason ? Say(*reason) : std::string();
-    switch (read.State) {
-    case TFileState::Present:
+    if (const std::optional<TPhrase> problem = HistoryFileProblem(file, read))
+        err << Say(*problem) << '\n';
+    if (read.State == TFileState::Present || read.State == TFileState::Missing)
         return std::move(read.History);
-    case TFileState::Missing:
-        err << Say(BRUSVEL_PHRASE("HistoryAccess", "Файла истории %1 ещё нет: партий нет."), {name}) << '\n';
-        return THistory{};
-    case TFileState::NotRegular:
-        err << Say(BRUSVEL_PHRASE("HistoryAccess", "%1: %2, а не история партий."), {name, why}) << '\n';
-        break;
-    case TFileState::Unreadable:
-        err << Say(BRUSVEL_PHRASE("HistoryAccess", "Файл истории %1 не открывается: %2."), {name, why}) << '\n';
-        break;
-    case TFileState::TooLarge:
-        err << Say(BRUSVEL_PHRASE("HistoryAccess", "Файл истории %1 больше %2 МиБ: такой истории игра не пишет."),
-                   {name, std::to_string(HistoryReadLimit >> 20)})
-            << '\n';
-        break;
-    }
     return std::nullopt;
 }
 
@@ -46,9 +29,7 @@ inline std::string SkippedLinesNote(const THistory& history)
 {
     if (history.SkippedLines == 0)
         return {};
-    return Say(BRUSVEL_PHRASE("HistoryAccess", "Пропущено повреждённых строк: %1."),
-               {std::to_string(history.SkippedLines)}) +
-           '\n';
+    return Say(SkippedLinesPhrase(history.SkippedLines)) + '\n';
 }
 
 } // namespace brusvel

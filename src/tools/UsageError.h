@@ -18,6 +18,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// An argument past those that the command takes, as both tools say it.
+inline constexpr TPhraseSource ExtraArgument = BRUSVEL_PHRASE("UsageError", "лишний аргумент «%1»");
+
 // Tells the player what is wrong with the command line and where the help is; returns ExitUsage.
 inline int ReportUsageError(std::ostream& err, std::string_view program, const EUsageError& error)
 {

@@ -1,7 +1,8 @@
 #include "ui/HistoryChartView.h"
 
 #include "history/HistoryChart.h"
-#include "ui/HistoryWords.h"
+#include "history/NumberWords.h"
+#include "translation/Translation.h"
 
 #include <QDateTime>
 #include <QPainter>
@@ -69,40 +70,10 @@ private:
     std::int64_t FOffsetMs = 0;
 };
 
-std::string ShownText(std::int64_t shownMs, const QString& format)
-{
-    return QDateTime::fromMSecsSinceEpoch(shownMs, Qt::UTC).toString(format).toStdString();
-}
-
 TChartTexts WindowTexts()
 {
-    TChartTexts texts;
-    texts.Title = THistoryChartView::tr("Брусвель: баллы и ряды по партиям").toStdString();
-    texts.NoGames = THistoryChartView::tr("В истории ещё нет партий").toStdString();
-    texts.PointsHeading = THistoryChartView::tr("Баллы").toStdString();
-    texts.RowsHeading = THistoryChartView::tr("Ряды").toStdString();
-    texts.PointsLegend = THistoryChartView::tr("баллы партии").toStdString();
-    texts.RowsLegend = THistoryChartView::tr("ряды партии").toStdString();
-    texts.AverageLegend = THistoryChartView::tr("среднее за %1 партий").arg(ChartAverageGames).toStdString();
-    texts.TimeAxis = THistoryChartView::tr("Начало партии").toStdString();
-    texts.ThousandsSeparator = ThousandsSeparator().toStdString();
-    texts.Span = [](std::size_t games, const std::string& first, const std::string& last) {
-        const QString from = QString::fromStdString(first);
-        if (games == 1)
-            return THistoryChartView::tr("Одна партия, %1").arg(from).toStdString();
-        return THistoryChartView::tr("Партий: %1, с %2 по %3")
-            .arg(NumberText(std::int64_t(games)), from, QString::fromStdString(last))
-            .toStdString();
-    };
+    TChartTexts texts([](const TPhrase& phrase) { return PhraseText(phrase).toStdString(); }, TChartClock::Local);
     texts.ShownTime = [local = std::make_shared<TLocalTime>()](std::int64_t utcMs) { return local->Shown(utcMs); };
-    //: A start on the chart, as Qt's date format writes it.
-    texts.DateTime = [format = THistoryChartView::tr("dd.MM.yyyy HH:mm")](std::int64_t ms) {
-        return ShownText(ms, format);
-    };
-    //: A day on the chart's time axis.
-    texts.Date = [format = THistoryChartView::tr("dd.MM.yyyy")](std::int64_t ms) { return ShownText(ms, format); };
-    //: A day and an hour on the chart's time axis, when it spans less than a few days.
-    texts.DayTime = [format = THistoryChartView::tr("dd.MM HH:mm")](std::int64_t ms) { return ShownText(ms, format); };
     return texts;
 }
 
@@ -135,7 +106,8 @@ void THistoryChartView::SetGames(const std::vector<TGameRecord>* games)
     for (const TGameRecord& game : *games)
         best = std::max(best, game.Points);
     setAccessibleDescription(tr("Диаграмма: партий %1, лучший результат %2 баллов")
-                                 .arg(NumberText(std::int64_t(games->size())), NumberText(best)));
+                                 .arg(PhraseText(NumberPhrase(std::int64_t(games->size()))),
+                                      PhraseText(NumberPhrase(best))));
 }
 
 double THistoryChartView::Scale() const

@@ -1,37 +1,13 @@
 #include "ui/HistoryLoad.h"
 
+#include "history/HistoryPhrases.h"
 #include "history/Verification.h"
-#include "platform/SystemError.h"
 #include "results/SilentTables.h"
 #include "translation/Translation.h"
-
-#include <QCoreApplication>
 
 #include <exception>
 
 namespace brusvel {
-
-namespace {
-
-struct THistoryLoad {
-    Q_DECLARE_TR_FUNCTIONS(brusvel::THistoryLoad)
-};
-
-QString ProblemOf(const THistoryFile& file)
-{
-    const std::optional<TPhrase> reason = FileStateReason(file.State, file.Error);
-    const QString why = reason ? PhraseText(*reason) : QString();
-    switch (file.State) {
-    case TFileState::NotRegular: return THistoryLoad::tr("Файл истории — %1.").arg(why);
-    case TFileState::Unreadable: return THistoryLoad::tr("Файл истории не открывается: %1.").arg(why);
-    case TFileState::TooLarge: return THistoryLoad::tr("Файл истории слишком велик: такой истории игра не пишет.");
-    case TFileState::Missing:
-    case TFileState::Present: break;
-    }
-    return {};
-}
-
-} // namespace
 
 THistoryShown LoadHistoryShown(const std::filesystem::path& resultsDirectory)
 {
@@ -43,7 +19,10 @@ THistoryShown LoadHistoryShown(const std::filesystem::path& resultsDirectory)
         shown.Problem = ErrorText(error);
         return shown;
     }
-    shown.Problem = ProblemOf(shown.File);
+    // A missing history is one without games yet, which the window says in its own words.
+    if (shown.File.State != TFileState::Missing)
+        if (const std::optional<TPhrase> problem = HistoryFileProblem(shown.Path, shown.File))
+            shown.Problem = PhraseText(*problem);
     const std::vector<TGameRecord>& games = shown.File.History.Games;
     shown.Stats = HistoryStats(games);
     // Without the tables no game is confirmed; the games themselves are still there to see.

@@ -2,6 +2,7 @@
 
 #include "history/GameTimes.h"
 #include "history/HistoryPhrases.h"
+#include "history/NumberWords.h"
 #include "ui/HistoryWords.h"
 #include "translation/Translation.h"
 #include "ui/TextEdge.h"
@@ -69,6 +70,22 @@ QString THistoryTableModel::EndText(TGameEnd end)
     return PhraseText(GameEndPhrase(end));
 }
 
+QString THistoryTableModel::WidestText(int column)
+{
+    switch (column) {
+    case Number: return QStringLiteral("000000");
+    case Start: return LocalDateTimeText(4'102'444'799'000);
+    case Length: return QStringLiteral("000:00");
+    case Figures: return QStringLiteral("00000");
+    case Rows: return QStringLiteral("00000");
+    case Points: return QStringLiteral("0000000");
+    case End: return EndText(TGameEnd::Closed);
+    case Name: return QStringLiteral("WWWWWWWWWWWW");
+    case Confirmed: return QStringLiteral("✓");
+    default: return {};
+    }
+}
+
 QString THistoryTableModel::Text(std::size_t index, int column) const
 {
     const TGameRecord& game = (*FGames)[index];
@@ -78,7 +95,7 @@ QString THistoryTableModel::Text(std::size_t index, int column) const
     case Length: return QString::fromStdString(MinutesSecondsText(game.DurationMs));
     case Figures: return QString::number(game.Figures);
     case Rows: return QString::number(game.Rows);
-    case Points: return NumberText(game.Points);
+    case Points: return PhraseText(NumberPhrase(game.Points));
     case End: return EndText(game.End);
     case Name: return game.Name ? FromCp1251(*game.Name) : QString();
     case Confirmed: return FConfirmed[index] ? QStringLiteral("✓") : QString();
@@ -111,16 +128,17 @@ QVariant THistoryTableModel::headerData(int section, Qt::Orientation orientation
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
+    const auto heading = [](THistoryColumn column) { return PhraseText(HistoryColumnHeading(column)); };
     switch (section) {
-    case Number: return tr("№");
-    case Start: return tr("Начало");
-    case Length: return tr("Длина");
-    case Figures: return tr("Фигуры");
-    case Rows: return tr("Ряды");
-    case Points: return tr("Баллы");
-    case End: return tr("Конец");
-    case Name: return tr("Имя");
-    case Confirmed: return tr("Проверена");
+    case Number: return heading(THistoryColumn::Number);
+    case Start: return heading(THistoryColumn::Start);
+    case Length: return heading(THistoryColumn::Length);
+    case Figures: return heading(THistoryColumn::Figures);
+    case Rows: return heading(THistoryColumn::Rows);
+    case Points: return heading(THistoryColumn::Points);
+    case End: return heading(THistoryColumn::End);
+    case Name: return heading(THistoryColumn::Name);
+    case Confirmed: return heading(THistoryColumn::Confirmed);
     default: return {};
     }
 }

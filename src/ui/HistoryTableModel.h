@@ -36,6 +36,8 @@ public:
 
     // How a game ended, in the player's words.
     static QString EndText(TGameEnd end);
+    // The widest text that a column holds, for its width: measured once rather than over every row.
+    static QString WidestText(int column);
 
 private:
     QString Text(std::size_t game, int column) const;

@@ -1,52 +1,30 @@
 #include "ui/HistoryWindow.h"
 
-#include "gif/ReplayRecording.h"
-#include "history/GameTimes.h"
 #include "history/HistoryPhrases.h"
+#include "history/StatsLines.h"
 #include "ui/GameIcon.h"
 #include "ui/HistoryChartView.h"
 #include "ui/HistoryTableModel.h"
-#include "ui/HistoryWords.h"
 #include "ui/MessageBoxes.h"
 #include "translation/Translation.h"
 #include "ui/SDIMAIN.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QEventLoop>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QTableView>
 #include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 
-#include <atomic>
+#include <algorithm>
 #include <memory>
 
 namespace brusvel {
-
-namespace {
-
-QString HoursText(std::uint64_t ms)
-{
-    return PhraseText(PlayTimePhrase(ms));
-}
-
-QString Decimal(std::optional<double> value)
-{
-    return value ? DecimalText(*value) : QStringLiteral("—");
-}
-
-} // namespace
 
 TFormHistory::TFormHistory(std::filesystem::path resultsDirectory, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -84,15 +62,11 @@ TFormHistory::TFormHistory(std::filesystem::path resultsDirectory, QWidget* pare
     Table->horizontalHeader()->setSortIndicator(THistoryTableModel::Number, Qt::DescendingOrder);
     Table->setAccessibleName(tr("Партии"));
     Table->setAccessibleDescription(tr("Каждая партия истории, новые сверху"));
-    // Widths from the texts a column holds at most, measured once rather than over every row.
     const QFontMetrics metrics = Table->fontMetrics();
-    const QString widest[] = {QStringLiteral("000000"), LocalDateTimeText(4'102'444'799'000), QStringLiteral("000:00"),
-        QStringLiteral("00000"), QStringLiteral("00000"), QStringLiteral("0000000"),
-        THistoryTableModel::EndText(TGameEnd::Closed), QStringLiteral("WWWWWWWWWWWW"), QStringLiteral("✓")};
     for (int column = 0; column < THistoryTableModel::ColumnCount; ++column) {
         const QString header = Games->headerData(column, Qt::Horizontal).toString();
-        Table->setColumnWidth(
-            column, std::max(metrics.horizontalAdvance(widest[column]), metrics.horizontalAdvance(header) + 24) + 16);
+        Table->setColumnWidth(column, std::max(metrics.horizontalAdvance(THistoryTableModel::WidestText(column)),
+                                               metrics.horizontalAdvance(header) + 24) + 16);
     }
 
     LabelNote = new QLabel(this);
@@ -172,13 +146,15 @@ void TFormHistory::ShowLoaded(THistoryShown shown)
     Games->SetGames(&games, FShown->Confirmed);
     ShowStats();
     QStringList notes;
-    if (!FShown->Problem.isEmpty())
-        notes << FShown->Problem;
-    else if (games.empty())
+    if (games.empty() && FShown->Problem.isEmpty())
         notes << tr("В истории ещё нет партий: сыгранные партии появятся здесь.");
     if (FShown->File.History.SkippedLines > 0)
-        notes << tr("Пропущено повреждённых строк: %1.").arg(FShown->File.History.SkippedLines);
-    notes << tr("Файл истории: %1").arg(QString::fromStdString(FShown->Path.string()));
+        notes << PhraseText(SkippedLinesPhrase(FShown->File.History.SkippedLines));
+    // A problem names the file itself.
+    if (FShown->Problem.isEmpty())
+        notes << tr("Файл истории: %1").arg(QString::fromStdString(FShown->Path.string()));
+    else
+        notes << FShown->Problem;
     LabelNote->setText(notes.join(u' '));
     // The statistics and the note change the chart's size: laid out first, the chart is built once, for the size
     // it keeps.
@@ -190,38 +166,9 @@ void TFormHistory::ShowLoaded(THistoryShown shown)
 
 void TFormHistory::ShowStats()
 {
-    const THistoryStats& stats = FShown->Stats;
-    const std::vector<TGameRecord>& games = FShown->File.History.Games;
     QStringList lines;
-    lines << tr("Партий: %1").arg(NumberText(std::int64_t(stats.Games)));
-    if (stats.Games == 0) {
-        LabelStats->setText(lines.join(u'\n'));
-        return;
-    }
-    lines << tr("Время в игре: %1").arg(HoursText(stats.PlayedMs))
-          << tr("Паузы: %1").arg(HoursText(stats.PausedMs)) << QString() << tr("Лучшее");
-    const auto best = [&](const QString& what, std::size_t game, std::int32_t value) {
-        lines << tr("  %1: %2 (партия %3)").arg(what, NumberText(value)).arg(game + 1);
-    };
-    best(tr("ряды"), *stats.BestRows, games[*stats.BestRows].Rows);
-    best(tr("баллы"), *stats.BestPoints, games[*stats.BestPoints].Points);
-    best(tr("фигуры"), *stats.BestFigures, games[*stats.BestFigures].Figures);
-    lines << QString() << tr("В среднем за партию: ряды / баллы");
-    const auto means = [&](const QString& label, const TMeans& m) {
-        lines << tr("  %1: %2 / %3").arg(label, DecimalText(m.Rows), DecimalText(m.Points));
-    };
-    if (stats.Last10)
-        means(tr("последние 10"), *stats.Last10);
-    if (stats.Last100)
-        means(tr("последние 100"), *stats.Last100);
-    means(tr("все %1").arg(NumberText(std::int64_t(stats.Games))), stats.All);
-    lines << QString() << tr("Фигур в минуту (без пауз)");
-    if (stats.Games > stats.TempoGames) {
-        lines << tr("  тогда, первые %1: %2").arg(stats.TempoGames).arg(Decimal(stats.TempoThen))
-              << tr("  сейчас, последние %1: %2").arg(stats.TempoGames).arg(Decimal(stats.TempoNow));
-    } else {
-        lines << tr("  все %1: %2").arg(stats.TempoGames).arg(Decimal(stats.TempoNow));
-    }
+    for (const TPhrase& line : StatsLines(FShown->Stats, FShown->File.History.Games))
+        lines << PhraseText(line);
     LabelStats->setText(lines.join(u'\n'));
 }
 
@@ -256,80 +203,10 @@ void TFormHistory::ButtonWatchClick()
         return;
     const TGameRecord& record = FShown->File.History.Games[*game];
     if (!record.Replay) {
-        ShowMessage(this, windowTitle(),
-            tr("У партии %1 нет записи ходов: история хранит их для последних %2 партий и для партий из таблиц.")
-                .arg(*game + 1)
-                .arg(HistoryReplaysKept),
-            QMessageBox::Information);
+        ShowMessage(this, windowTitle(), PhraseText(NoReplayPhrase(*game + 1)), QMessageBox::Information);
         return;
     }
     OpenReplayWindow(FResultsDirectory, record, *game + 1, FHoldReplayClocks);
-}
-
-void TFormHistory::ButtonGifClick()
-{
-    const std::optional<std::size_t> game = SelectedGame();
-    if (!game)
-        return;
-    if (!FShown->File.History.Games[*game].Replay) {
-        ButtonWatchClick();
-        return;
-    }
-    const QString suggested = QDir::home().filePath(QStringLiteral("brusvel-%1.gif").arg(*game + 1));
-    const QString path = ChooseGifFile(suggested);
-    if (!path.isEmpty())
-        SaveGif(*game, path);
-}
-
-void TFormHistory::SaveGif(std::size_t game, const QString& path)
-{
-    const TGameRecord& record = FShown->File.History.Games[game];
-    QProgressDialog progress(tr("Запись GIF партии %1…").arg(game + 1), tr("Отмена"), 0, 1000, this);
-    progress.setObjectName("GifProgress");
-    progress.setWindowTitle(windowTitle());
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-
-    std::atomic<std::size_t> played{0};
-    std::atomic<std::size_t> events{1};
-    std::atomic<bool> cancelled{false};
-    TReplayRecording recording;
-    const std::filesystem::path file(QFile::encodeName(path).toStdString());
-    std::unique_ptr<QThread> writer(QThread::create([&] {
-        recording = RecordReplayGif(file, record, false, ReplayDefaultMaxFrames,
-            [&](std::size_t done, std::size_t all) {
-                played = done;
-                events = std::max<std::size_t>(all, 1);
-                return !cancelled;
-            });
-    }));
-    connect(&progress, &QProgressDialog::canceled, this, [&] { cancelled = true; });
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this,
-        [&] { progress.setValue(int(std::min<std::size_t>(played * 1000 / events, 1000))); });
-    QEventLoop loop;
-    connect(writer.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    writer->start();
-    poll.start(50);
-    progress.show();
-    loop.exec();
-    writer->wait();
-    poll.stop();
-    progress.close();
-
-    if (recording.Cancelled) {
-        LabelNote->setText(tr("Запись GIF отменена."));
-    } else if (recording.Error) {
-        ShowMessage(this, windowTitle(),
-            tr("Не удалось записать GIF в файл %1: %2").arg(path, PhraseText(*recording.Error)),
-            QMessageBox::Critical);
-    } else {
-        LabelNote->setText(recording.Cut
-                ? tr("GIF записан в %1: %2 кадров, повтор оборван на последнем из них.").arg(path).arg(recording.Frames)
-                : tr("GIF записан в %1: %2 кадров.").arg(path).arg(recording.Frames));
-    }
 }
 
 void ShowHistoryWindow(const std::filesystem::path& resultsDirectory, QWidget* parent)

@@ -45,7 +45,8 @@ public:
     void SelectGame(std::size_t game);
     // The replay of the selected game in a window of its own, or a box that says there is none.
     void ButtonWatchClick();
-    // Asks where to save the selected game's replay as a GIF and writes it there with a progress bar.
+    // Asks where to save the selected game's replay as a GIF and writes it there with a progress bar (the export
+    // has a file of its own, HistoryGifExport.cpp).
     void ButtonGifClick();
 
     // Tests hold the clock of every replay that the window opens from now on: it moves only when they move it.

@@ -1,45 +1,21 @@
 #include "ui/HistoryWords.h"
 
-#include <QCoreApplication>
+#include "history/GameTimes.h"
+#include "translation/Translation.h"
+
 #include <QDateTime>
-#include <QLocale>
 
 namespace brusvel {
 
-namespace {
-
-struct THistoryWords {
-    Q_DECLARE_TR_FUNCTIONS(brusvel::THistoryWords)
-};
-
-// The locale whose digits the player's language writes; a translation names its own.
-QLocale NumbersLocale()
-{
-    //: The locale whose thousands separator and decimal sign the numbers of the history take.
-    return QLocale(THistoryWords::tr("ru_RU"));
-}
-
-} // namespace
-
 QString LocalDateTimeText(std::int64_t utcMs)
 {
-    //: A game's start as Qt's date format writes it.
-    return QDateTime::fromMSecsSinceEpoch(utcMs).toString(THistoryWords::tr("dd.MM.yyyy HH:mm"));
-}
-
-QString NumberText(std::int64_t value)
-{
-    return NumbersLocale().toString(qlonglong(value));
-}
-
-QString DecimalText(double value, int digits)
-{
-    return NumbersLocale().toString(value, 'f', digits);
-}
-
-QString ThousandsSeparator()
-{
-    return NumbersLocale().groupSeparator();
+    // The moment on the local clock, written as if it were UTC; a damaged start at the ends of time stays UTC
+    // rather than pass the 64-bit range.
+    const std::int64_t offsetMs = std::int64_t(QDateTime::fromMSecsSinceEpoch(utcMs).offsetFromUtc()) * 1000;
+    std::int64_t shownMs = utcMs;
+    if (__builtin_add_overflow(utcMs, offsetMs, &shownMs))
+        shownMs = utcMs;
+    return PhraseText(DateTimePhrase(shownMs));
 }
 
 } // namespace brusvel

@@ -2,7 +2,7 @@
 
 #include "history/ChosenGame.h"
 #include "history/HistoryFile.h"
-#include "platform/SystemError.h"
+#include "history/HistoryPhrases.h"
 #include "ui/Gamepad.h"
 #include "ui/GamepadPlay.h"
 #include "ui/SDIMAIN.h"
@@ -33,29 +33,6 @@ std::optional<std::size_t> GameNumber(const QString& text)
     if (text.size() > 18)
         return SIZE_MAX;
     return std::size_t(text.toULongLong());
-}
-
-QString HistoryProblem(const std::filesystem::path& historyFile, const THistoryFile& file)
-{
-    const QString where = QString::fromStdString(historyFile.string());
-    const std::optional<TPhrase> reason = FileStateReason(file.State, file.Error);
-    const QString why = reason ? PhraseText(*reason) : QString();
-    switch (file.State) {
-    case TFileState::Missing:
-        return TCommandLine::tr("Брусвель: история партий %1 не найдена: ещё не сыграно ни одной партии")
-            .arg(where);
-    case TFileState::NotRegular:
-        return TCommandLine::tr("Брусвель: история партий %1: %2")
-            .arg(where, why);
-    case TFileState::Unreadable:
-        return TCommandLine::tr("Брусвель: история партий %1 не читается: %2")
-            .arg(where, why);
-    case TFileState::TooLarge:
-        return TCommandLine::tr("Брусвель: история партий %1 слишком велика, это не файл игры")
-            .arg(where);
-    case TFileState::Present: break;
-    }
-    return {};
 }
 
 // The main window with its message loop: the game, or the replay of one recorded game.
@@ -108,8 +85,8 @@ std::variant<TReplayFound, std::string> FindReplay(
     } catch (const std::exception& error) {
         return ErrorText(error).toStdString();
     }
-    if (file.State != TFileState::Present)
-        return HistoryProblem(historyFile, file).toStdString();
+    if (const std::optional<TPhrase> problem = HistoryFileProblem(historyFile, file))
+        return TCommandLine::tr("Брусвель: %1").arg(PhraseText(*problem)).toStdString();
     std::vector<TGameRecord>& games = file.History.Games;
     const auto chosen = ChosenGame(games.size(), wanted.Number);
     if (const auto* none = std::get_if<TNoChosenGame>(&chosen)) {
@@ -125,10 +102,7 @@ std::variant<TReplayFound, std::string> FindReplay(
     const std::size_t number = std::get<std::size_t>(chosen) + 1;
     TGameRecord& record = games[number - 1];
     if (!record.Replay)
-        return TCommandLine::tr("Брусвель: у партии %1 нет записи ходов: история хранит её только для последних "
-                                     "партий и для партий из таблиц")
-            .arg(number)
-            .toStdString();
+        return TCommandLine::tr("Брусвель: %1").arg(PhraseText(NoReplayPhrase(number))).toStdString();
     return TReplayFound{std::move(record), number};
 }
 

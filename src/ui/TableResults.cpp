@@ -2,6 +2,8 @@
 
 #include "platform/Text.h"
 #include "results/FileResults.h"
+#include "results/TableWords.h"
+#include "translation/Translation.h"
 #include "ui/TextEdge.h"
 
 #include <QButtonGroup>
@@ -31,7 +33,8 @@ TFormTableResults::TFormTableResults(QWidget* parent)
     ListView1 = new QTableWidget(0, 3, this);
     ListView1->setObjectName("ListView1");
     ListView1->setGeometry(8, 71, 547, 325);
-    ListView1->setHorizontalHeaderLabels({tr("Ряды"), tr("Баллы"), tr("Имя")});
+    ListView1->setHorizontalHeaderLabels(
+        {PhraseText(TableRowsHeading), PhraseText(TablePointsHeading), PhraseText(TableNameHeading)});
     ListView1->setColumnWidth(0, 100);
     ListView1->setColumnWidth(1, 100);
     ListView1->setColumnWidth(2, 300);
@@ -62,8 +65,7 @@ TFormTableResults::TFormTableResults(QWidget* parent)
     smaller.setPixelSize(13);
     RadioGroup1->setFont(smaller);
     FItems = new QButtonGroup(RadioGroup1);
-    const QString captions[] = {tr("По количеству убранных рядов"),
-                                tr("По количеству набранных баллов")};
+    const QString captions[] = {PhraseText(TableByRowsTitle), PhraseText(TableByBallsTitle)};
     // The items share the group's inside in equal slices, one under the other.
     const QRect inside = RadioGroup1->contentsRect().adjusted(5, 0, -5, 0);
     const int slice = inside.height() / 2;

@@ -22,6 +22,11 @@ using namespace brusvel::test;
 
 namespace {
 
+std::string ChartInRussian(const TPhrase& phrase)
+{
+    return phrase.Russian();
+}
+
 constexpr std::int64_t Start = 1'765'000'000'000;
 
 TGameRecord ChartGame(std::int32_t rows, std::int32_t points, std::int64_t startUtcMs = Start)
@@ -84,7 +89,7 @@ TEST(HistoryChartTest, IsValidXmlWithOneCircleOfEachSeriesPerGame)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const auto file = directory.Path() / "chart.svg";
-        std::ofstream(file) << HistoryChartSvg(c.Games);
+        std::ofstream(file) << HistoryChartSvg(c.Games, ChartInRussian);
         EXPECT_EQ(Xmllint("--noout", file), "");
         for (const char* series : {"points", "rows"}) {
             const std::string count = Xmllint(
@@ -234,7 +239,7 @@ TEST(HistoryChartTest, EveryTextComesFromTheTexts)
     english.RowsLegend = "game rows";
     english.AverageLegend = "mean of 10";
     english.TimeAxis = "Start (local time)";
-    english.ThousandsSeparator = ",";
+    english.Number = [](std::int64_t value) { return "n" + std::to_string(value); };
     english.Span = [](std::size_t games, const std::string& first, const std::string& last) {
         return std::to_string(games) + " games from " + first + " to " + last;
     };
@@ -254,7 +259,7 @@ TEST(HistoryChartTest, EveryTextComesFromTheTexts)
         const std::string span =
             "2 games from t" + std::to_string(Start) + " to t" + std::to_string(Start + step);
         EXPECT_NE(std::find(texts.begin(), texts.end(), span), texts.end());
-        EXPECT_NE(std::find(texts.begin(), texts.end(), "2,000,000"), texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "n2000000"), texts.end());
         EXPECT_NE(std::find_if(texts.begin(), texts.end(),
                                [&](const std::string& t) { return t[0] == (step < 86'400'000 ? 'h' : 'd'); }),
                   texts.end());
@@ -268,7 +273,7 @@ TEST(HistoryChartTest, TheSvgStaysSmallHoweverLongTheHistory)
     std::map<std::size_t, std::size_t> sizes;
     for (const std::size_t games : {10, 850, 851, 100'000, 1'000'000}) {
         SCOPED_TRACE(games);
-        const std::string svg = HistoryChartSvg(ManyGames(games));
+        const std::string svg = HistoryChartSvg(ManyGames(games), ChartInRussian);
         EXPECT_LT(svg.size(), 1'000'000u);
         sizes[games] = svg.size();
         if (games == 100'000) {

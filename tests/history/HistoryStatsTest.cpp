@@ -25,7 +25,7 @@ TEST(HistoryStatsTest, WithoutGamesThereIsNothingToRank)
 {
     const THistoryStats stats = HistoryStats({});
     EXPECT_EQ(stats.Games, 0u);
-    EXPECT_FALSE(stats.BestRows || stats.BestPoints || stats.BestFigures || stats.Last10 || stats.TempoNow);
+    EXPECT_FALSE(stats.BestRows || stats.BestPoints || stats.BestFigures || stats.LastFew || stats.TempoNow);
 }
 
 TEST(HistoryStatsTest, OneGameIsItsOwnBestMeanAndTempo)
@@ -36,7 +36,7 @@ TEST(HistoryStatsTest, OneGameIsItsOwnBestMeanAndTempo)
     EXPECT_EQ(stats.BestRows, 0u);
     EXPECT_EQ(stats.All.Rows, 4);
     EXPECT_EQ(stats.All.Points, 300);
-    EXPECT_FALSE(stats.Last10);
+    EXPECT_FALSE(stats.LastFew);
     EXPECT_EQ(stats.TempoGames, 1u);
     // 20 figures in the two minutes played, the pause left out.
     EXPECT_EQ(stats.TempoThen, 10.0);
@@ -69,8 +69,8 @@ TEST(HistoryStatsTest, MeansOfTheLastGamesStandBesideTheMeanOfAll)
         SCOPED_TRACE(c.Games);
         const THistoryStats stats = HistoryStats(RisingGames(c.Games));
         EXPECT_EQ(stats.All.Rows, c.AllRows);
-        EXPECT_EQ(stats.Last10 ? std::optional(stats.Last10->Rows) : std::nullopt, c.Last10Rows);
-        EXPECT_EQ(stats.Last100 ? std::optional(stats.Last100->Points) : std::nullopt, c.Last100Points);
+        EXPECT_EQ(stats.LastFew ? std::optional(stats.LastFew->Rows) : std::nullopt, c.Last10Rows);
+        EXPECT_EQ(stats.LastMany ? std::optional(stats.LastMany->Points) : std::nullopt, c.Last100Points);
         EXPECT_EQ(stats.BestPoints, std::size_t(c.Games - 1));
         // Then: games 1 to 10, 55 figures in 10 minutes; now: the last 10.
         EXPECT_EQ(stats.TempoThen, 5.5);

@@ -48,7 +48,7 @@ TEST(UtcCalendarTest, EveryMomentHasItsDateAndTime)
     for (const TCase& c : cases) {
         EXPECT_EQ(UtcTimeText(c.Ms), c.Iso) << c.Ms;
         EXPECT_EQ(ParseUtcTimeText(c.Iso), c.Ms) << c.Iso;
-        EXPECT_EQ(UtcDateTimeText(c.Ms), c.Tool) << c.Ms;
+        EXPECT_EQ(DateTimePhrase(c.Ms).Russian(), c.Tool) << c.Ms;
     }
 }
 

@@ -100,7 +100,7 @@ private slots:
         QTest::newRow("without a replay") << "-10 20" << 1LL << 0 << QStringLiteral("нет записи ходов");
         QTest::newRow("the last without a replay") << "10 -20" << 0LL << 0 << QStringLiteral("нет записи ходов");
         QTest::newRow("an empty history") << "" << 0LL << 0 << QStringLiteral("нет ни одной партии");
-        QTest::newRow("no history") << "missing" << 0LL << 0 << QStringLiteral("не найдена");
+        QTest::newRow("no history") << "missing" << 0LL << 0 << QStringLiteral("ещё нет");
         QTest::newRow("a folder") << "folder" << 1LL << 0 << QStringLiteral("не обычный файл");
     }
 

@@ -1,3 +1,5 @@
+#include "history/GameTimes.h"
+#include "history/NumberWords.h"
 #include "platform/WholeFile.h"
 #include "results/FileResults.h"
 #include "results/ResultsFile.h"
@@ -108,6 +110,34 @@ private slots:
         QCOMPARE(QString::fromStdString(std::get<TBadCommandLine>(ParseCommandLine({"--replay", "x"})).Message),
                  QStringLiteral("Brusvel: wrong arguments “--replay x”; usage: brusvel (the game) or brusvel --replay "
                                 "N|last (the replay of game N of the history, or of the last one)"));
+    }
+
+    // Numbers and dates of the history are written once in the core, as each language writes them: the same phrase
+    // reads "1 234 567,5" in Russian and "1,234,567.5" in English.
+    void numbersAndDatesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("negative");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("Russian") << "ru" << QStringLiteral("1\u00A0234\u00A0567") << QStringLiteral("1\u00A0234,5")
+                                 << QStringLiteral("−42") << QStringLiteral("06.12.2025 05:46");
+        QTest::newRow("English") << "en" << QStringLiteral("1,234,567") << QStringLiteral("1,234.5")
+                                 << QStringLiteral("-42") << QStringLiteral("2025-12-06 05:46");
+    }
+
+    void numbersAndDatesFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        const TTranslation translation(language.toStdString());
+        const auto text = [&](const TPhrase& phrase) { return QString::fromStdString(translation.Text(phrase)); };
+        QTEST(text(NumberPhrase(1'234'567)), "number");
+        QTEST(text(DecimalPhrase(1234.46)), "decimal");
+        QTEST(text(NumberPhrase(-42)), "negative");
+        QCOMPARE(text(NumberPhrase(999)), QStringLiteral("999"));
+        QCOMPARE(text(DecimalPhrase(std::nullopt)), QStringLiteral("—"));
+        QTEST(text(DateTimePhrase(1'765'000'000'000)), "date");
     }
 
     // A language the game has no words for leaves every text as written.

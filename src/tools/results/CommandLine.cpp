@@ -101,7 +101,7 @@ TResultsCommand ParseCommandLine(const std::vector<std::string>& args)
         throw EUsageError(Say(MissingOperand(command.Action), {std::string(chosen->Name)}));
     }
     if (operands.size() > allowed)
-        throw EUsageError(Say(BRUSVEL_PHRASE("ResultsCommandLine", "лишний аргумент «%1»"), {operands[allowed]}));
+        throw EUsageError(Say(ExtraArgument, {operands[allowed]}));
     for (const std::string& operand : operands)
         if (operand.empty())
             throw EUsageError(Say(BRUSVEL_PHRASE("ResultsCommandLine", "пустое имя файла")));

@@ -3,8 +3,11 @@
 #include "history/HistoryFile.h"
 #include "history/HistoryPhrases.h"
 #include "history/HistoryStats.h"
+#include "history/NumberWords.h"
+#include "history/StatsLines.h"
 #include "history/Verification.h"
 #include "platform/WholeFile.h"
+#include "results/TableWords.h"
 #include "tools/HistoryAccess.h"
 #include "tools/results/Commands.h"
 #include "tools/results/ResultsFileAccess.h"
@@ -13,78 +16,15 @@
 #include "tools/results/TerminalText.h"
 #include "tools/results/ToolDialogs.h"
 
-#include <cmath>
-#include <cstdio>
 #include <optional>
 
 namespace brusvel {
 
 namespace {
 
-// A number with the language's decimal sign (a comma in Russian); a dash for none.
-std::string Decimal(std::optional<double> value, int digits = 1)
+std::string Decimal(std::optional<double> value)
 {
-    if (!value || !std::isfinite(*value))
-        return "—";
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", digits, *value);
-    std::string shown = text;
-    if (const auto point = shown.find('.'); point != std::string::npos)
-        shown.replace(point, 1, Say(BRUSVEL_PHRASE("HistoryCommands", ",")));
-    return shown;
-}
-
-std::string GameReference(const std::vector<TGameRecord>& games, std::size_t index)
-{
-    return Say(
-        BRUSVEL_PHRASE("HistoryCommands", "партия %1, %2"),
-        {std::to_string(index + 1), UtcDateTimeText(games[index].StartUtcMs)});
-}
-
-void PrintStats(std::ostream& out, const std::vector<TGameRecord>& games)
-{
-    const THistoryStats stats = HistoryStats(games);
-    out << Say(BRUSVEL_PHRASE("HistoryCommands", "Сыграно партий: %1"), {std::to_string(stats.Games)}) << '\n';
-    if (stats.Games == 0)
-        return;
-    out << Say(TPhrase(
-        BRUSVEL_PHRASE("HistoryCommands", "Время в игре: %1 (без пауз; паузы: %2)"),
-        {PlayTimePhrase(stats.PlayedMs), PlayTimePhrase(stats.PausedMs)}))
-        << "\n\n" << Say(BRUSVEL_PHRASE("HistoryCommands", "Лучшее")) << '\n';
-    PrintColumns(out,
-                 {{Say(
-                     BRUSVEL_PHRASE("HistoryCommands", "ряды")),
-                     std::to_string(games[*stats.BestRows].Rows), GameReference(games, *stats.BestRows)},
-                  {Say(BRUSVEL_PHRASE("HistoryCommands", "баллы")), std::to_string(games[*stats.BestPoints].Points),
-                   GameReference(games, *stats.BestPoints)},
-                  {Say(BRUSVEL_PHRASE("HistoryCommands", "фигуры")), std::to_string(games[*stats.BestFigures].Figures),
-                   GameReference(games, *stats.BestFigures)}},
-                 "lrl");
-
-    out << '\n' << Say(BRUSVEL_PHRASE("HistoryCommands", "В среднем за партию")) << '\n';
-    std::vector<std::vector<std::string>> means{{"", Say(
-        BRUSVEL_PHRASE("HistoryCommands", "ряды")), Say(BRUSVEL_PHRASE("HistoryCommands", "баллы"))}};
-    const auto add = [&](const std::string& label, const TMeans& m) {
-        means.push_back({label, Decimal(m.Rows), Decimal(m.Points)});
-    };
-    if (stats.Last10)
-        add(Say(BRUSVEL_PHRASE("HistoryCommands", "последние %1"), {"10"}), *stats.Last10);
-    if (stats.Last100)
-        add(Say(BRUSVEL_PHRASE("HistoryCommands", "последние %1"), {"100"}), *stats.Last100);
-    add(Say(BRUSVEL_PHRASE("HistoryCommands", "все %1"), {std::to_string(stats.Games)}), stats.All);
-    PrintColumns(out, means, "lrr");
-
-    out << '\n' << Say(BRUSVEL_PHRASE("HistoryCommands", "Фигур в минуту (без пауз)")) << '\n';
-    const std::string count = std::to_string(stats.TempoGames);
-    if (stats.Games > stats.TempoGames)
-        PrintColumns(out,
-                     {{Say(BRUSVEL_PHRASE("HistoryCommands", "тогда, первые %1"), {count}), Decimal(stats.TempoThen)},
-                      {Say(
-                          BRUSVEL_PHRASE("HistoryCommands", "сейчас, последние %1"),
-                          {count}), Decimal(stats.TempoNow)}},
-                     "lr");
-    else
-        PrintColumns(out, {{Say(BRUSVEL_PHRASE("HistoryCommands", "все %1"), {count}), Decimal(stats.TempoNow)}}, "lr");
+    return Say(DecimalPhrase(value));
 }
 
 } // namespace
@@ -107,16 +47,16 @@ int ShowHistory(const TResultsCommand& command, const std::filesystem::path& fil
             BRUSVEL_PHRASE("HistoryCommands", "(партий нет)")) << '\n' << SkippedLinesNote(*history);
         return ExitSuccess;
     }
-    std::vector<std::vector<std::string>> rows{SayEach({
-        BRUSVEL_PHRASE("HistoryCommands", "№"), BRUSVEL_PHRASE("HistoryCommands", "Начало"),
-        BRUSVEL_PHRASE("HistoryCommands", "Длина"), BRUSVEL_PHRASE("HistoryCommands", "Фигуры"),
-        BRUSVEL_PHRASE("HistoryCommands", "Ряды"), BRUSVEL_PHRASE("HistoryCommands", "Баллы"),
-        BRUSVEL_PHRASE("HistoryCommands", "Фигур/мин"), BRUSVEL_PHRASE("HistoryCommands", "Клавиш/фигуру"),
-        BRUSVEL_PHRASE("HistoryCommands", "Конец"), BRUSVEL_PHRASE("HistoryCommands", "Имя")})};
+    std::vector<std::vector<std::string>> rows(1);
+    for (const THistoryColumn column :
+         {THistoryColumn::Number, THistoryColumn::Start, THistoryColumn::Length, THistoryColumn::Figures,
+          THistoryColumn::Rows, THistoryColumn::Points, THistoryColumn::FiguresPerMinute, THistoryColumn::KeysPerFigure,
+          THistoryColumn::End, THistoryColumn::Name})
+        rows[0].push_back(Say(HistoryColumnHeading(column)));
     rows.reserve(games.size() + 1);
     for (std::size_t i = 0; i < games.size(); ++i) {
         const TGameRecord& game = games[i];
-        rows.push_back({std::to_string(i + 1), UtcDateTimeText(game.StartUtcMs),
+        rows.push_back({std::to_string(i + 1), Say(DateTimePhrase(game.StartUtcMs)),
                         MinutesSecondsText(game.DurationMs), std::to_string(game.Figures),
                         std::to_string(game.Rows), std::to_string(game.Points), Decimal(FiguresPerMinute(game)),
                         Decimal(KeysPerFigure(game)), Say(GameEndPhrase(game.End)),
@@ -133,7 +73,8 @@ int ShowStats(const TResultsCommand&, const std::filesystem::path& file, TToolSt
     if (!history)
         return ExitFailure;
     streams.Out << Say(BRUSVEL_PHRASE("HistoryCommands", "История партий %1 (время — UTC)"), {file.string()}) << '\n';
-    PrintStats(streams.Out, history->Games);
+    for (const TPhrase& line : StatsLines(HistoryStats(history->Games), history->Games))
+        streams.Out << Say(line) << '\n';
     streams.Out << SkippedLinesNote(*history);
     return ExitSuccess;
 }
@@ -145,7 +86,8 @@ int WriteChart(const TResultsCommand& command, const std::filesystem::path& file
         return ExitFailure;
     const std::filesystem::path chart = command.Source;
     try {
-        ReplaceWholeFile(chart, HistoryChartSvg(history->Games));
+        const TSay say = [](const TPhrase& phrase) { return Say(phrase); };
+        ReplaceWholeFile(chart, HistoryChartSvg(history->Games, say));
     } catch (const EFileAccessError& error) {
         streams.Err << Say(TPhrase(
             BRUSVEL_PHRASE("HistoryCommands", "Диаграмма не записана в %1: %2."),
@@ -181,9 +123,8 @@ int VerifyResults(const TResultsCommand& command, const std::filesystem::path& f
         return ExitSuccess;
     }
     std::vector<std::vector<std::string>> rows{SayEach({
-        BRUSVEL_PHRASE("HistoryCommands", "Таблица"), BRUSVEL_PHRASE("HistoryCommands", "Место"),
-        BRUSVEL_PHRASE("HistoryCommands", "Ряды"), BRUSVEL_PHRASE("HistoryCommands", "Баллы"),
-        BRUSVEL_PHRASE("HistoryCommands", "Проверка"), BRUSVEL_PHRASE("HistoryCommands", "Имя")})};
+        BRUSVEL_PHRASE("HistoryCommands", "Таблица"), TablePlaceHeading, TableRowsHeading, TablePointsHeading,
+        BRUSVEL_PHRASE("HistoryCommands", "Проверка"), TableNameHeading})};
     std::size_t counts[3] = {};
     const std::vector<std::string> verdicts = SayEach({BRUSVEL_PHRASE("HistoryCommands", "подтверждён"),
                                                        BRUSVEL_PHRASE("HistoryCommands", "нет записи"),

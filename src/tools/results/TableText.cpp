@@ -1,6 +1,7 @@
 #include "tools/results/TableText.h"
 
 #include "platform/Text.h"
+#include "results/TableWords.h"
 #include "tools/ToolLanguage.h"
 #include "tools/results/TerminalText.h"
 
@@ -53,10 +54,7 @@ void PrintTable(std::ostream& out, std::string_view heading, const TResultsTable
         return;
     }
     // Numbers stand flush right under their headings; the name comes last.
-    std::vector<std::vector<std::string>> rows{SayEach({BRUSVEL_PHRASE("TableText", "Место"),
-                                                        BRUSVEL_PHRASE("TableText", "Ряды"),
-                                                        BRUSVEL_PHRASE("TableText", "Баллы"),
-                                                        BRUSVEL_PHRASE("TableText", "Имя")})};
+    std::vector<std::vector<std::string>> rows{SayEach({TablePlaceHeading, TableRowsHeading, TablePointsHeading, TableNameHeading})};
     for (std::int32_t number = 1; number <= used; ++number) {
         const TRecFileResult& entry = table[number];
         rows.push_back({IntToStr(number), IntToStr(entry.Rows), IntToStr(entry.Balls), TerminalText(entry.Name)});

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/Phrase.h"
 #include "results/FileResults.h"
 
 #include <ostream>
@@ -9,10 +8,6 @@
 #include <vector>
 
 namespace brusvel {
-
-// The headings of the two tables, as the results window names them.
-inline constexpr TPhraseSource ByRowsHeading = BRUSVEL_PHRASE("TableText", "По количеству убранных рядов");
-inline constexpr TPhraseSource ByBallsHeading = BRUSVEL_PHRASE("TableText", "По количеству набранных баллов");
 
 // Rows of text in aligned columns, each line indented by two blanks; a column is flush right where alignment has
 // an 'r', flush left otherwise. Widths are counted in characters of UTF-8.

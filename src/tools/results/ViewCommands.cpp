@@ -1,4 +1,5 @@
 #include "results/ResultsText.h"
+#include "results/TableWords.h"
 #include "tools/ToolLanguage.h"
 #include "tools/results/Commands.h"
 #include "tools/results/ResultsFileAccess.h"
@@ -8,6 +9,7 @@
 #include "tools/results/ToolDialogs.h"
 #include "tools/results/ToolMessages.h"
 
+#include "results/TableWords.h"
 namespace brusvel {
 
 int ShowTables(const TResultsCommand& command, const std::filesystem::path& file, TToolStreams streams)
@@ -16,9 +18,9 @@ int ShowTables(const TResultsCommand& command, const std::filesystem::path& file
     TFileResults store(file.parent_path(), dialogs);
     if (LoadForShowing(command, file, store, streams) == TLoaded::Failed)
         return ExitFailure;
-    PrintTable(streams.Out, Say(ByRowsHeading), store.ByRows);
+    PrintTable(streams.Out, Say(TableByRowsTitle), store.ByRows);
     streams.Out << '\n';
-    PrintTable(streams.Out, Say(ByBallsHeading), store.ByBalls);
+    PrintTable(streams.Out, Say(TableByBallsTitle), store.ByBalls);
     return ExitSuccess;
 }
 

@@ -52,15 +52,11 @@ int Replay(const TSimCommand& command, std::ostream& out, std::ostream& err)
     const TGameRecord& record = games[number - 1];
     out << Say(
         BRUSVEL_PHRASE("ReplayCommand", "Партия %1 из %2, %3 UTC: %4."),
-        {std::to_string(number), std::to_string(count), UtcDateTimeText(record.StartUtcMs),
+        {std::to_string(number), std::to_string(count), Say(DateTimePhrase(record.StartUtcMs)),
          Counts(record.Figures, record.Rows, record.Points, record.KeyPresses)})
         << '\n';
     if (!record.Replay) {
-        err << Say(
-            BRUSVEL_PHRASE("ReplayCommand", "brusvel-sim: у партии %1 нет записи ходов: история хранит их для "
-                                            "последних %2 партий и для тех, что стоят в таблицах."),
-                   {std::to_string(number), std::to_string(HistoryReplaysKept)})
-            << '\n';
+        err << "brusvel-sim: " << Say(NoReplayPhrase(number)) << '\n';
         return 1;
     }
 

@@ -90,10 +90,9 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
             "--moves-per-tick", "--gif", "--replay", "--no-pauses", "--max-frames", "--all-frames",
             "--history"};
         if (std::find(known.begin(), known.end(), name) == known.end())
-            throw EUsageError(Say(name.rfind("-", 0) == 0 ?
-                BRUSVEL_PHRASE("SimCommandLine", "неизвестный параметр «%1»")
-                                                          : BRUSVEL_PHRASE("SimCommandLine", "лишний аргумент «%1»"),
-                                  {name}));
+            throw EUsageError(Say(
+                name.rfind("-", 0) == 0 ? BRUSVEL_PHRASE("SimCommandLine", "неизвестный параметр «%1»") : ExtraArgument,
+                {name}));
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
             throw EUsageError(Say(BRUSVEL_PHRASE("SimCommandLine", "параметр %1 указан дважды"), {name}));
         seen.push_back(name);

@@ -1,5 +1,7 @@
 #include "tools/sim/SimReport.h"
 
+#include "history/HistoryPhrases.h"
+#include "results/TableWords.h"
 #include "tools/ToolLanguage.h"
 
 #include <algorithm>
@@ -67,8 +69,9 @@ TStatistics Statistics(std::vector<std::int64_t> values)
 
 std::string EndName(TGameEnd end)
 {
-    return Say(end == TGameEnd::GameOver ?
-        BRUSVEL_PHRASE("SimReport", "конец игры") : BRUSVEL_PHRASE("SimReport", "лимит фигур"));
+    // A game over is worded as the history words it.
+    return Say(end == TGameEnd::GameOver ? GameEndPhrase(brusvel::TGameEnd::GameOver)
+                                         : TPhrase(BRUSVEL_PHRASE("SimReport", "лимит фигур")));
 }
 
 std::string GameLine(const TGameResult& game)
@@ -92,8 +95,8 @@ std::string GamesTable(const std::vector<TGameResult>& games)
         text += Format("%6zu%9d%12d%9lld%10lld  %s\n", i + 1, game.Rows, game.Points, (long long)game.Figures,
             (long long)game.Ticks, ends[int(game.End)].c_str());
     }
-    text += SummaryLine(BRUSVEL_PHRASE("SimReport", "Ряды"), Statistics(Column(games, Rows)));
-    text += SummaryLine(BRUSVEL_PHRASE("SimReport", "Баллы"), Statistics(Column(games, Points)));
+    text += SummaryLine(TableRowsHeading, Statistics(Column(games, Rows)));
+    text += SummaryLine(TablePointsHeading, Statistics(Column(games, Points)));
     return text;
 }
 

@@ -133,7 +133,7 @@ TEST_F(HistoryCommandsTest, WithoutAHistoryThereAreNoGamesAndAnUnreadableOneFail
         EXPECT_EQ(Run({option}), 0);
         EXPECT_NE(Err.find("ещё нет"), std::string::npos) << Err;
     }
-    EXPECT_NE(Out.find("Сыграно партий: 0\n"), std::string::npos) << Out;
+    EXPECT_NE(Out.find("Партий: 0\n"), std::string::npos) << Out;
     std::filesystem::create_directory(HistoryFile);
     EXPECT_EQ(Run({"--history"}), 1);
     EXPECT_NE(Err.find("это не обычный файл"), std::string::npos) << Err;
@@ -147,22 +147,22 @@ TEST_F(HistoryCommandsTest, StatsGiveBestsMeansAndTempo)
     WriteHistory(games);
     ASSERT_EQ(Run({"--stats"}), 0) << Err;
     EXPECT_EQ(Out, "История партий " + HistoryFile.string() + " (время — UTC)\n"
-                   "Сыграно партий: 12\n"
-                   "Время в игре: 18 мин 0 с (без пауз; паузы: 1 мин 0 с)\n"
+                   "Партий: 12\n"
+                   "Время в игре: 18 мин 0 с\n"
+                   "Паузы: 1 мин 0 с\n"
                    "\n"
                    "Лучшее\n"
-                   "  ряды      11  партия 12, 06.12.2025 16:46\n"
-                   "  баллы   1100  партия 12, 06.12.2025 16:46\n"
-                   "  фигуры    30  партия 1, 06.12.2025 05:46\n"
+                   "  ряды: 11 (партия 12)\n"
+                   "  баллы: 1\u00A0100 (партия 12)\n"
+                   "  фигуры: 30 (партия 1)\n"
                    "\n"
-                   "В среднем за партию\n"
-                   "                ряды  баллы\n"
-                   "  последние 10   6,5  650,0\n"
-                   "  все 12         5,5  550,0\n"
+                   "В среднем за партию: ряды / баллы\n"
+                   "  последние 10: 6,5 / 650,0\n"
+                   "  все 12: 5,5 / 550,0\n"
                    "\n"
                    "Фигур в минуту (без пауз)\n"
-                   "  тогда, первые 10      20,0\n"
-                   "  сейчас, последние 10  20,0\n");
+                   "  тогда, первые 10: 20,0\n"
+                   "  сейчас, последние 10: 20,0\n");
 }
 
 TEST_F(HistoryCommandsTest, ChartIsWrittenWholeOrNotAtAll)

@@ -123,7 +123,7 @@ TEST_F(ReplayCommandTest, SaysWhetherTheGameComesOutAsRecorded)
     EXPECT_NE(Out.find("Повтор по правилам не сходится с записью: "), std::string::npos) << Out;
 
     const std::pair<std::vector<std::string>, std::string> failures[] = {
-        {{"--replay", "last"}, "у партии 3 нет записи ходов"},
+        {{"--replay", "last"}, "brusvel-sim: У партии 3 нет записи ходов"},
         {{"--replay", "4"}, "партий 3, партии 4 в ней нет"},
     };
     for (const auto& [args, why] : failures) {

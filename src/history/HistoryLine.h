@@ -1,0 +1,62 @@
+#pragma once
+
+#include "history/GameRecord.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brusvel {
+
+// The lines of the history file, one JSON object each, oldest game first. A line of version 1:
+//   {"v":1,"start":"2026-12-17T07:12:00.123Z","seed":"0123456789abcdef","end":"gameover","figures":72,
+//    "rows":11,"points":1234,"duration_ms":95000,"paused_ms":0,"keys":310,"name":"Игрок","replay":"800T120L..."}
+// "end" is "gameover", "restart" or "close"; "seed" is 16 hexadecimal digits; "name" (UTF-8) and "replay" (see
+// ReplayText.h) are null when there is none.
+// A game over is written before the name window opens, so that closing the program there loses no game, and the
+// name confirmed in that window follows as a naming line:
+//   {"v":1,"named":"0123456789abcdef","start":"2026-12-17T07:12:00.123Z","name":"Игрок"}
+// "named" is the seed of the game it names and "start" its start, as its line gives them: a game's number shifts
+// when the bound drops old games, these do not. The reader gives the name to the last game before the line with
+// that seed and start, a later naming line winning over an earlier one, and drops a naming line whose game is not
+// there; a rewrite writes the named games, so naming lines last only until the next one.
+inline constexpr int HistoryVersion = 1;
+
+// How a game ended as the line's "end" says it: "gameover", "restart" or "close".
+const char* GameEndText(TGameEnd end);
+
+// One game as its line of the file, ending with LF.
+std::string HistoryLine(const TGameRecord& record);
+// The game of a line (without its LF); none for a line that is damaged, cut short or of a later version.
+std::optional<TGameRecord> ParseHistoryLine(std::string_view line);
+
+// The name confirmed for a game, as its naming line gives it.
+struct TGameNaming {
+    std::uint64_t Seed = 0;
+    std::int64_t StartUtcMs = 0;
+    // In code page 1251, as the results file holds it.
+    std::string Name;
+
+    bool operator==(const TGameNaming&) const = default;
+};
+
+// The naming line of a game (see above), ending with LF.
+std::string NamingLine(const TGameNaming& naming);
+// The naming of a line (without its LF); none for a line that is no naming line of this version.
+std::optional<TGameNaming> ParseNamingLine(std::string_view line);
+
+struct THistory {
+    // Every whole, readable game, oldest first, with the names that naming lines gave it.
+    std::vector<TGameRecord> Games;
+    // Lines that could not be read and were skipped; a last line without its LF (a write cut short, or one
+    // in progress) is skipped without counting.
+    std::size_t SkippedLines = 0;
+};
+
+// The games in a file's bytes. Linear in their size; never fails.
+THistory ParseHistory(std::string_view bytes);
+
+} // namespace brusvel
