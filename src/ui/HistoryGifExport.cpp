@@ -6,13 +6,13 @@
 #include "gif/ReplayRecording.h"
 #include "translation/Translation.h"
 #include "ui/MessageBoxes.h"
+#include "ui/WorkerThread.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QProgressDialog>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -52,14 +52,14 @@ void TFormHistory::SaveGif(std::size_t game, const QString& path)
     std::atomic<bool> cancelled{false};
     TReplayRecording recording;
     const std::filesystem::path file(QFile::encodeName(path).toStdString());
-    std::unique_ptr<QThread> writer(QThread::create([&] {
+    auto writer = std::make_unique<TWorkerThread>([&] {
         recording = RecordReplayGif(file, record, false, ReplayDefaultMaxFrames,
             [&](std::size_t done, std::size_t all) {
                 played = done;
                 events = std::max<std::size_t>(all, 1);
                 return !cancelled;
             });
-    }));
+    });
     connect(&progress, &QProgressDialog::canceled, this, [&] { cancelled = true; });
     QTimer poll;
     connect(&poll, &QTimer::timeout, this,

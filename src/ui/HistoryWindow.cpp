@@ -8,6 +8,7 @@
 #include "ui/MessageBoxes.h"
 #include "translation/Translation.h"
 #include "ui/SDIMAIN.h"
+#include "ui/WorkerThread.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -18,7 +19,6 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTableView>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -116,8 +116,7 @@ TFormHistory::TFormHistory(std::filesystem::path resultsDirectory, QWidget* pare
     };
 
     auto shown = std::make_shared<THistoryShown>();
-    FLoader = QThread::create([shown, directory = FResultsDirectory] { *shown = LoadHistoryShown(directory); });
-    FLoader->setParent(this);
+    FLoader = new TWorkerThread([shown, directory = FResultsDirectory] { *shown = LoadHistoryShown(directory); }, this);
     connect(FLoader, &QThread::finished, this, [this, shown] { ShowLoaded(std::move(*shown)); });
     FLoader->start();
 }
