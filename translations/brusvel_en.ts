@@ -1377,6 +1377,45 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
     </message>
 </context>
 <context>
+    <name>brusvel::TGlassWindow</name>
+    <message>
+        <source>Стакан</source>
+        <translation>Glass</translation>
+    </message>
+    <message>
+        <source>Игровое поле: %1 столбцов, %2 рядов</source>
+        <translation>Playing field: %1 columns, %2 rows</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Следующая фигура</source>
+        <translation>Next figure</translation>
+    </message>
+    <message>
+        <source>Убрано рядов:</source>
+        <translation>Full rows:</translation>
+    </message>
+    <message>
+        <source>Фигура, которая войдёт в стакан после падающей</source>
+        <translation>The figure that enters the glass after the falling one</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Баллы:</source>
+        <translation>Points:</translation>
+    </message>
+    <message>
+        <source>Не удаётся вычислить размер стороны квадрата фигуры. Выполнение прервано.</source>
+        <translation>Cannot work out the side of a figure&apos;s square. The program stops.</translation>
+    </message>
+</context>
+<context>
     <name>brusvel::THistoryChartView</name>
     <message>
         <source>Брусвель: баллы и ряды по партиям</source>
@@ -1518,81 +1557,20 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
     </message>
 </context>
 <context>
-    <name>brusvel::TResultsDialogs</name>
-    <message>
-        <source>Файл результатов имеет неверный формат</source>
-        <translation>The results file has a wrong format</translation>
-    </message>
-</context>
-<context>
-    <name>brusvel::TSDIAppForm</name>
-    <message>
-        <source>Стакан</source>
-        <translation>Glass</translation>
-    </message>
-    <message>
-        <source>Игровое поле: %1 столбцов, %2 рядов</source>
-        <translation>Playing field: %1 columns, %2 rows</translation>
-    </message>
-    <message>
-        <source>Результаты</source>
-        <translation>Results</translation>
-    </message>
-    <message>
-        <source>Автор</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>Старт</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Следующая фигура</source>
-        <translation>Next figure</translation>
-    </message>
-    <message>
-        <source>Убрано рядов:</source>
-        <translation>Full rows:</translation>
-    </message>
-    <message>
-        <source>Фигура, которая войдёт в стакан после падающей</source>
-        <translation>The figure that enters the glass after the falling one</translation>
-    </message>
-    <message>
-        <source>Пауза</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Баллы:</source>
-        <translation>Points:</translation>
-    </message>
-    <message>
-        <source>Не удаётся вычислить размер стороны квадрата фигуры. Выполнение прервано.</source>
-        <translation>Cannot work out the side of a figure&apos;s square. The program stops.</translation>
-    </message>
+    <name>brusvel::TReplayWindow</name>
     <message>
         <source>%1 — повтор партии %2</source>
         <translation>%1 — replay of game %2</translation>
     </message>
     <message>
-        <source>%1 (пауза)</source>
-        <translation>%1 (paused)</translation>
-    </message>
-    <message>
-        <source>Для продолжения нужно закрыть это окно.</source>
-        <translation>Close this window to go on.</translation>
-    </message>
-    <message>
-        <source>История</source>
-        <translation>History</translation>
-    </message>
-    <message>
         <source>Пробел — пауза
 + и − — скорость
-Home — сначала</source>
+Home — сначала
+Esc — закрыть</source>
         <translation>Space: pause
 + and −: speed
-Home: restart</translation>
+Home: restart
+Esc: close</translation>
     </message>
     <message>
         <source>Повтор
@@ -1609,6 +1587,36 @@ speed %3×</translation>
     <message>
         <source>конец</source>
         <translation>ended</translation>
+    </message>
+</context>
+<context>
+    <name>brusvel::TResultsDialogs</name>
+    <message>
+        <source>Файл результатов имеет неверный формат</source>
+        <translation>The results file has a wrong format</translation>
+    </message>
+</context>
+<context>
+    <name>brusvel::TSDIAppForm</name>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Автор</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>%1 (пауза)</source>
+        <translation>%1 (paused)</translation>
+    </message>
+    <message>
+        <source>Для продолжения нужно закрыть это окно.</source>
+        <translation>Close this window to go on.</translation>
+    </message>
+    <message>
+        <source>История</source>
+        <translation>History</translation>
     </message>
 </context>
 <context>

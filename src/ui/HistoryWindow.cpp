@@ -9,7 +9,7 @@
 #include "ui/HistoryWords.h"
 #include "ui/MessageBoxes.h"
 #include "translation/Translation.h"
-#include "ui/SDIMAIN.h"
+#include "ui/ReplayWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,10 +48,11 @@ QString Decimal(std::optional<double> value)
 
 } // namespace
 
-TFormHistory::TFormHistory(std::filesystem::path resultsDirectory, QWidget* parent)
+TFormHistory::TFormHistory(std::filesystem::path resultsDirectory, QWidget* parent, TClock& clock)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                           Qt::WindowCloseButtonHint)
     , FResultsDirectory(std::move(resultsDirectory))
+    , FClock(clock)
 {
     setObjectName("FormHistory");
     setWindowTitle(tr("История партий"));
@@ -263,7 +264,7 @@ void TFormHistory::ButtonWatchClick()
             QMessageBox::Information);
         return;
     }
-    OpenReplayWindow(FResultsDirectory, record, *game + 1, FHoldReplayClocks);
+    OpenReplayWindow(record, *game + 1, FClock);
 }
 
 void TFormHistory::ButtonGifClick()
@@ -332,9 +333,9 @@ void TFormHistory::SaveGif(std::size_t game, const QString& path)
     }
 }
 
-void ShowHistoryWindow(const std::filesystem::path& resultsDirectory, QWidget* parent)
+void ShowHistoryWindow(const std::filesystem::path& resultsDirectory, QWidget* parent, TClock& clock)
 {
-    TFormHistory window(resultsDirectory, parent);
+    TFormHistory window(resultsDirectory, parent, clock);
     window.exec();
 }
 
