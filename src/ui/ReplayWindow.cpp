@@ -45,7 +45,7 @@ bool TReplayWindow::FormCreate()
     if (!FitGlass(false))
         return false;
     CreateGlass();
-    FReplay = std::make_unique<TReplayPlayer>(*Glass, FRecord, Clock(), nullptr);
+    FReplay = std::make_unique<TReplayPlayer>(*Glass, std::move(FRecord), Clock(), nullptr);
     connect(FReplay.get(), &TReplayPlayer::Changed, this, &TReplayWindow::ShowReplayState);
     FReplay->Start();
     return true;

@@ -25,7 +25,7 @@ public:
     ~TReplayWindow() override;
 
     // Fits the window to the cell size of the game's window, or to the screen when there is none, and starts the
-    // replay. False, after the error box, when no cell size fits: the window must then not be shown.
+    // replay. False, after the error box, when no cell size fits: the window must then not be shown. Called once.
     bool FormCreate();
 
     // The replay's keys while its window is active.
@@ -42,6 +42,7 @@ private:
     // Shows the replay's position, speed and pause.
     void ShowReplayState();
 
+    // Until FormCreate hands it to the player.
     TGameRecord FRecord;
     TKeyHook* FKeyHook;
     // Goes before the glass that it plays on.
