@@ -1325,36 +1325,7 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
     </message>
 </context>
 <context>
-    <name>brusvel::THistoryChartView</name>
-    <message>
-        <source>Диаграмма</source>
-        <translation>Chart</translation>
-    </message>
-    <message>
-        <source>Диаграмма: партий %1, лучший результат %2 баллов</source>
-        <translation>Chart: %1 games, best result %2 points</translation>
-    </message>
-</context>
-<context>
-    <name>brusvel::THistoryTableModel</name>
-    <message>
-        <source>подтверждена записью</source>
-        <translation>confirmed by its replay</translation>
-    </message>
-    <message>
-        <source>не подтверждена</source>
-        <translation>not confirmed</translation>
-    </message>
-</context>
-<context>
-    <name>brusvel::TResultsDialogs</name>
-    <message>
-        <source>Файл результатов имеет неверный формат</source>
-        <translation>The results file has a wrong format</translation>
-    </message>
-</context>
-<context>
-    <name>brusvel::TSDIAppForm</name>
+    <name>brusvel::TGlassWindow</name>
     <message>
         <source>Стакан</source>
         <translation>Glass</translation>
@@ -1362,14 +1333,6 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
     <message>
         <source>Игровое поле: %1 столбцов, %2 рядов</source>
         <translation>Playing field: %1 columns, %2 rows</translation>
-    </message>
-    <message>
-        <source>Результаты</source>
-        <translation>Results</translation>
-    </message>
-    <message>
-        <source>Автор</source>
-        <translation>About</translation>
     </message>
     <message>
         <source>Старт</source>
@@ -1399,29 +1362,44 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
         <source>Не удаётся вычислить размер стороны квадрата фигуры. Выполнение прервано.</source>
         <translation>Cannot work out the side of a figure&apos;s square. The program stops.</translation>
     </message>
+</context>
+<context>
+    <name>brusvel::THistoryChartView</name>
+    <message>
+        <source>Диаграмма</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Диаграмма: партий %1, лучший результат %2 баллов</source>
+        <translation>Chart: %1 games, best result %2 points</translation>
+    </message>
+</context>
+<context>
+    <name>brusvel::THistoryTableModel</name>
+    <message>
+        <source>подтверждена записью</source>
+        <translation>confirmed by its replay</translation>
+    </message>
+    <message>
+        <source>не подтверждена</source>
+        <translation>not confirmed</translation>
+    </message>
+</context>
+<context>
+    <name>brusvel::TReplayWindow</name>
     <message>
         <source>%1 — повтор партии %2</source>
         <translation>%1 — replay of game %2</translation>
     </message>
     <message>
-        <source>%1 (пауза)</source>
-        <translation>%1 (paused)</translation>
-    </message>
-    <message>
-        <source>Для продолжения нужно закрыть это окно.</source>
-        <translation>Close this window to go on.</translation>
-    </message>
-    <message>
-        <source>История</source>
-        <translation>History</translation>
-    </message>
-    <message>
         <source>Пробел — пауза
 + и − — скорость
-Home — сначала</source>
+Home — сначала
+Esc — закрыть</source>
         <translation>Space: pause
 + and −: speed
-Home: restart</translation>
+Home: restart
+Esc: close</translation>
     </message>
     <message>
         <source>Повтор
@@ -1438,6 +1416,36 @@ speed %3×</translation>
     <message>
         <source>конец</source>
         <translation>ended</translation>
+    </message>
+</context>
+<context>
+    <name>brusvel::TResultsDialogs</name>
+    <message>
+        <source>Файл результатов имеет неверный формат</source>
+        <translation>The results file has a wrong format</translation>
+    </message>
+</context>
+<context>
+    <name>brusvel::TSDIAppForm</name>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Автор</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>%1 (пауза)</source>
+        <translation>%1 (paused)</translation>
+    </message>
+    <message>
+        <source>Для продолжения нужно закрыть это окно.</source>
+        <translation>Close this window to go on.</translation>
+    </message>
+    <message>
+        <source>История</source>
+        <translation>History</translation>
     </message>
 </context>
 <context>

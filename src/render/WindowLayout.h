@@ -48,6 +48,6 @@ constexpr TPlace LabelBalls{275, 336, 79, 18};
 
 // A replay's window only: under the points, where the right column has room.
 constexpr TPlace LabelReplay{266, 362, 94, 62};
-constexpr TPlace LabelReplayKeys{266, 430, 94, 100};
+constexpr TPlace LabelReplayKeys{266, 430, 94, 116};
 
 } // namespace brusvel::layout

@@ -1,5 +1,7 @@
 #include "ui/GameIcon.h"
 
+#include "ui/QtColor.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -21,7 +23,7 @@ QImage GameIconImage(int size)
     for (const QPoint& c : cells) {
         const QRect square(c.x() * cell, top + c.y() * cell, cell - line, cell - line);
         painter.fillRect(square, Qt::black);
-        painter.fillRect(square.adjusted(line, line, -line, -line), QColor(160, 160, 164));
+        painter.fillRect(square.adjusted(line, line, -line, -line), QtColor(clMedGray));
     }
     return image;
 }

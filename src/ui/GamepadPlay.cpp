@@ -29,7 +29,7 @@ void SendKey(int key, bool autoRepeat)
     QCoreApplication::sendEvent(window, &release);
 }
 
-void PlayButton(TSDIAppForm& form, TGamepad::TButton button, bool autoRepeat)
+void PlayButton(TGlassWindow& form, TGamepad::TButton button, bool autoRepeat)
 {
     using B = TGamepad::TButton;
     // The window's buttons, as a click reaches them: not while a dialog stands in front.
@@ -65,10 +65,15 @@ std::optional<int> PadKey(TGamepad::TButton button, bool inDialog)
     return std::nullopt;
 }
 
+void PlayWithGamepad(TGamepad& gamepad, TGlassWindow& window)
+{
+    QObject::connect(&gamepad, &TGamepad::Pressed, &window,
+        [&window](TGamepad::TButton button, bool autoRepeat) { PlayButton(window, button, autoRepeat); });
+}
+
 void PlayWithGamepad(TGamepad& gamepad, TSDIAppForm& form)
 {
-    QObject::connect(&gamepad, &TGamepad::Pressed, &form,
-        [&form](TGamepad::TButton button, bool autoRepeat) { PlayButton(form, button, autoRepeat); });
+    PlayWithGamepad(gamepad, static_cast<TGlassWindow&>(form));
     QObject::connect(&gamepad, &TGamepad::Unplugged, form.AwayWatch, &TAwayWatch::Away);
 }
 

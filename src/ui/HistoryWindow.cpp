@@ -7,7 +7,7 @@
 #include "ui/HistoryTableModel.h"
 #include "ui/MessageBoxes.h"
 #include "translation/Translation.h"
-#include "ui/SDIMAIN.h"
+#include "ui/ReplayWindow.h"
 #include "ui/WorkerThread.h"
 
 #include <QFileDialog>
@@ -26,10 +26,11 @@
 
 namespace brusvel {
 
-TFormHistory::TFormHistory(std::filesystem::path resultsDirectory, QWidget* parent)
+TFormHistory::TFormHistory(std::filesystem::path resultsDirectory, QWidget* parent, TClock& clock)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                           Qt::WindowCloseButtonHint)
     , FResultsDirectory(std::move(resultsDirectory))
+    , FClock(clock)
 {
     setObjectName("FormHistory");
     setWindowTitle(tr("История партий"));
@@ -205,12 +206,12 @@ void TFormHistory::ButtonWatchClick()
         ShowMessage(this, windowTitle(), PhraseText(NoReplayPhrase(*game + 1)), QMessageBox::Information);
         return;
     }
-    OpenReplayWindow(FResultsDirectory, record, *game + 1, FHoldReplayClocks);
+    OpenReplayWindow(record, *game + 1, FClock);
 }
 
-void ShowHistoryWindow(const std::filesystem::path& resultsDirectory, QWidget* parent)
+void ShowHistoryWindow(const std::filesystem::path& resultsDirectory, QWidget* parent, TClock& clock)
 {
-    TFormHistory window(resultsDirectory, parent);
+    TFormHistory window(resultsDirectory, parent, clock);
     window.exec();
 }
 

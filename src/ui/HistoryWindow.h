@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Clock.h"
 #include "ui/HistoryLoad.h"
 
 #include <QDialog>
@@ -25,7 +26,9 @@ class TFormHistory : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFormHistory(std::filesystem::path resultsDirectory, QWidget* parent = nullptr);
+    // The replays that the window opens go by the clock.
+    explicit TFormHistory(
+        std::filesystem::path resultsDirectory, QWidget* parent = nullptr, TClock& clock = TClock::Program());
     ~TFormHistory() override;
 
     THistoryChartView* Chart;
@@ -49,9 +52,6 @@ public:
     // has a file of its own, HistoryGifExport.cpp).
     void ButtonGifClick();
 
-    // Tests hold the clock of every replay that the window opens from now on: it moves only when they move it.
-    void HoldReplayClocks() { FHoldReplayClocks = true; }
-
     // Where the GIF goes, asked with the file dialog; empty when the player cancels. Tests answer it themselves.
     std::function<QString(const QString& suggested)> ChooseGifFile;
 
@@ -68,12 +68,13 @@ private:
     std::filesystem::path FResultsDirectory;
     std::optional<THistoryShown> FShown;
     bool FPlaced = false;
-    bool FHoldReplayClocks = false;
+    TClock& FClock;
     // Reads the history; the window waits for it before it goes.
     QThread* FLoader = nullptr;
 };
 
 // Opens the history window over the main window and returns when it has been closed.
-void ShowHistoryWindow(const std::filesystem::path& resultsDirectory, QWidget* parent);
+void ShowHistoryWindow(
+    const std::filesystem::path& resultsDirectory, QWidget* parent, TClock& clock = TClock::Program());
 
 } // namespace brusvel

@@ -5,6 +5,7 @@
 #include "history/HistoryPhrases.h"
 #include "ui/Gamepad.h"
 #include "ui/GamepadPlay.h"
+#include "ui/ReplayWindow.h"
 #include "ui/SDIMAIN.h"
 #include "translation/Translation.h"
 
@@ -35,16 +36,14 @@ std::optional<std::size_t> GameNumber(const QString& text)
     return std::size_t(text.toULongLong());
 }
 
-// The main window with its message loop: the game, or the replay of one recorded game.
-int RunWindow(const std::filesystem::path& resultsDirectory, std::optional<TReplayFound> replay)
+// The game's main window with its message loop.
+int RunGameWindow(const std::filesystem::path& resultsDirectory)
 {
     QCoreApplication::setApplicationName(TCommandLine::tr("Брусвель"));
     TSDIAppForm form(resultsDirectory);
     // The message box has told the player; the status tells a launcher or a script that the game did not run.
     if (!form.FormCreate())
         return 1;
-    if (replay)
-        form.ShowReplay(std::move(replay->Record), replay->Number);
     TGamepad gamepad;
     PlayWithGamepad(gamepad, form);
     form.show();
@@ -52,11 +51,25 @@ int RunWindow(const std::filesystem::path& resultsDirectory, std::optional<TRepl
     return QApplication::exec();
 }
 
+// The replay of one recorded game in its window, with its message loop.
+int RunReplayWindow(TReplayFound replay)
+{
+    QCoreApplication::setApplicationName(TCommandLine::tr("Брусвель"));
+    TReplayWindow window(std::move(replay.Record), replay.Number);
+    if (!window.FormCreate())
+        return 1;
+    TGamepad gamepad;
+    PlayWithGamepad(gamepad, window);
+    window.show();
+    gamepad.StartAfterFirstPaint(&window);
+    return QApplication::exec();
+}
+
 } // namespace
 
 int RunProgram(const std::filesystem::path& resultsDirectory)
 {
-    return RunWindow(resultsDirectory, std::nullopt);
+    return RunGameWindow(resultsDirectory);
 }
 
 std::variant<TPlayGame, TReplayWanted, TBadCommandLine> ParseCommandLine(const QStringList& arguments)
@@ -119,7 +132,7 @@ int RunCommandLine(const QStringList& arguments, const std::filesystem::path& re
             std::cerr << *problem << std::endl;
             return 1;
         }
-        return RunWindow(resultsDirectory, std::move(std::get<TReplayFound>(found)));
+        return RunReplayWindow(std::move(std::get<TReplayFound>(found)));
     }
     return RunProgram(resultsDirectory);
 }

@@ -1,10 +1,11 @@
 #include "ui/ReplayPlayer.h"
 
+#include "ui/Clock.h"
+
 #include <QTimer>
 
 #include <algorithm>
 #include <cassert>
-#include <climits>
 #include <iterator>
 
 namespace brusvel {
@@ -16,18 +17,17 @@ constexpr int ShowPositionMs = 250;
 
 } // namespace
 
-TReplayPlayer::TReplayPlayer(TGlass& glass, TGameRecord record, QObject* parent)
+TReplayPlayer::TReplayPlayer(TGlass& glass, TGameRecord record, TClock& clock, QObject* parent)
     : QObject(parent)
     , FGlass(glass)
     , FRecord(std::move(record))
-    , FNextEvent(new QTimer(this))
+    , FClock(clock)
+    , FNextEvent(new TClockTimer(clock, this))
     , FShowPosition(new QTimer(this))
 {
     assert(FRecord.Replay);
     FShowTimes = ShowTimes(*FRecord.Replay, false);
-    FNextEvent->setSingleShot(true);
-    FNextEvent->setTimerType(Qt::PreciseTimer);
-    connect(FNextEvent, &QTimer::timeout, this, &TReplayPlayer::PlayDue);
+    connect(FNextEvent, &TClockTimer::Timeout, this, &TReplayPlayer::PlayDue);
     FShowPosition->setInterval(ShowPositionMs);
     connect(FShowPosition, &QTimer::timeout, this, &TReplayPlayer::Changed);
 }
@@ -37,7 +37,7 @@ void TReplayPlayer::Start()
     FReplayer.emplace(FGlass, *FRecord.Replay, FRecord.Seed);
     FBaseMs = 0;
     FPaused = false;
-    RestartClock();
+    FBaseAtMs = FClock.NowMs();
     PlayDue();
 }
 
@@ -45,7 +45,7 @@ std::uint32_t TReplayPlayer::ShownMs() const
 {
     if (AtEnd())
         return LengthMs();
-    if (FPaused || !FClock.isValid())
+    if (FPaused || !FReplayer)
         return FBaseMs;
     const qint64 now = FBaseMs + Elapsed() * Speed();
     return std::uint32_t(std::min<qint64>(now, LengthMs()));
@@ -60,34 +60,12 @@ std::uint32_t TReplayPlayer::LengthMs() const
 void TReplayPlayer::Rebase()
 {
     FBaseMs = ShownMs();
-    RestartClock();
-}
-
-void TReplayPlayer::RestartClock()
-{
-    FClock.start();
-    if (FHeldElapsed)
-        FHeldElapsed = 0;
+    FBaseAtMs = FClock.NowMs();
 }
 
 qint64 TReplayPlayer::Elapsed() const
 {
-    return FHeldElapsed ? *FHeldElapsed : FClock.elapsed();
-}
-
-void TReplayPlayer::HoldClock()
-{
-    Rebase();
-    FHeldElapsed = 0;
-    if (FReplayer)
-        PlayDue();
-}
-
-void TReplayPlayer::MoveHeldClock(std::uint32_t ms)
-{
-    assert(FHeldElapsed && FReplayer);
-    *FHeldElapsed += ms;
-    PlayDue();
+    return FClock.NowMs() - FBaseAtMs;
 }
 
 void TReplayPlayer::Faster()
@@ -119,14 +97,12 @@ void TReplayPlayer::PlayDue()
     const std::uint32_t now = ShownMs();
     while (!FReplayer->AtEnd() && FShowTimes[FReplayer->Played()] <= now)
         FReplayer->Step();
-    // A held clock moves only when a test moves it.
-    const bool running = !FReplayer->AtEnd() && !FPaused && !FHeldElapsed;
-    if (running) {
+    if (!FReplayer->AtEnd() && !FPaused) {
         const qint64 wait = (qint64(FShowTimes[FReplayer->Played()]) - now + Speed() - 1) / Speed();
-        FNextEvent->start(int(std::min<qint64>(wait, INT_MAX)));
+        FNextEvent->StartAt(FClock.NowMs() + wait);
         FShowPosition->start();
     } else {
-        FNextEvent->stop();
+        FNextEvent->Stop();
         FShowPosition->stop();
     }
     emit Changed();

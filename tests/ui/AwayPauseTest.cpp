@@ -1,13 +1,11 @@
-#include "history/HistoryFile.h"
 #include "ui/Application.h"
 #include "ui/AwayWatch.h"
 #include "ui/ReplayPlayer.h"
-#include "ui/SDIMAIN.h"
-#include "Modal.h"
+#include "ui/ReplayWindow.h"
+#include "HeldWindow.h"
 
 #include <QMessageBox>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -66,51 +64,26 @@ std::vector<TGameEventKind> PausesOf(const TGameRecord& game)
 
 Q_DECLARE_METATYPE(TLeaving)
 
-class AwayPauseTest : public QObject {
+class AwayPauseTest : public QObject, brusvel::testing::THeldWindow {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> ResultsDir;
-    std::unique_ptr<TSDIAppForm> Form;
-
-    std::vector<TGameRecord> History() const
-    {
-        return ReadHistoryFile(HistoryFilePath(ResultsDir->path().toStdString())).History.Games;
-    }
-
-    void OpenWindow()
-    {
-        Form = std::make_unique<TSDIAppForm>(ResultsDir->path().toStdString());
-        // A game's timer runs but never fires by itself, and a replay moves only when the test moves it.
-        Form->HoldClock();
-        QVERIFY(Form->FormCreate());
-        ShowActive(Form.get());
-    }
-
-    // After its first fall every kind of figure lies wholly in the glass and may move.
-    void StartHeldGame()
-    {
-        Form->Button1Click();
-        Form->Timer1Timer();
-        Form->Timer1Timer();
-        QVERIFY(Form->Glass->Figure);
-    }
-
     // The player leaves, and everything the watch does about it has been done when this returns: a pause box it
-    // opens has been answered by then.
-    void Leave(TLeaving way)
+    // opens has been answered by then. The window minimised is the game's unless another is given.
+    void Leave(TLeaving way, QWidget* window = nullptr)
     {
+        QWidget* left = window ? window : Form.get();
         if (way == TLeaving::OtherProgram) {
             // What the window system reports when another program's window becomes the active one.
             emit qApp->applicationStateChanged(Qt::ApplicationInactive);
             QVERIFY(Form->AwayWatch->Pending());
             QTRY_VERIFY_WITH_TIMEOUT(!Form->AwayWatch->Pending(), EventWaitMs);
-        } else if (!Form->isMinimized()) {
+        } else if (!left->isMinimized()) {
             // As the window system minimises it: the window hears of it from the platform, some time later. By
             // then a pause may have come and gone and restored the window: either way the two agree again.
-            QWindow* window = Form->windowHandle();
-            window->setWindowStates(Qt::WindowMinimized);
+            QWindow* native = left->windowHandle();
+            native->setWindowStates(Qt::WindowMinimized);
             QTRY_VERIFY_WITH_TIMEOUT(
-                Form->isMinimized() == bool(window->windowStates() & Qt::WindowMinimized), EventWaitMs);
+                left->isMinimized() == bool(native->windowStates() & Qt::WindowMinimized), EventWaitMs);
         }
         QCoreApplication::sendPostedEvents();
     }
@@ -125,15 +98,11 @@ class AwayPauseTest : public QObject {
 private slots:
     void init()
     {
-        ResultsDir = std::make_unique<QTemporaryDir>();
+        NewResultsDir();
         OpenWindow();
     }
 
-    void cleanup()
-    {
-        Form.reset();
-        ResultsDir.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     void leavingPausesTheGameAsThePauseButtonDoes_data()
     {
@@ -215,6 +184,7 @@ private slots:
     {
         QFETCH(bool, replay);
         QFETCH(TLeaving, way);
+        std::unique_ptr<TReplayWindow> replayWindow;
         if (replay) {
             StartHeldGame();
             for (int i = 0; i < 10; ++i)
@@ -226,19 +196,24 @@ private slots:
             TGameRecord record = games[0];
             for (std::size_t i = 0; i < record.Replay->size(); ++i)
                 (*record.Replay)[i].TimeMs = std::uint32_t(i * 20);
-            Form.reset();
             OpenWindow();
-            Form->ShowReplay(record, 1);
+            // The replay stands in front of the game's window, as the history opens it.
+            replayWindow = std::make_unique<TReplayWindow>(record, 1, Clock);
+            QVERIFY(replayWindow->FormCreate());
+            ShowActive(replayWindow.get());
             // The replayed game runs its timer as the player's game did.
-            QVERIFY(Form->GameForm.Timer1.Enabled());
+            QVERIFY(replayWindow->GameForm.Timer1.Enabled());
         }
 
         TUnexpectedModals boxes;
-        Leave(way);
+        Leave(way, replayWindow.get());
         QCOMPARE(boxes.Count(), 0);
-        QCOMPARE(Form->GameForm.Timer1.Enabled(), replay);
-        if (replay)
-            QVERIFY(!Form->Replay()->AtEnd());
+        QVERIFY(!Form->GameForm.Timer1.Enabled());
+        if (replay) {
+            QVERIFY(replayWindow->GameForm.Timer1.Enabled());
+            QVERIFY(!replayWindow->Replay()->Paused());
+            QVERIFY(!replayWindow->Replay()->AtEnd());
+        }
     }
 
     void leavingWhileAnErrorBoxIsOpenAddsNoPause_data()

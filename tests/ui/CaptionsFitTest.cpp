@@ -3,6 +3,7 @@
 #include "ui/Application.h"
 #include "ui/EditName.h"
 #include "ui/HistoryWindow.h"
+#include "ui/ReplayWindow.h"
 #include "ui/SDIMAIN.h"
 #include "ui/TableResults.h"
 #include "translation/Translation.h"
@@ -230,7 +231,7 @@ private slots:
     {
         const std::string language = ChooseLanguage(std::getenv, [](const std::string& code) { return code == "en"; });
         qInfo("Language: %s", language.c_str());
-        const QString start = QCoreApplication::translate("brusvel::TSDIAppForm", "Старт");
+        const QString start = QCoreApplication::translate("brusvel::TGlassWindow", "Старт");
         QCOMPARE(start, language == "en" ? QStringLiteral("Start") : QStringLiteral("Старт"));
     }
 
@@ -245,13 +246,11 @@ private slots:
     // The replay's own captions in the right column, with its longest state: paused at the fastest speed.
     void ReplayWindow()
     {
-        QTemporaryDir resultsDirectory;
-        TSDIAppForm form(resultsDirectory.path().toStdString(), TFormRole::Replay);
-        QVERIFY(form.FormCreate());
         TGameRecord record;
         record.DurationMs = 3'599'000;
         record.Replay = std::vector<TGameEvent>{{0, TGameEventKind::Tick, true}, {3'599'000, TGameEventKind::Tick, true}};
-        form.ShowReplay(record, 100000);
+        TReplayWindow form(record, 100000);
+        QVERIFY(form.FormCreate());
         for (int step = 0; step < 3; ++step)
             form.ReplayKey(Qt::Key_Plus);
         form.ReplayKey(Qt::Key_Space);

@@ -1,20 +1,20 @@
-#include "history/HistoryFile.h"
 #include "history/Replayer.h"
+#include "platform/Random.h"
 #include "results/FileResults.h"
 #include "ui/Application.h"
 #include "ui/EditName.h"
 #include "ui/ImageView.h"
 #include "ui/ReplayPlayer.h"
-#include "ui/SDIMAIN.h"
+#include "ui/ReplayWindow.h"
 #include "ui/TableResults.h"
-#include "Modal.h"
+#include "HeldWindow.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -45,7 +45,7 @@ struct TPicture {
     bool operator==(const TPicture&) const = default;
 };
 
-TPicture PictureOf(TSDIAppForm& form)
+TPicture PictureOf(TGlassWindow& form)
 {
     TPicture picture;
     for (int column = 1; column <= GlassColumns; ++column)
@@ -62,28 +62,13 @@ TPicture PictureOf(TSDIAppForm& form)
 
 } // namespace
 
-class GameHistoryTest : public QObject {
+class GameHistoryTest : public QObject, brusvel::testing::THeldWindow {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> ResultsDir;
-    std::unique_ptr<TSDIAppForm> Form;
-
-    std::filesystem::path HistoryPath() const { return HistoryFilePath(ResultsDir->path().toStdString()); }
-
-    std::vector<TGameRecord> History() const { return ReadHistoryFile(HistoryPath()).History.Games; }
-
-    void OpenWindow()
-    {
-        Form = std::make_unique<TSDIAppForm>(ResultsDir->path().toStdString());
-        // Games go on, but only the test makes them tick, and a replay moves only when the test moves it.
-        Form->HoldClock();
-        QVERIFY(Form->FormCreate());
-        ShowActive(Form.get());
-    }
 
     int Figures = 0;
 
-    void Press(Qt::Key key) { QTest::keyClick(Form->windowHandle(), key); }
+    static void Press(QWidget* window, Qt::Key key) { QTest::keyClick(window->windowHandle(), key); }
+    void Press(Qt::Key key) { Press(Form.get(), key); }
 
     // Once the game is over the keys press buttons again, and Space would start a new game: the game's keys and
     // ticks act only while it runs.
@@ -97,13 +82,6 @@ class GameHistoryTest : public QObject {
     {
         if (Form->GameForm.Timer1.Enabled())
             Form->Timer1Timer();
-    }
-
-    void StartHeldGame()
-    {
-        Form->Button1Click();
-        Form->Timer1Timer();
-        Form->Timer1Timer();
     }
 
     // A few figures shifted, turned, pushed and dropped with the keys, a tick between them.
@@ -124,16 +102,11 @@ class GameHistoryTest : public QObject {
 private slots:
     void init()
     {
-        ResultsDir = std::make_unique<QTemporaryDir>();
-        QVERIFY(ResultsDir->isValid());
+        NewResultsDir();
         OpenWindow();
     }
 
-    void cleanup()
-    {
-        Form.reset();
-        ResultsDir.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     void PlayToTheEnd()
     {
@@ -375,11 +348,14 @@ private slots:
         QCOMPARE(Form->FileResults->ByBalls[1].Name, std::string("\xCC\xE0\xF8\xE0"));
     }
 
-    void theReplayWindowShowsTheGameAsPlayedAndIgnoresThePlayer()
+    void theReplayWindowShowsTheGameAsPlayedWithItsOwnButtonsAndKeys()
     {
         StartHeldGame();
         PlaySomeFigures(5);
         const TPicture played = PictureOf(*Form);
+        const QRect panel = Form->Panel1->geometry();
+        const QRect start = Form->Button1->geometry();
+        const int heightWithoutMenu = Form->height() - Form->menuBar()->height();
         PressCloseBox(Form.get());
         Form.reset();
         std::vector<TGameRecord> games = History();
@@ -389,34 +365,53 @@ private slots:
         for (std::size_t i = 0; i < record.Replay->size(); ++i)
             (*record.Replay)[i].TimeMs = std::uint32_t(i * 20);
 
-        OpenWindow();
-        Form->ShowReplay(record, 1);
-        QCOMPARE(Form->windowTitle(), QStringLiteral("Брусвель — повтор партии 1"));
-        TReplayPlayer* replay = Form->Replay();
+        // The replay draws its figures from its own source: a game beside it goes on with the figures it had.
+        RandSeed(77);
+        const std::int32_t nextDraw = Random(1'000'000);
+        RandSeed(77);
+        TReplayWindow window(record, 1, Clock);
+        QVERIFY(window.FormCreate());
+        ShowActive(&window);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Брусвель — повтор партии 1"));
+        // Without the game's menu, the glass and the buttons stand where they stand in the game's window.
+        QVERIFY(window.menuWidget() == nullptr);
+        QCOMPARE(window.Panel1->geometry(), panel);
+        QCOMPARE(window.Button1->geometry(), start);
+        QCOMPARE(window.height(), heightWithoutMenu);
+        TReplayPlayer* replay = window.Replay();
         QVERIFY(replay != nullptr);
         // The keys come in the middle of the replay, which stands there until the test moves it on.
-        replay->MoveHeldClock(replay->LengthMs() / 2);
+        Clock.Move(replay->LengthMs() / 2);
         const std::size_t middle = replay->Replayer().Played();
         QVERIFY(middle > 0);
         QVERIFY(!replay->AtEnd());
-        // Space pauses a replay and goes on with it; it drops nothing.
+        // The game's keys do nothing; Space pauses the replay and goes on with it, and drops nothing.
         for (Qt::Key key : {Qt::Key_Left, Qt::Key_Space, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space})
-            Press(key);
+            Press(&window, key);
         QVERIFY(!replay->Paused());
-        QTest::mouseClick(Form->Button1, Qt::LeftButton);
-        QTest::mouseClick(Form->ButtonPause, Qt::LeftButton);
-        QVERIFY(!Form->Timer1->isActive());
         QCOMPARE(replay->Replayer().Played(), middle);
-        QVERIFY(!replay->AtEnd());
-        replay->MoveHeldClock(replay->LengthMs());
-        QVERIFY(replay->AtEnd());
-        QVERIFY(!Form->Replay()->Replayer().Diverged());
-        QCOMPARE(Form->Replay()->Replayer().Tally().Figures, record.Figures);
-        QVERIFY(PictureOf(*Form) == played);
 
-        // Closing the replay records and saves nothing.
-        PressCloseBox(Form.get());
-        Form.reset();
+        // Пауза pauses and goes on as Space does; Старт starts again as Home does.
+        QTest::mouseClick(window.ButtonPause, Qt::LeftButton);
+        QVERIFY(replay->Paused());
+        QVERIFY(window.LabelReplay->text().contains(QStringLiteral("пауза")));
+        Clock.Move(replay->LengthMs());
+        QCOMPARE(replay->Replayer().Played(), middle);
+        QTest::mouseClick(window.ButtonPause, Qt::LeftButton);
+        QVERIFY(!replay->Paused());
+        QTest::mouseClick(window.Button1, Qt::LeftButton);
+        QCOMPARE(replay->ShownMs(), std::uint32_t(0));
+        QVERIFY(replay->Replayer().Played() < middle);
+        Clock.Move(replay->LengthMs());
+        QVERIFY(replay->AtEnd());
+        QVERIFY(!replay->Replayer().Diverged());
+        QCOMPARE(replay->Replayer().Tally().Figures, record.Figures);
+        QVERIFY(PictureOf(window) == played);
+        QCOMPARE(Random(1'000'000), nextDraw);
+
+        // Esc closes the replay, which records and saves nothing.
+        Press(&window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), brusvel::testing::EventWaitMs);
         QCOMPARE(History().size(), std::size_t(1));
         QVERIFY(!QFile::exists(ResultsDir->filePath("results.bxr")));
     }

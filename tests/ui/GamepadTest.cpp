@@ -1,4 +1,3 @@
-#include "history/HistoryFile.h"
 #include "history/Replayer.h"
 #include "platform/Random.h"
 #include "ui/Application.h"
@@ -7,15 +6,13 @@
 #include "ui/Gamepad.h"
 #include "ui/GamepadPlay.h"
 #include "ui/ImageView.h"
-#include "ui/SDIMAIN.h"
 #include "ui/TableResults.h"
-#include "Modal.h"
+#include "HeldWindow.h"
 #include "support/VirtualPad.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -59,37 +56,25 @@ enum class TPadEnd { LetGo, OtherButton, Unplugged };
 Q_DECLARE_METATYPE(TPadPress)
 Q_DECLARE_METATYPE(TPadEnd)
 
-class GamepadTest : public QObject {
+class GamepadTest : public QObject, brusvel::testing::THeldWindow {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> ResultsDir;
     // The gamepad's clock stands still but when a test moves it, so no direction repeats unless a test means it to.
     TClock PadClock{TClock::TKind::Held};
     std::unique_ptr<TGamepad> Gamepad;
     std::unique_ptr<TVirtualPad> Pad;
-    std::unique_ptr<TSDIAppForm> Form;
 
-    std::vector<TGameRecord> History() const
+    void OpenPlayedWindow()
     {
-        return ReadHistoryFile(HistoryFilePath(ResultsDir->path().toStdString())).History.Games;
-    }
-
-    void OpenWindow()
-    {
-        Form = std::make_unique<TSDIAppForm>(ResultsDir->path().toStdString());
-        Form->HoldClock();
-        QVERIFY(Form->FormCreate());
+        OpenWindow();
         PlayWithGamepad(*Gamepad, *Form);
-        ShowActive(Form.get());
     }
 
     // The same game every time, its first figure in the glass.
     void StartSeededGame()
     {
         RandSeed(20);
-        Form->Button1Click();
-        Form->Timer1Timer();
-        Form->Timer1Timer();
+        StartHeldGame();
     }
 
     void Press(const TPadPress& press)
@@ -126,13 +111,12 @@ private slots:
 
     void init()
     {
-        ResultsDir = std::make_unique<QTemporaryDir>();
-        QVERIFY(ResultsDir->isValid());
+        NewResultsDir();
         Pad = std::make_unique<TVirtualPad>();
         QVERIFY2(Pad->Plugged(), SDL_GetError());
         Gamepad->Pump();
         QCOMPARE(Gamepad->Controllers(), 1);
-        OpenWindow();
+        OpenPlayedWindow();
     }
 
     void cleanup()
@@ -171,7 +155,7 @@ private slots:
         QVERIFY(byKey != before);
 
         Form.reset();
-        OpenWindow();
+        OpenPlayedWindow();
         StartSeededGame();
         QCOMPARE(ShownIn(*Form), before);
         Press(press);

@@ -12,8 +12,8 @@
 #include "ui/HistoryTableModel.h"
 #include "ui/HistoryWindow.h"
 #include "ui/ReplayPlayer.h"
-#include "ui/SDIMAIN.h"
-#include "Modal.h"
+#include "ui/ReplayWindow.h"
+#include "HeldWindow.h"
 
 #include <QFile>
 #include <QLabel>
@@ -23,7 +23,6 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 
@@ -35,7 +34,6 @@ using namespace brusvel;
 using brusvel::testing::EventWaitMs;
 using brusvel::testing::LiveWindows;
 using brusvel::testing::OnNextModal;
-using brusvel::testing::PressCloseBox;
 using brusvel::testing::PressKey;
 using brusvel::testing::ShowActive;
 
@@ -76,13 +74,10 @@ long long NumberIn(const TFormHistory& window, int row, int column)
 
 } // namespace
 
-class HistoryWindowTest : public QObject {
+class HistoryWindowTest : public QObject, brusvel::testing::THeldWindow {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> ResultsDir;
     std::vector<TGameRecord> Recorded;
-
-    std::filesystem::path Directory() const { return ResultsDir->path().toStdString(); }
 
     // Three games a day apart; the second, named, stands in the results table.
     void WriteHistory()
@@ -108,7 +103,8 @@ class HistoryWindowTest : public QObject {
 
     std::unique_ptr<TFormHistory> Open()
     {
-        auto window = std::make_unique<TFormHistory>(Directory());
+        // The replays it opens move only when the test moves the clock.
+        auto window = std::make_unique<TFormHistory>(Directory(), nullptr, Clock);
         window->show();
         if (!QTest::qWaitFor([&] { return window->Loaded(); }, EventWaitMs))
             return nullptr;
@@ -118,37 +114,33 @@ class HistoryWindowTest : public QObject {
 private slots:
     void init()
     {
-        ResultsDir = std::make_unique<QTemporaryDir>();
-        QVERIFY(ResultsDir->isValid());
+        NewResultsDir();
         Recorded.clear();
     }
 
-    void cleanup() { ResultsDir.reset(); }
+    void cleanup() { CloseWindow(); }
 
     void theMenuOpensItAfterTheResultsWithTheGameStopped()
     {
-        TSDIAppForm form(Directory());
         // The game runs while the test opens its windows, but only the test could make it tick.
-        form.HoldClock();
-        QVERIFY(form.FormCreate());
-        ShowActive(&form);
-        const QList<QAction*> items = form.menuBar()->actions();
-        QCOMPARE(items, (QList<QAction*>{form.N2, form.N3, form.N1}));
-        QCOMPARE(form.N3->text(), QStringLiteral("История"));
+        OpenWindow();
+        const QList<QAction*> items = Form->menuBar()->actions();
+        QCOMPARE(items, (QList<QAction*>{Form->N2, Form->N3, Form->N1}));
+        QCOMPARE(Form->N3->text(), QStringLiteral("История"));
 
-        form.Button1Click();
+        Form->Button1Click();
         bool stoppedWhileOpen = false;
         QString title;
         OnNextModal<TFormHistory>([&](TFormHistory* window) {
-            stoppedWhileOpen = !form.Timer1->isActive() && !form.GameForm.Timer1.Enabled();
+            stoppedWhileOpen = !Form->Timer1->isActive() && !Form->GameForm.Timer1.Enabled();
             title = window->windowTitle();
             QVERIFY(window->minimumSize() != window->maximumSize());
             QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
         });
-        form.N3Click();
+        Form->N3Click();
         QVERIFY(stoppedWhileOpen);
         QCOMPARE(title, QStringLiteral("История партий"));
-        QVERIFY(form.Timer1->isActive());
+        QVERIFY(Form->Timer1->isActive());
     }
 
     void everyGameNewestFirstSortableWithTheConfirmedOneMarked()
@@ -284,11 +276,10 @@ private slots:
         const auto window = Open();
         QVERIFY(window);
         window->SelectGame(0);
-        window->HoldReplayClocks();
         window->ButtonWatchClick();
-        TSDIAppForm* replay = nullptr;
+        TReplayWindow* replay = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* form = qobject_cast<TSDIAppForm*>(widget); form && form->isVisible())
+            if (auto* form = qobject_cast<TReplayWindow*>(widget); form && form->isVisible())
                 replay = form;
         QVERIFY(replay);
         QCOMPARE(replay->windowTitle(), QStringLiteral("Брусвель — повтор партии 1"));
@@ -298,7 +289,7 @@ private slots:
         QVERIFY(replay->LabelReplayKeys->text().contains(QStringLiteral("Пробел")));
 
         // The keys come in the middle of the replay, which stands there until the test moves it on.
-        replay->Replay()->MoveHeldClock(replay->Replay()->LengthMs() / 2);
+        Clock.Move(replay->Replay()->LengthMs() / 2);
         QVERIFY(replay->Replay()->Replayer().Played() > 0);
         QVERIFY(!replay->Replay()->AtEnd());
         PressKey(replay, Qt::Key_Space);
@@ -320,7 +311,7 @@ private slots:
         PressKey(replay, Qt::Key_Space);
         QVERIFY(!replay->Replay()->Paused());
         QVERIFY(!replay->Replay()->AtEnd());
-        replay->Replay()->MoveHeldClock(replay->Replay()->LengthMs());
+        Clock.Move(replay->Replay()->LengthMs());
         QVERIFY(replay->Replay()->AtEnd());
         QVERIFY(!replay->Replay()->Replayer().Diverged());
         QCOMPARE(replay->LabelCountRow->text(), QString::number(Recorded[0].Rows));
@@ -329,8 +320,9 @@ private slots:
         PressKey(replay, Qt::Key_Home);
         QVERIFY(!replay->Replay()->AtEnd());
         QVERIFY(replay->Replay()->ShownMs() < replay->Replay()->LengthMs());
-        PressCloseBox(replay);
-        QTRY_COMPARE_WITH_TIMEOUT(LiveWindows<TSDIAppForm>(), 0, EventWaitMs);
+        // Esc closes it, and the window goes.
+        PressKey(replay, Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(LiveWindows<TReplayWindow>(), 0, EventWaitMs);
         QVERIFY(!QFile::exists(ResultsDir->filePath("history.jsonl.bad")));
         QCOMPARE(ReadHistoryFile(HistoryFilePath(Directory())).History.Games.size(), std::size_t(3));
     }
@@ -346,7 +338,7 @@ private slots:
         OnNextModal<QMessageBox>([&](QMessageBox* box) { said = box->text(); });
         window->ButtonWatchClick();
         QVERIFY2(said.startsWith(QStringLiteral("У партии 1 нет записи ходов")), qPrintable(said));
-        QCOMPARE(LiveWindows<TSDIAppForm>(), 0);
+        QCOMPARE(LiveWindows<TReplayWindow>(), 0);
     }
 
     void theGifIsTheOneTheToolWrites()

@@ -1,10 +1,9 @@
 #include "ui/Application.h"
 #include "ui/EditName.h"
 #include "ui/ImageView.h"
-#include "ui/SDIMAIN.h"
 #include "ui/TableResults.h"
 #include "results/FileResults.h"
-#include "Modal.h"
+#include "HeldWindow.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -15,7 +14,6 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -42,11 +40,8 @@ QColor PixelOf(TImage& image, int x, int y)
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, brusvel::testing::THeldWindow {
     Q_OBJECT
-
-    QTemporaryDir ResultsDir;
-    std::unique_ptr<TSDIAppForm> Form;
 
     void StartGameAndEnter()
     {
@@ -59,16 +54,14 @@ class MainWindowTest : public QObject {
 private slots:
     void init()
     {
-        Form = std::make_unique<TSDIAppForm>(ResultsDir.path().toStdString());
         // A game goes on running, but only the test makes it tick. Every simulated key lets Qt handle what is due,
         // and on a loaded machine the real timer's period may be over by then: a tick between a move and its check
         // would shift the figure.
-        Form->HoldClock();
-        QVERIFY(Form->FormCreate());
-        brusvel::testing::ShowActive(Form.get());
+        NewResultsDir();
+        OpenWindow();
     }
 
-    void cleanup() { Form.reset(); }
+    void cleanup() { CloseWindow(); }
 
     void startsIdleWithEmptyGlassAndSilverPreview()
     {
@@ -258,7 +251,7 @@ private slots:
         // A results file that opens but cannot be read makes the command fail: reading a process's memory from
         // address 0 always gives an input/output error.
         StartGameAndEnter();
-        const QString results = ResultsDir.filePath("results.bxr");
+        const QString results = ResultsDir->filePath("results.bxr");
         QVERIFY(QFile::link("/proc/self/mem", results));
         bool timerOnWhenReported = false;
         bool closedByEnter = false;
@@ -305,7 +298,7 @@ private slots:
         Form->FileResults->Load();
         QCOMPARE(Form->FileResults->ByBalls[1].Balls, 57);
         QCOMPARE(Form->FileResults->ByRows[1].Name, std::string("\xc8\xe3\xf0\xee\xea <b>\xb9" "1</b>"));
-        QVERIFY(QFile::remove(ResultsDir.filePath("results.bxr")));
+        QVERIFY(QFile::remove(ResultsDir->filePath("results.bxr")));
     }
 
     void anEscapedExceptionIsShownAndTheProgramGoesOn()

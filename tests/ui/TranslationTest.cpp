@@ -145,8 +145,8 @@ private slots:
     {
         TTranslation unknown("de");
         unknown.Install();
-        QCOMPARE(unknown.Translate("brusvel::TSDIAppForm", "Старт"), QStringLiteral("Старт"));
-        QCOMPARE(QCoreApplication::translate("brusvel::TSDIAppForm", "Старт"), QStringLiteral("Старт"));
+        QCOMPARE(unknown.Translate("brusvel::TGlassWindow", "Старт"), QStringLiteral("Старт"));
+        QCOMPARE(QCoreApplication::translate("brusvel::TGlassWindow", "Старт"), QStringLiteral("Старт"));
     }
 };
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "history/HistoryFile.h"
+#include "ui/Clock.h"
+#include "ui/SDIMAIN.h"
+#include "Modal.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace brusvel::testing {
+
+// The game's window under a held clock, on a results folder of the test's own. A game runs its timer as for a
+// player, but only the test's calls of Timer1Timer make it tick, so that every key lands where the test means
+// however loaded the machine; the replays opened from the window move only when the test moves Clock. A window test
+// derives from it beside QObject.
+class THeldWindow {
+protected:
+    // Goes after the windows that go by it.
+    TClock Clock{TClock::TKind::Held};
+    std::unique_ptr<QTemporaryDir> ResultsDir;
+    std::unique_ptr<TSDIAppForm> Form;
+
+    std::filesystem::path Directory() const { return ResultsDir->path().toStdString(); }
+    std::filesystem::path HistoryPath() const { return HistoryFilePath(Directory()); }
+    std::vector<TGameRecord> History() const { return ReadHistoryFile(HistoryPath()).History.Games; }
+
+    // A new, empty results folder.
+    void NewResultsDir()
+    {
+        ResultsDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(ResultsDir->isValid());
+    }
+
+    // A new window on the results folder, shown and active; the one before closes first.
+    void OpenWindow()
+    {
+        Form.reset();
+        Form = std::make_unique<TSDIAppForm>(Directory(), Clock);
+        QVERIFY(Form->FormCreate());
+        ShowActive(Form.get());
+    }
+
+    // After its first fall every kind of figure lies wholly in the glass and may move.
+    void StartHeldGame()
+    {
+        Form->Button1Click();
+        Form->Timer1Timer();
+        Form->Timer1Timer();
+        QVERIFY(Form->Glass->Figure);
+    }
+
+    // Closes the window and the results folder, in that order: the window keeps its game there as it closes.
+    void CloseWindow()
+    {
+        Form.reset();
+        ResultsDir.reset();
+    }
+};
+
+} // namespace brusvel::testing
