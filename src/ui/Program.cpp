@@ -36,26 +36,11 @@ std::optional<std::size_t> GameNumber(const QString& text)
     return std::size_t(text.toULongLong());
 }
 
-// The game's main window with its message loop.
-int RunGameWindow(const std::filesystem::path& resultsDirectory)
+// A window of the game with the controllers and the message loop. When the window cannot be made, its message box
+// has told the player; the status tells a launcher or a script that it did not open.
+template <typename TWindow>
+int RunWindow(TWindow& window)
 {
-    QCoreApplication::setApplicationName(TCommandLine::tr("Брусвель"));
-    TSDIAppForm form(resultsDirectory);
-    // The message box has told the player; the status tells a launcher or a script that the game did not run.
-    if (!form.FormCreate())
-        return 1;
-    TGamepad gamepad;
-    PlayWithGamepad(gamepad, form);
-    form.show();
-    gamepad.StartAfterFirstPaint(&form);
-    return QApplication::exec();
-}
-
-// The replay of one recorded game in its window, with its message loop.
-int RunReplayWindow(TReplayFound replay)
-{
-    QCoreApplication::setApplicationName(TCommandLine::tr("Брусвель"));
-    TReplayWindow window(std::move(replay.Record), replay.Number);
     if (!window.FormCreate())
         return 1;
     TGamepad gamepad;
@@ -63,6 +48,21 @@ int RunReplayWindow(TReplayFound replay)
     window.show();
     gamepad.StartAfterFirstPaint(&window);
     return QApplication::exec();
+}
+
+int RunGameWindow(const std::filesystem::path& resultsDirectory)
+{
+    QCoreApplication::setApplicationName(TCommandLine::tr("Брусвель"));
+    TSDIAppForm form(resultsDirectory);
+    return RunWindow(form);
+}
+
+// The replay of one recorded game in its own window.
+int RunReplayWindow(TReplayFound replay)
+{
+    QCoreApplication::setApplicationName(TCommandLine::tr("Брусвель"));
+    TReplayWindow window(std::move(replay.Record), replay.Number);
+    return RunWindow(window);
 }
 
 } // namespace
