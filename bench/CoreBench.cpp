@@ -48,8 +48,14 @@ void GameSteps(benchmark::State& state, bool painted)
     SetStepsPerSecond(state, "steps");
 }
 
-void HeadlessStep(benchmark::State& state) { GameSteps(state, false); }
-void PaintedStep(benchmark::State& state) { GameSteps(state, true); }
+void HeadlessStep(benchmark::State& state)
+{
+    GameSteps(state, false);
+}
+void PaintedStep(benchmark::State& state)
+{
+    GameSteps(state, true);
+}
 BENCHMARK(HeadlessStep);
 BENCHMARK(PaintedStep);
 

@@ -19,8 +19,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!FSeen && event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->isWindow()) {
+        if (!FSeen && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
             FSeen = true;
             // Children paint in the same pass; the zero timer fires once the whole window is on screen.
             QTimer::singleShot(0, [] {

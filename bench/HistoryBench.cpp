@@ -60,8 +60,14 @@ void PlayEvents(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
-void EventPlayed(benchmark::State& state) { PlayEvents<false>(state); }
-void EventRecorded(benchmark::State& state) { PlayEvents<true>(state); }
+void EventPlayed(benchmark::State& state)
+{
+    PlayEvents<false>(state);
+}
+void EventRecorded(benchmark::State& state)
+{
+    PlayEvents<true>(state);
+}
 BENCHMARK(EventPlayed);
 BENCHMARK(EventRecorded);
 
@@ -87,8 +93,14 @@ void RunCommand(benchmark::State& state, const char* option)
     state.counters["line B (with replay)"] = double(history.LineBytes);
 }
 
-void HistoryCommand(benchmark::State& state) { RunCommand(state, "--history"); }
-void StatsCommand(benchmark::State& state) { RunCommand(state, "--stats"); }
+void HistoryCommand(benchmark::State& state)
+{
+    RunCommand(state, "--history");
+}
+void StatsCommand(benchmark::State& state)
+{
+    RunCommand(state, "--stats");
+}
 BENCHMARK(HistoryCommand)->Unit(benchmark::kMillisecond);
 BENCHMARK(StatsCommand)->Unit(benchmark::kMillisecond);
 

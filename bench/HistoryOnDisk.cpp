@@ -43,8 +43,14 @@ THistoryOnDisk::THistoryOnDisk()
     FileBytes = std::size_t(file.tellp());
 }
 
-THistoryOnDisk::~THistoryOnDisk() { std::filesystem::remove_all(FFolder); }
+THistoryOnDisk::~THistoryOnDisk()
+{
+    std::filesystem::remove_all(FFolder);
+}
 
-std::filesystem::path THistoryOnDisk::HistoryFile() const { return HistoryFilePath(FFolder); }
+std::filesystem::path THistoryOnDisk::HistoryFile() const
+{
+    return HistoryFilePath(FFolder);
+}
 
 } // namespace brusvel

@@ -42,7 +42,10 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
+const char* Verdict(bool met)
+{
+    return met ? "met" : "MISSED";
+}
 
 // A figure of /proc/self/status in KiB, such as VmRSS or VmHWM.
 long StatusKiB(const std::string& key)
@@ -67,8 +70,7 @@ void Pause(int ms)
 // have been painted with it.
 class TOpening : public QObject {
 public:
-    explicit TOpening(const std::filesystem::path& folder)
-        : FWindow(std::make_unique<TFormHistory>(folder))
+    explicit TOpening(const std::filesystem::path& folder) : FWindow(std::make_unique<TFormHistory>(folder))
     {
         FWindow->Chart->installEventFilter(this);
         FWindow->Table->viewport()->installEventFilter(this);
@@ -270,8 +272,8 @@ int main(int argc, char** argv)
     std::printf("  window to chart and table    %8.1f ms   (the first opening in the process: %.1f ms)\n", windowMs,
         firstOpening);
     std::printf("  shown in %.1f ms (target: at most 1000 ms): %s\n", windowMs, Verdict(windowMs <= 1000));
-    std::printf("  window / --stats: %.2f (target: at most 2): %s\n", windowMs / statsMs,
-        Verdict(windowMs <= 2 * statsMs));
+    std::printf(
+        "  window / --stats: %.2f (target: at most 2): %s\n", windowMs / statsMs, Verdict(windowMs <= 2 * statsMs));
     std::printf("  peak memory growth of opening it, fresh process, median of %d: %.1f MiB = %.2f x the file "
                 "(target: at most 3): %s\n",
         MemoryRuns, Median(growth) / 1048576, growthRatio, Verdict(growthRatio <= 3));

@@ -95,8 +95,8 @@ int main(int argc, char** argv)
     }
     QTimer timer(&window);
     timer.setInterval(800);
-    window.resize(layout::ClientWidth, window.menuBar()->sizeHint().height() + layout::StatusBarHeight +
-        2 * layout::Panel1.Top + panel->height());
+    window.resize(layout::ClientWidth,
+        window.menuBar()->sizeHint().height() + layout::StatusBarHeight + 2 * layout::Panel1.Top + panel->height());
     window.show();
     return QApplication::exec();
 }

@@ -74,7 +74,10 @@ double Median(std::vector<double> values)
 constexpr double TimeTarget = 1.05;
 constexpr double MemoryTarget = 1.10;
 
-const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
+const char* Verdict(bool met)
+{
+    return met ? "met" : "MISSED";
+}
 
 } // namespace
 
@@ -99,8 +102,8 @@ int main(int argc, char** argv)
     const char* names[] = {"game", "plain Qt window"};
     std::printf("Start-up to the first painted window, median of %d runs each, alternating:\n", runs);
     for (int which = 0; which < 2; ++which)
-        std::printf("  %-16s %8.1f ms   peak memory %7.1f MiB\n", names[which], Median(time[which]),
-            Median(memory[which]));
+        std::printf(
+            "  %-16s %8.1f ms   peak memory %7.1f MiB\n", names[which], Median(time[which]), Median(memory[which]));
     const double timeRatio = Median(time[0]) / Median(time[1]);
     const double memoryRatio = Median(memory[0]) / Median(memory[1]);
     std::printf("  game / plain: time %.3f (target: at most %.2f): %s\n", timeRatio, TimeTarget,

@@ -1,8 +1,8 @@
 #include "results/ResultsLocation.h"
+#include "translation/Translation.h"
 #include "ui/Application.h"
 #include "ui/Program.h"
 #include "ui/StartupMessages.h"
-#include "translation/Translation.h"
 
 int main(int argc, char** argv)
 {

@@ -41,6 +41,8 @@ void TFigure::SetState(const TState& state)
     TurnCells = state.TurnCells;
 }
 
+// A table of the seven kinds reads best one kind a line.
+// clang-format off
 TFigureA::TFigureA() : TFigure({{{-1, 0}, {1, 0}, {2, 0}}}, {{{-1, 1}, {0, 1}, {1, -1}, {2, -1}}}) {}
 TFigureB::TFigureB() : TFigure({{{-1, 0}, {0, 1}, {1, 0}}}, {{{-1, 1}, {1, 1}, {1, -1}, {0, 0}}}) {}
 TFigureC::TFigureC() : TFigure({{{-1, 0}, {1, 0}, {1, -1}}}, {{{0, -1}, {-1, 1}, {0, 0}, {0, 0}}}) {}
@@ -48,6 +50,7 @@ TFigureD::TFigureD() : TFigure({{{-1, 0}, {-1, -1}, {1, 0}}}, {{{0, -1}, {0, 1},
 TFigureE::TFigureE() : TFigure({{{-1, 0}, {-1, 1}, {0, 1}}}, {{{1, 1}, {1, 0}, {0, 0}, {0, 0}}}) {}
 TFigureF::TFigureF() : TFigure({{{-1, 1}, {0, 1}, {1, 0}}}, {{{1, -1}, {0, 1}, {1, 0}, {0, 0}}}) {}
 TFigureG::TFigureG() : TFigure({{{-1, 0}, {0, 1}, {1, 1}}}, {{{1, 0}, {-1, 1}, {0, 0}, {0, 0}}}) {}
+// clang-format on
 
 bool IsFigureE(const TFigure& figure)
 {

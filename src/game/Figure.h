@@ -53,6 +53,8 @@ protected:
     TFigure& operator=(const TFigure&) = default;
 };
 
+// A table of the seven kinds reads best one kind a line.
+// clang-format off
 class TFigureA final : public TFigure { public: TFigureA(); };
 class TFigureB final : public TFigure { public: TFigureB(); };
 class TFigureC final : public TFigure { public: TFigureC(); };
@@ -60,6 +62,7 @@ class TFigureD final : public TFigure { public: TFigureD(); };
 class TFigureE final : public TFigure { public: TFigureE(); };
 class TFigureF final : public TFigure { public: TFigureF(); };
 class TFigureG final : public TFigure { public: TFigureG(); };
+// clang-format on
 
 // The 2 x 2 square enters one column further right than the other kinds.
 bool IsFigureE(const TFigure& figure);

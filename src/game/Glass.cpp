@@ -55,8 +55,8 @@ bool TGlass::MoveFigure(std::int32_t dx, std::int32_t dy)
 
     // Every bound is checked before the grid is read at all.
     const auto cells = figure.Cells();
-    const bool fits = std::all_of(cells.begin(), cells.end(), InsideGlass)
-        && std::none_of(cells.begin(), cells.end(), [this](TPoint cell) { return Grid(cell) == 1; });
+    const bool fits = std::all_of(cells.begin(), cells.end(), InsideGlass) &&
+        std::none_of(cells.begin(), cells.end(), [this](TPoint cell) { return Grid(cell) == 1; });
     if (!fits) {
         figure.SetState(saved);
         return false;

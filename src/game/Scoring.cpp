@@ -28,7 +28,7 @@ std::int32_t TruncatedProduct(std::int32_t factor, double speedFactor)
     constexpr std::uint64_t largest = std::numeric_limits<std::int32_t>::max();
     if (exponent >= 0)
         return exponent >= 64 || product > (largest >> exponent) ? std::int32_t(largest)
-                                                                  : std::int32_t(product << exponent);
+                                                                 : std::int32_t(product << exponent);
     const std::uint64_t truncated = -exponent >= 64 ? 0 : product >> -exponent;
     return truncated > largest ? std::int32_t(largest) : std::int32_t(truncated);
 }

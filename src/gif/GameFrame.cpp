@@ -43,8 +43,8 @@ void TGameFrame::Compose(TImage& imageGlass, TImage& imageNext, std::int32_t row
     const std::int32_t rowsTop = GlassTop() + layout::LabelCountRow.Top - layout::GlassTop;
     const std::int32_t pointsTop = GlassTop() + layout::LabelBalls.Top - layout::GlassTop;
     DrawNumber(FPixels, Width(), centre - NumberWidth(rows, DigitScale) / 2, rowsTop, rows, DigitScale, DigitColour);
-    DrawNumber(FPixels, Width(), centre - NumberWidth(points, DigitScale) / 2, pointsTop, points, DigitScale,
-        DigitColour);
+    DrawNumber(
+        FPixels, Width(), centre - NumberWidth(points, DigitScale) / 2, pointsTop, points, DigitScale, DigitColour);
 }
 
 } // namespace brusvel

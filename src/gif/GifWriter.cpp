@@ -23,8 +23,8 @@ int PaletteSize(std::size_t colours)
 
 } // namespace
 
-TGifWriter::TGifWriter(const std::filesystem::path& path, std::int32_t width, std::int32_t height,
-                       std::vector<TColor> palette)
+TGifWriter::TGifWriter(
+    const std::filesystem::path& path, std::int32_t width, std::int32_t height, std::vector<TColor> palette)
     : FWidth(width)
     , FHeight(height)
     , FPalette(std::move(palette))
@@ -36,8 +36,8 @@ TGifWriter::TGifWriter(const std::filesystem::path& path, std::int32_t width, st
     try {
         FFile = std::make_unique<TFileReplacement>(path);
     } catch (const EFileAccessError& error) {
-        FError = TPhrase(BRUSVEL_PHRASE("GifWriter", "не удалось открыть %1: %2"),
-                         {TPhrase::AsIs(path.string()), error.Reason});
+        FError = TPhrase(
+            BRUSVEL_PHRASE("GifWriter", "не удалось открыть %1: %2"), {TPhrase::AsIs(path.string()), error.Reason});
         return;
     }
     // The library closes the handle it writes to, and the replacement needs its own open to the end.
@@ -67,9 +67,9 @@ TGifWriter::TGifWriter(const std::filesystem::path& path, std::int32_t width, st
 
     // The application extension that makes viewers loop the animation, 0 meaning for ever.
     const GifByteType loop[] = {1, 0, 0};
-    if (EGifPutExtensionLeader(FGif, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR
-        || EGifPutExtensionBlock(FGif, 11, "NETSCAPE2.0") == GIF_ERROR
-        || EGifPutExtensionBlock(FGif, 3, loop) == GIF_ERROR || EGifPutExtensionTrailer(FGif) == GIF_ERROR)
+    if (EGifPutExtensionLeader(FGif, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
+        EGifPutExtensionBlock(FGif, 11, "NETSCAPE2.0") == GIF_ERROR ||
+        EGifPutExtensionBlock(FGif, 3, loop) == GIF_ERROR || EGifPutExtensionTrailer(FGif) == GIF_ERROR)
         Fail(TPhrase(BRUSVEL_PHRASE("GifWriter", "не удалось записать повтор GIF")), FGif->Error);
 }
 
@@ -144,8 +144,8 @@ void TGifWriter::Emit()
     control.TransparentColor = NO_TRANSPARENT_COLOR;
     GifByteType extension[4];
     EGifGCBToExtension(&control, extension);
-    if (EGifPutExtension(FGif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_ERROR
-        || EGifPutImageDesc(FGif, left, top, right - left, bottom - top, false, nullptr) == GIF_ERROR) {
+    if (EGifPutExtension(FGif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_ERROR ||
+        EGifPutImageDesc(FGif, left, top, right - left, bottom - top, false, nullptr) == GIF_ERROR) {
         Fail(TPhrase(BRUSVEL_PHRASE("GifWriter", "не удалось записать кадр GIF")), FGif->Error);
         return;
     }

@@ -24,8 +24,7 @@ class TFileReplacement;
 class TGifWriter {
 public:
     // Every pixel of every frame must have one of `palette`'s colours (at most 256).
-    TGifWriter(const std::filesystem::path& path, std::int32_t width, std::int32_t height,
-               std::vector<TColor> palette);
+    TGifWriter(const std::filesystem::path& path, std::int32_t width, std::int32_t height, std::vector<TColor> palette);
     TGifWriter(const TGifWriter&) = delete;
     TGifWriter& operator=(const TGifWriter&) = delete;
     ~TGifWriter();

@@ -21,11 +21,7 @@ constexpr std::size_t ProgressSteps = 1000;
 // Tells the progress when the events played reach the next thousandth, and always at the end.
 class TProgressReport {
 public:
-    TProgressReport(const TReplayProgress& progress, std::size_t events)
-        : FProgress(progress)
-        , FEvents(events)
-    {
-    }
+    TProgressReport(const TReplayProgress& progress, std::size_t events) : FProgress(progress), FEvents(events) {}
 
     // False when the recording is to stop.
     bool GoOn(std::size_t played, bool last)
@@ -49,7 +45,7 @@ private:
 } // namespace
 
 TReplayRecording RecordReplayGif(const std::filesystem::path& path, const TGameRecord& record, bool withoutPauses,
-                                 std::int64_t maxFrames, const TReplayProgress& progress)
+    std::int64_t maxFrames, const TReplayProgress& progress)
 {
     TReplayRecording recording;
     if (!record.Replay) {

@@ -38,6 +38,6 @@ struct TReplayRecording {
 // `progress`, when set, hears of every thousandth of the events played and once more at the end, before the file
 // is put in place. Safe on a thread of its own beside a running game: it touches no state of the game's thread.
 TReplayRecording RecordReplayGif(const std::filesystem::path& path, const TGameRecord& record, bool withoutPauses,
-                                 std::int64_t maxFrames, const TReplayProgress& progress = {});
+    std::int64_t maxFrames, const TReplayProgress& progress = {});
 
 } // namespace brusvel

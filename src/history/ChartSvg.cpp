@@ -43,36 +43,30 @@ std::string OpacityAttribute(const char* name, double opacity)
 const char* AnchorText(TChartAnchor anchor)
 {
     switch (anchor) {
-    case TChartAnchor::Middle:
-        return "middle";
-    case TChartAnchor::End:
-        return "end";
-    case TChartAnchor::Start:
-        break;
+    case TChartAnchor::Middle: return "middle";
+    case TChartAnchor::End: return "end";
+    case TChartAnchor::Start: break;
     }
     return "start";
 }
 
 class TSvgWriter {
 public:
-    explicit TSvgWriter(std::string& out)
-        : FOut(out)
-    {
-    }
+    explicit TSvgWriter(std::string& out) : FOut(out) {}
 
     void operator()(const TChartLine& line)
     {
         FOut += "<line" + ClassAttribute(line.Class) + " x1=\"" + Number(line.From.X) + "\" y1=\"" +
-                Number(line.From.Y) + "\" x2=\"" + Number(line.To.X) + "\" y2=\"" + Number(line.To.Y) +
-                "\" stroke=\"" + Colour(line.Colour) + "\" stroke-width=\"" + Number(line.Width) + "\"" +
-                OpacityAttribute("stroke-opacity", line.Opacity) + "/>\n";
+            Number(line.From.Y) + "\" x2=\"" + Number(line.To.X) + "\" y2=\"" + Number(line.To.Y) + "\" stroke=\"" +
+            Colour(line.Colour) + "\" stroke-width=\"" + Number(line.Width) + "\"" +
+            OpacityAttribute("stroke-opacity", line.Opacity) + "/>\n";
     }
 
     void operator()(const TChartText& text)
     {
         FOut += "<text" + ClassAttribute(text.Class) + " x=\"" + Number(text.At.X) + "\" y=\"" + Number(text.At.Y) +
-                "\" text-anchor=\"" + AnchorText(text.Anchor) + "\" font-size=\"" + std::to_string(text.Size) +
-                "\" font-weight=\"" + (text.Bold ? "bold" : "normal") + "\"";
+            "\" text-anchor=\"" + AnchorText(text.Anchor) + "\" font-size=\"" + std::to_string(text.Size) +
+            "\" font-weight=\"" + (text.Bold ? "bold" : "normal") + "\"";
         if (text.Colour != TChartColour{})
             FOut += " fill=\"" + Colour(text.Colour) + "\"";
         FOut += OpacityAttribute("fill-opacity", text.Opacity) + ">" + XmlText(text.Text) + "</text>\n";
@@ -86,14 +80,14 @@ public:
         const std::string radius = Number(dots.Radius);
         for (const TChartPoint& centre : dots.Centres)
             FOut += "<circle" + classAttribute + " cx=\"" + Number(centre.X) + "\" cy=\"" + Number(centre.Y) +
-                    "\" r=\"" + radius + "\"/>\n";
+                "\" r=\"" + radius + "\"/>\n";
         FOut += "</g>\n";
     }
 
     void operator()(const TChartBars& bars)
     {
         FOut += "<path" + ClassAttribute(bars.Class) + " fill=\"" + Colour(bars.Colour) + "\"" +
-                OpacityAttribute("fill-opacity", bars.Opacity) + " d=\"";
+            OpacityAttribute("fill-opacity", bars.Opacity) + " d=\"";
         const std::string width = Number(bars.Width);
         for (const TChartBar& bar : bars.Bars) {
             FOut += 'M';
@@ -108,8 +102,8 @@ public:
     void operator()(const TChartPolyline& line)
     {
         FOut += "<polyline" + ClassAttribute(line.Class) + " fill=\"none\" stroke=\"" + Colour(line.Colour) +
-                "\" stroke-width=\"" + Number(line.Width) + "\"" + OpacityAttribute("stroke-opacity", line.Opacity) +
-                " points=\"";
+            "\" stroke-width=\"" + Number(line.Width) + "\"" + OpacityAttribute("stroke-opacity", line.Opacity) +
+            " points=\"";
         for (std::size_t i = 0; i < line.Points.size(); ++i) {
             if (i > 0)
                 FOut += ' ';
@@ -130,11 +124,11 @@ std::string ChartSvg(const TChartPicture& picture)
 {
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-                      Number(picture.Width) + "\" height=\"" + Number(picture.Height) + "\" viewBox=\"0 0 " +
-                      Number(picture.Width) + " " + Number(picture.Height) +
-                      "\" font-family=\"DejaVu Sans, Liberation Sans, Arial, sans-serif\">\n"
-                      "<rect width=\"100%\" height=\"100%\" fill=\"" +
-                      Colour(picture.Background) + "\"/>\n";
+        Number(picture.Width) + "\" height=\"" + Number(picture.Height) + "\" viewBox=\"0 0 " + Number(picture.Width) +
+        " " + Number(picture.Height) +
+        "\" font-family=\"DejaVu Sans, Liberation Sans, Arial, sans-serif\">\n"
+        "<rect width=\"100%\" height=\"100%\" fill=\"" +
+        Colour(picture.Background) + "\"/>\n";
     TSvgWriter writer(svg);
     for (const TChartItem& item : picture.Items)
         std::visit(writer, item);

@@ -8,10 +8,7 @@
 
 namespace brusvel {
 
-TChartTexts::TChartTexts()
-    : TChartTexts([](const TPhrase& phrase) { return phrase.Russian(); })
-{
-}
+TChartTexts::TChartTexts() : TChartTexts([](const TPhrase& phrase) { return phrase.Russian(); }) {}
 
 TChartTexts::TChartTexts(const TSay& say, TChartClock clock)
 {
@@ -26,14 +23,14 @@ TChartTexts::TChartTexts(const TSay& say, TChartClock clock)
     RowsHeading = say(HistoryColumnHeading(THistoryColumn::Rows));
     PointsLegend = say(TPhrase(BRUSVEL_PHRASE("ChartTexts", "баллы партии")));
     RowsLegend = say(TPhrase(BRUSVEL_PHRASE("ChartTexts", "ряды партии")));
-    AverageLegend = say(TPhrase(BRUSVEL_PHRASE("ChartTexts", "среднее за %1 партий"),
-                                {TPhrase::AsIs(std::to_string(ChartAverageGames))}));
+    AverageLegend = say(TPhrase(
+        BRUSVEL_PHRASE("ChartTexts", "среднее за %1 партий"), {TPhrase::AsIs(std::to_string(ChartAverageGames))}));
     TimeAxis = say(inClock(TPhrase(BRUSVEL_PHRASE("ChartTexts", "Начало партии"))));
     Span = [say, inClock](std::size_t games, const std::string& first, const std::string& last) {
         if (games == 1)
             return say(inClock(TPhrase(BRUSVEL_PHRASE("ChartTexts", "Одна партия, %1"), {TPhrase::AsIs(first)})));
         return say(inClock(TPhrase(BRUSVEL_PHRASE("ChartTexts", "Партий: %1, с %2 по %3"),
-                                   {NumberPhrase(std::int64_t(games)), TPhrase::AsIs(first), TPhrase::AsIs(last)})));
+            {NumberPhrase(std::int64_t(games)), TPhrase::AsIs(first), TPhrase::AsIs(last)})));
     };
     Number = [say](std::int64_t value) { return say(NumberPhrase(value)); };
     DateTime = [say](std::int64_t shownMs) { return say(DateTimePhrase(shownMs)); };

@@ -11,12 +11,10 @@ bool IsMove(TGameEventKind kind)
     case TGameEventKind::Right:
     case TGameEventKind::Turn:
     case TGameEventKind::Down:
-    case TGameEventKind::Drop:
-        return true;
+    case TGameEventKind::Drop: return true;
     case TGameEventKind::Tick:
     case TGameEventKind::PauseBegin:
-    case TGameEventKind::PauseEnd:
-        break;
+    case TGameEventKind::PauseEnd: break;
     }
     return false;
 }
@@ -30,14 +28,10 @@ bool PlayEvent(TGlass& glass, TGameEventKind kind, TGameTally& tally)
         if (PlayGameStep(glass).FigureCameToRest)
             ++tally.Figures;
         return true;
-    case TGameEventKind::Left:
-        return glass.MoveFigure(-1, 0);
-    case TGameEventKind::Right:
-        return glass.MoveFigure(1, 0);
-    case TGameEventKind::Turn:
-        return glass.MoveFigure(0, 0);
-    case TGameEventKind::Down:
-        return glass.MoveFigure(0, -1);
+    case TGameEventKind::Left: return glass.MoveFigure(-1, 0);
+    case TGameEventKind::Right: return glass.MoveFigure(1, 0);
+    case TGameEventKind::Turn: return glass.MoveFigure(0, 0);
+    case TGameEventKind::Down: return glass.MoveFigure(0, -1);
     case TGameEventKind::Drop: {
         bool moved = false;
         while (glass.MoveFigure(0, -1))
@@ -45,8 +39,7 @@ bool PlayEvent(TGlass& glass, TGameEventKind kind, TGameTally& tally)
         return moved;
     }
     case TGameEventKind::PauseBegin:
-    case TGameEventKind::PauseEnd:
-        break;
+    case TGameEventKind::PauseEnd: break;
     }
     return true;
 }

@@ -49,7 +49,7 @@ std::string MinutesSecondsText(std::uint64_t ms)
     const std::uint64_t seconds = ms / 1000;
     char text[32];
     std::snprintf(text, sizeof text, "%llu:%02llu", static_cast<unsigned long long>(seconds / 60),
-                  static_cast<unsigned long long>(seconds % 60));
+        static_cast<unsigned long long>(seconds % 60));
     return text;
 }
 

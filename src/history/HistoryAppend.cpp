@@ -23,7 +23,7 @@ bool IsOtherThanRegular(const std::filesystem::path& path)
 [[noreturn]] void AppendFailed(const std::filesystem::path& path, TPhrase reason)
 {
     throw EPhraseError({BRUSVEL_PHRASE("HistoryFile", "Не удалось добавить партию в историю в файле %1: %2"),
-                        {TPhrase::AsIs(path.string()), std::move(reason)}});
+        {TPhrase::AsIs(path.string()), std::move(reason)}});
 }
 
 TDescriptor OpenToAppend(const std::filesystem::path& path, struct stat& status, TAppendFailed failed)
@@ -43,7 +43,7 @@ TDescriptor OpenToAppend(const std::filesystem::path& path, struct stat& status,
 }
 
 std::size_t WriteAtEnd(const std::filesystem::path& path, TDescriptor& file, const struct stat& status,
-                       const std::string& line, TAppendFailed failed)
+    const std::string& line, TAppendFailed failed)
 {
     // A write cut short left a line without its end; ending it keeps that line one bad line of its own instead
     // of joining it to this one.

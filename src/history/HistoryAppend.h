@@ -23,6 +23,6 @@ TDescriptor OpenToAppend(const std::filesystem::path& path, struct stat& status,
 
 // Writes line at the end of the open file, flushed to the disk, and closes it; returns the bytes written.
 std::size_t WriteAtEnd(const std::filesystem::path& path, TDescriptor& file, const struct stat& status,
-                       const std::string& line, TAppendFailed failed);
+    const std::string& line, TAppendFailed failed);
 
 } // namespace brusvel

@@ -2,8 +2,8 @@
 
 namespace brusvel {
 
-std::string BoundedHistory(std::vector<TGameRecord> games, const TStandsInTables& standing,
-                           const THistoryLimits& limits)
+std::string BoundedHistory(
+    std::vector<TGameRecord> games, const TStandsInTables& standing, const THistoryLimits& limits)
 {
     const std::size_t firstKept = games.size() > limits.ReplaysKept ? games.size() - limits.ReplaysKept : 0;
     for (std::size_t i = 0; i < firstKept; ++i)

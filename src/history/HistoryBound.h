@@ -15,7 +15,7 @@ using TStandsInTables = std::function<bool(const TGameRecord&)>;
 // The file's new bytes under the bound: every summary, the replays of the last limits.ReplaysKept games and of
 // those standing in the tables; then, while the file would still pass limits.MaxFileSize, the oldest replays left
 // go, and last of all the oldest games.
-std::string BoundedHistory(std::vector<TGameRecord> games, const TStandsInTables& standing,
-                           const THistoryLimits& limits);
+std::string BoundedHistory(
+    std::vector<TGameRecord> games, const TStandsInTables& standing, const THistoryLimits& limits);
 
 } // namespace brusvel

@@ -22,8 +22,8 @@ struct TPanel {
     std::string TChartTexts::*Legend;
 };
 
-constexpr TPanel PointsPanel{104, 364, "points", {0x2b, 0x6c, 0xb0}, &TChartTexts::PointsHeading,
-                             &TChartTexts::PointsLegend};
+constexpr TPanel PointsPanel{
+    104, 364, "points", {0x2b, 0x6c, 0xb0}, &TChartTexts::PointsHeading, &TChartTexts::PointsLegend};
 constexpr TPanel RowsPanel{424, 600, "rows", {0x2f, 0x85, 0x5a}, &TChartTexts::RowsHeading, &TChartTexts::RowsLegend};
 
 // Moments this far from 1970 are drawn at that distance: some 36 million years either way, far enough for any
@@ -53,9 +53,7 @@ struct TPlaces {
 
 class TChartBuilder {
 public:
-    TChartBuilder(const std::vector<TGameRecord>& games, const TChartTexts& texts)
-        : FGames(games)
-        , FTexts(texts)
+    TChartBuilder(const std::vector<TGameRecord>& games, const TChartTexts& texts) : FGames(games), FTexts(texts)
     {
         FPicture.Width = ChartWidth;
         FPicture.Height = ChartHeight;
@@ -84,7 +82,7 @@ public:
         const std::int64_t first = *firstAt;
         const std::int64_t last = *lastAt;
         Text(ChartWidth / 2, 48, FTexts.Span(FGames.size(), FTexts.DateTime(first), FTexts.DateTime(last)),
-             TChartAnchor::Middle);
+            TChartAnchor::Middle);
         Legend(70);
 
         // A margin of a twentieth on each side keeps the first and the last game off the axes; games within an
@@ -110,7 +108,7 @@ public:
         for (const std::int64_t time : timeTicks.Times) {
             Line(x(double(time)), RowsPanel.Bottom, x(double(time)), RowsPanel.Bottom + 5, AxisColour);
             Text(x(double(time)), RowsPanel.Bottom + 20,
-                 timeTicks.WithTimeOfDay ? FTexts.DayTime(time) : FTexts.Date(time), TChartAnchor::Middle, 11);
+                timeTicks.WithTimeOfDay ? FTexts.DayTime(time) : FTexts.Date(time), TChartAnchor::Middle, 11);
         }
         Text((ChartPlotLeft + ChartPlotRight) / 2, RowsPanel.Bottom + 44, FTexts.TimeAxis, TChartAnchor::Middle);
         return std::move(FPicture);
@@ -127,7 +125,7 @@ private:
     }
 
     void Text(double x, double y, std::string text, TChartAnchor anchor = TChartAnchor::Start, int size = 12,
-              bool bold = false)
+        bool bold = false)
     {
         FPicture.Items.push_back(TChartText{{x, y}, std::move(text), anchor, size, bold, {}, 1, {}});
     }
@@ -145,7 +143,7 @@ private:
     }
 
     void Panel(const TPanel& panel, const std::vector<double>& values, const TPlaces& places, const TScale& x,
-               const TTimeTicks& timeTicks)
+        const TTimeTicks& timeTicks)
     {
         const auto [least, most] = std::minmax_element(values.begin(), values.end());
         const std::vector<std::int64_t> ticks = ValueTicks(std::int64_t(std::max(*most, 0.0)), 5);
@@ -166,8 +164,11 @@ private:
         if (values.size() <= places.Columns) {
             // Thousands of games would hide each other behind opaque dots.
             const std::size_t games = values.size();
-            TChartDots dots{{}, games > 1000 ? 1.2 : games > 100 ? 2 : 3, panel.Colour, games > 1000 ? 0.35 : 0.7,
-                            panel.Series};
+            TChartDots dots{{},
+                games > 1000      ? 1.2
+                    : games > 100 ? 2
+                                  : 3,
+                panel.Colour, games > 1000 ? 0.35 : 0.7, panel.Series};
             for (std::size_t i = 0; i < games; ++i) {
                 dots.Centres.push_back({places.X[i], y(values[i])});
                 line.Points.push_back({places.X[i], y(average[i])});
@@ -182,7 +183,7 @@ private:
     // More games than columns: a column's dots would only overlap, so it shows their range and mean instead, and
     // the moving average as it stands after the column's last game.
     void Columns(const TPanel& panel, const TPlaces& places, const TScale& y, const std::vector<double>& values,
-                 const std::vector<double>& average, TChartPolyline& line)
+        const std::vector<double>& average, TChartPolyline& line)
     {
         struct TColumn {
             std::size_t Games = 0;

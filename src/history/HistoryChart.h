@@ -32,7 +32,7 @@ inline constexpr std::size_t ChartPlotColumns = 850;
 // a few shapes per column, however long the history.
 //
 // Linear in the games; a game's place on the time axis is texts.ShownTime of its start.
-TChartPicture HistoryChart(const std::vector<TGameRecord>& games, const TChartTexts& texts = {},
-                           std::size_t columns = ChartPlotColumns);
+TChartPicture HistoryChart(
+    const std::vector<TGameRecord>& games, const TChartTexts& texts = {}, std::size_t columns = ChartPlotColumns);
 
 } // namespace brusvel

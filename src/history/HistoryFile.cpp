@@ -16,7 +16,7 @@ namespace {
 [[noreturn]] void NameFailed(const std::filesystem::path& path, TPhrase reason)
 {
     throw EPhraseError({BRUSVEL_PHRASE("HistoryFile", "Не удалось записать имя в историю партий в файле %1: %2"),
-                        {TPhrase::AsIs(path.string()), std::move(reason)}});
+        {TPhrase::AsIs(path.string()), std::move(reason)}});
 }
 
 } // namespace
@@ -45,7 +45,7 @@ THistoryFile ReadHistoryFile(const std::filesystem::path& path)
         whole = ReadWholeFile(path, HistoryReadLimit);
     } catch (const EFileAccessError& error) {
         throw EPhraseError({BRUSVEL_PHRASE("HistoryFile", "Не удалось прочитать историю партий из файла %1: %2"),
-                            {TPhrase::AsIs(error.Path.string()), error.Reason}});
+            {TPhrase::AsIs(error.Path.string()), error.Reason}});
     }
     THistoryFile file;
     file.State = whole.State;

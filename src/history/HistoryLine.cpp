@@ -246,7 +246,11 @@ public:
 private:
     using TKey = std::pair<std::uint64_t, std::int64_t>;
 
-    template <typename T> static TKey KeyOf(const T& game) { return {game.Seed, game.StartUtcMs}; }
+    template <typename T>
+    static TKey KeyOf(const T& game)
+    {
+        return {game.Seed, game.StartUtcMs};
+    }
 
     std::vector<TGameRecord>& FGames;
     std::size_t FIndexed = 0;
@@ -258,12 +262,9 @@ private:
 const char* GameEndText(TGameEnd end)
 {
     switch (end) {
-    case TGameEnd::GameOver:
-        return "gameover";
-    case TGameEnd::Restarted:
-        return "restart";
-    case TGameEnd::Closed:
-        return "close";
+    case TGameEnd::GameOver: return "gameover";
+    case TGameEnd::Restarted: return "restart";
+    case TGameEnd::Closed: return "close";
     }
     return "gameover";
 }

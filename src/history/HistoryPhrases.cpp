@@ -19,12 +19,9 @@ TPhrase Count(std::uint64_t value)
 TPhrase GameEndPhrase(TGameEnd end)
 {
     switch (end) {
-    case TGameEnd::GameOver:
-        return TPhrase(BRUSVEL_PHRASE("HistoryPhrases", "конец игры"));
-    case TGameEnd::Restarted:
-        return TPhrase(BRUSVEL_PHRASE("HistoryPhrases", "новая игра"));
-    case TGameEnd::Closed:
-        return TPhrase(BRUSVEL_PHRASE("HistoryPhrases", "окно закрыто"));
+    case TGameEnd::GameOver: return TPhrase(BRUSVEL_PHRASE("HistoryPhrases", "конец игры"));
+    case TGameEnd::Restarted: return TPhrase(BRUSVEL_PHRASE("HistoryPhrases", "новая игра"));
+    case TGameEnd::Closed: return TPhrase(BRUSVEL_PHRASE("HistoryPhrases", "окно закрыто"));
     }
     return TPhrase::AsIs({});
 }
@@ -34,7 +31,7 @@ TPhrase PlayTimePhrase(std::uint64_t ms)
     const std::uint64_t minutes = ms / 60000;
     if (minutes >= 60)
         return TPhrase(BRUSVEL_PHRASE("HistoryPhrases", "%1 ч %2 мин %3 с"),
-                       {Count(minutes / 60), Count(minutes % 60), Count(ms / 1000 % 60)});
+            {Count(minutes / 60), Count(minutes % 60), Count(ms / 1000 % 60)});
     return TPhrase(BRUSVEL_PHRASE("HistoryPhrases", "%1 мин %2 с"), {Count(minutes), Count(ms / 1000 % 60)});
 }
 
@@ -50,10 +47,9 @@ std::optional<TPhrase> HistoryFileProblem(const std::filesystem::path& file, con
     case TFileState::Unreadable:
         return TPhrase(BRUSVEL_PHRASE("HistoryPhrases", "Файл истории %1 не открывается: %2."), {name, *reason});
     case TFileState::TooLarge:
-        return TPhrase(BRUSVEL_PHRASE("HistoryPhrases", "Файл истории %1 слишком велик: такой истории игра не пишет."),
-                       {name});
-    case TFileState::Present:
-        break;
+        return TPhrase(
+            BRUSVEL_PHRASE("HistoryPhrases", "Файл истории %1 слишком велик: такой истории игра не пишет."), {name});
+    case TFileState::Present: break;
     }
     return std::nullopt;
 }
@@ -65,9 +61,10 @@ TPhrase SkippedLinesPhrase(std::size_t lines)
 
 TPhrase NoReplayPhrase(std::size_t number)
 {
-    return TPhrase(BRUSVEL_PHRASE("HistoryPhrases", "У партии %1 нет записи ходов: история хранит их для последних "
-                                                    "%2 партий и для партий из таблиц."),
-                   {Count(number), Count(HistoryReplaysKept)});
+    return TPhrase(BRUSVEL_PHRASE("HistoryPhrases",
+                       "У партии %1 нет записи ходов: история хранит их для последних "
+                       "%2 партий и для партий из таблиц."),
+        {Count(number), Count(HistoryReplaysKept)});
 }
 
 TPhrase HistoryColumnHeading(THistoryColumn column)

@@ -29,7 +29,17 @@ TPhrase NoReplayPhrase(std::size_t number);
 
 // Every column that a table of the history's games may show; the window and the tools each choose theirs.
 enum class THistoryColumn {
-    Number, Start, Length, Figures, Rows, Points, FiguresPerMinute, KeysPerFigure, End, Name, Confirmed
+    Number,
+    Start,
+    Length,
+    Figures,
+    Rows,
+    Points,
+    FiguresPerMinute,
+    KeysPerFigure,
+    End,
+    Name,
+    Confirmed
 };
 
 // A column's heading.

@@ -23,7 +23,7 @@ namespace {
 {
     throw EPhraseError(
         {BRUSVEL_PHRASE("HistoryFile", "Партия добавлена в историю, но не удалось сократить файл %1: %2"),
-         {TPhrase::AsIs(path.string()), std::move(reason)}});
+            {TPhrase::AsIs(path.string()), std::move(reason)}});
 }
 
 // The games that stand in either table of the results beside the history, or none when the results could not be
@@ -38,9 +38,8 @@ std::optional<TStandsInTables> GamesInTables(const std::filesystem::path& direct
         for (std::int32_t number = 1; number <= table->UsedEntries(); ++number)
             entries.push_back((*table)[number]);
     return [entries](const TGameRecord& game) {
-        return std::any_of(entries.begin(), entries.end(), [&game](const TRecFileResult& entry) {
-            return IsGameOfEntry(entry, game);
-        });
+        return std::any_of(entries.begin(), entries.end(),
+            [&game](const TRecFileResult& entry) { return IsGameOfEntry(entry, game); });
     };
 }
 
@@ -49,9 +48,8 @@ std::optional<TStandsInTables> GamesInTables(const std::filesystem::path& direct
 void CarryOverLateLines(const std::filesystem::path& path, const TDescriptor& old, const TWholeFile& read)
 {
     struct stat status {};
-    if (!old.IsOpen() || ::fstat(old.Get(), &status) != 0 || !read.Identity ||
-        status.st_dev != read.Identity->Device || status.st_ino != read.Identity->Inode ||
-        std::size_t(status.st_size) <= read.Bytes.size())
+    if (!old.IsOpen() || ::fstat(old.Get(), &status) != 0 || !read.Identity || status.st_dev != read.Identity->Device ||
+        status.st_ino != read.Identity->Inode || std::size_t(status.st_size) <= read.Bytes.size())
         return;
     std::string late(std::size_t(status.st_size) - read.Bytes.size(), '\0');
     if (::pread(old.Get(), late.data(), late.size(), off_t(read.Bytes.size())) != ssize_t(late.size()))
@@ -69,7 +67,7 @@ void CarryOverLateLines(const std::filesystem::path& path, const TDescriptor& ol
 } // namespace
 
 void KeepWithinBound(const std::filesystem::path& path, std::size_t appended, const THistoryLimits& limits,
-                     const TSaveDirectoryLock& lock)
+    const TSaveDirectoryLock& lock)
 {
     // Held open across the rewrite, so that whatever reaches the old file after it was read can still be found.
     const TDescriptor old(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -87,15 +85,15 @@ void KeepWithinBound(const std::filesystem::path& path, std::size_t appended, co
     if (!tooLarge && std::size_t(std::count(whole.Bytes.begin(), whole.Bytes.end(), '\n')) <= maxReplays)
         return;
     THistory history = ParseHistory(whole.Bytes);
-    const auto replays = std::size_t(std::count_if(history.Games.begin(), history.Games.end(),
-                                                   [](const TGameRecord& game) { return game.Replay.has_value(); }));
+    const auto replays = std::size_t(std::count_if(
+        history.Games.begin(), history.Games.end(), [](const TGameRecord& game) { return game.Replay.has_value(); }));
     if (!tooLarge && replays <= maxReplays)
         return;
     const std::optional<TStandsInTables> standing = GamesInTables(path.parent_path());
     if (!standing && !tooLarge)
         return;
-    const std::string bytes = BoundedHistory(std::move(history.Games),
-                                             standing ? *standing : [](const TGameRecord&) { return true; }, limits);
+    const std::string bytes = BoundedHistory(
+        std::move(history.Games), standing ? *standing : [](const TGameRecord&) { return true; }, limits);
     // A line that could not be read would be lost with the rewrite, so the old file stays beside the new one.
     const bool damaged = history.SkippedLines > 0 || whole.Bytes.back() != '\n';
     std::optional<TKeepOldFile> keep;

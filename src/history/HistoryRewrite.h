@@ -11,6 +11,6 @@ namespace brusvel {
 // Rewrites the history file under its bound when it has passed it, after an append of appended bytes, under the
 // lock that the append holds (see AppendToHistory).
 void KeepWithinBound(const std::filesystem::path& path, std::size_t appended, const THistoryLimits& limits,
-                     const TSaveDirectoryLock& lock);
+    const TSaveDirectoryLock& lock);
 
 } // namespace brusvel

@@ -15,8 +15,9 @@ public:
 
     void SkipSpace()
     {
-        while (FPosition < FText.size() && (FText[FPosition] == ' ' || FText[FPosition] == '\t' ||
-                                            FText[FPosition] == '\r' || FText[FPosition] == '\n'))
+        while (FPosition < FText.size() &&
+            (FText[FPosition] == ' ' || FText[FPosition] == '\t' || FText[FPosition] == '\r' ||
+                FText[FPosition] == '\n'))
             ++FPosition;
     }
 
@@ -49,7 +50,7 @@ public:
             // backslash or control character.
             const std::size_t plain = FPosition;
             while (FPosition < FText.size() && FText[FPosition] != '"' && FText[FPosition] != '\\' &&
-                   static_cast<unsigned char>(FText[FPosition]) >= 0x20)
+                static_cast<unsigned char>(FText[FPosition]) >= 0x20)
                 ++FPosition;
             text.append(FText, plain, FPosition - plain);
             if (AtEnd())
@@ -69,30 +70,17 @@ public:
             switch (escaped) {
             case '"':
             case '\\':
-            case '/':
-                text += escaped;
-                break;
-            case 'b':
-                text += '\b';
-                break;
-            case 'f':
-                text += '\f';
-                break;
-            case 'n':
-                text += '\n';
-                break;
-            case 'r':
-                text += '\r';
-                break;
-            case 't':
-                text += '\t';
-                break;
+            case '/': text += escaped; break;
+            case 'b': text += '\b'; break;
+            case 'f': text += '\f'; break;
+            case 'n': text += '\n'; break;
+            case 'r': text += '\r'; break;
+            case 't': text += '\t'; break;
             case 'u':
                 if (!UnicodeEscape(text))
                     return std::nullopt;
                 break;
-            default:
-                return std::nullopt;
+            default: return std::nullopt;
             }
         }
     }
@@ -246,21 +234,11 @@ void AppendJsonString(std::string& out, std::string_view text)
     out += '"';
     for (const char c : text) {
         switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 out += "\\u00";

@@ -46,8 +46,9 @@ TPhrase DecimalPhrase(std::optional<double> value, int digits)
     if (point == std::string::npos)
         return Signed(negative, GroupedDigits(shown));
     //: The whole part of a number and its fraction: a comma between them in Russian.
-    return Signed(negative, TPhrase(BRUSVEL_PHRASE("Numbers", "%1,%2"),
-                                    {GroupedDigits(shown.substr(0, point)), TPhrase::AsIs(shown.substr(point + 1))}));
+    return Signed(negative,
+        TPhrase(BRUSVEL_PHRASE("Numbers", "%1,%2"),
+            {GroupedDigits(shown.substr(0, point)), TPhrase::AsIs(shown.substr(point + 1))}));
 }
 
 } // namespace brusvel

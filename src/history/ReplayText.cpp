@@ -23,8 +23,7 @@ std::optional<TGameEvent> EventOf(char code)
     case TGameEventKind::Right:
     case TGameEventKind::Turn:
     case TGameEventKind::Down:
-    case TGameEventKind::Drop:
-        return TGameEvent{0, kind, !refused};
+    case TGameEventKind::Drop: return TGameEvent{0, kind, !refused};
     }
     return std::nullopt;
 }

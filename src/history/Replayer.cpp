@@ -41,8 +41,7 @@ TReplayOutcome ReplayGame(TGlass& glass, const TGameRecord& record)
     outcome.Rows = glass.CountRow;
     outcome.Points = glass.Balls;
     outcome.Matches = !replayer.Diverged() && outcome.Tally.Figures == record.Figures &&
-                      outcome.Tally.KeyPresses == record.KeyPresses && outcome.Rows == record.Rows &&
-                      outcome.Points == record.Points;
+        outcome.Tally.KeyPresses == record.KeyPresses && outcome.Rows == record.Rows && outcome.Points == record.Points;
     return outcome;
 }
 

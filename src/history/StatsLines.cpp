@@ -34,7 +34,7 @@ std::vector<TPhrase> StatsLines(const THistoryStats& stats, const std::vector<TG
     lines.push_back(TPhrase(BRUSVEL_PHRASE("StatsLines", "Лучшее")));
     const auto best = [&](TPhraseSource what, std::size_t game, std::int32_t value) {
         lines.push_back(TPhrase(BRUSVEL_PHRASE("StatsLines", "  %1: %2 (партия %3)"),
-                                {TPhrase(what), NumberPhrase(value), StatsCount(game + 1)}));
+            {TPhrase(what), NumberPhrase(value), StatsCount(game + 1)}));
     };
     best(BRUSVEL_PHRASE("StatsLines", "ряды"), *stats.BestRows, games[*stats.BestRows].Rows);
     best(BRUSVEL_PHRASE("StatsLines", "баллы"), *stats.BestPoints, games[*stats.BestPoints].Points);
@@ -44,7 +44,7 @@ std::vector<TPhrase> StatsLines(const THistoryStats& stats, const std::vector<TG
     lines.push_back(TPhrase(BRUSVEL_PHRASE("StatsLines", "В среднем за партию: ряды / баллы")));
     const auto means = [&](TPhrase label, const TMeans& m) {
         lines.push_back(TPhrase(BRUSVEL_PHRASE("StatsLines", "  %1: %2 / %3"),
-                                {std::move(label), DecimalPhrase(m.Rows), DecimalPhrase(m.Points)}));
+            {std::move(label), DecimalPhrase(m.Rows), DecimalPhrase(m.Points)}));
     };
     const TPhraseSource last = BRUSVEL_PHRASE("StatsLines", "последние %1");
     if (stats.LastFew)
@@ -58,13 +58,14 @@ std::vector<TPhrase> StatsLines(const THistoryStats& stats, const std::vector<TG
     lines.push_back(TPhrase(BRUSVEL_PHRASE("StatsLines", "Фигур в минуту (без пауз)")));
     const TPhraseSource tempo = BRUSVEL_PHRASE("StatsLines", "  %1: %2");
     if (stats.Games > stats.TempoGames) {
-        lines.push_back(TPhrase(tempo, {TPhrase(BRUSVEL_PHRASE("StatsLines", "тогда, первые %1"),
-                                                {StatsCount(stats.TempoGames)}), DecimalPhrase(stats.TempoThen)}));
-        lines.push_back(TPhrase(tempo, {TPhrase(BRUSVEL_PHRASE("StatsLines", "сейчас, последние %1"),
-                                                {StatsCount(stats.TempoGames)}), DecimalPhrase(stats.TempoNow)}));
+        lines.push_back(TPhrase(tempo,
+            {TPhrase(BRUSVEL_PHRASE("StatsLines", "тогда, первые %1"), {StatsCount(stats.TempoGames)}),
+                DecimalPhrase(stats.TempoThen)}));
+        lines.push_back(TPhrase(tempo,
+            {TPhrase(BRUSVEL_PHRASE("StatsLines", "сейчас, последние %1"), {StatsCount(stats.TempoGames)}),
+                DecimalPhrase(stats.TempoNow)}));
     } else {
-        lines.push_back(
-            TPhrase(tempo, {TPhrase(all, {StatsCount(stats.TempoGames)}), DecimalPhrase(stats.TempoNow)}));
+        lines.push_back(TPhrase(tempo, {TPhrase(all, {StatsCount(stats.TempoGames)}), DecimalPhrase(stats.TempoNow)}));
     }
     return lines;
 }

@@ -32,13 +32,9 @@ TUtcParts UtcPartsOf(std::int64_t utcMs)
     }
     const year_month_day date{sys_days{days{dayOfEra}}};
     const hh_mm_ss<milliseconds> time{milliseconds{ms}};
-    return {int(date.year()) + era * YearsPerEra,
-            unsigned(date.month()),
-            unsigned(date.day()),
-            int(time.hours().count()),
-            int(time.minutes().count()),
-            int(time.seconds().count()),
-            int(time.subseconds().count())};
+    return {int(date.year()) + era * YearsPerEra, unsigned(date.month()), unsigned(date.day()),
+        int(time.hours().count()), int(time.minutes().count()), int(time.seconds().count()),
+        int(time.subseconds().count())};
 }
 
 std::optional<std::int64_t> DaysSinceEpoch(std::int64_t year, unsigned month, unsigned day)

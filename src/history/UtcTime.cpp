@@ -8,7 +8,6 @@ namespace brusvel {
 
 namespace {
 
-
 // Exactly count decimal digits at position, advancing past them.
 std::optional<std::int64_t> Digits(std::string_view text, std::size_t& position, std::size_t count)
 {
@@ -36,7 +35,7 @@ std::string UtcTimeText(std::int64_t utcMs)
         std::snprintf(year, sizeof year, "%+07lld", static_cast<long long>(t.Year));
     char text[64];
     std::snprintf(text, sizeof text, "%s-%02u-%02uT%02d:%02d:%02d.%03dZ", year, t.Month, t.Day, t.Hour, t.Minute,
-                  t.Second, t.Millisecond);
+        t.Second, t.Millisecond);
     return text;
 }
 

@@ -16,11 +16,7 @@ namespace {
 // gave: several entries may stand for one game, and one entry for several.
 class TReplayCheck {
 public:
-    explicit TReplayCheck(const std::vector<TGameRecord>& games)
-        : FGames(games)
-        , FMatches(games.size())
-    {
-    }
+    explicit TReplayCheck(const std::vector<TGameRecord>& games) : FGames(games), FMatches(games.size()) {}
 
     // None when the game cannot be the entry's or has no replay; otherwise whether its replay comes out exactly.
     std::optional<bool> Confirms(const TRecFileResult& entry, std::size_t index)
@@ -59,15 +55,15 @@ template <typename TEach>
 void ForEachEntry(const TResultsTable& byRows, const TResultsTable& byBalls, TEach each)
 {
     for (const auto& [kind, table] : {std::pair<TTableKind, const TResultsTable&>{TTableKind::ByRows, byRows},
-                                      std::pair<TTableKind, const TResultsTable&>{TTableKind::ByBalls, byBalls}})
+             std::pair<TTableKind, const TResultsTable&>{TTableKind::ByBalls, byBalls}})
         for (std::int32_t place = 1; place <= table.UsedEntries(); ++place)
             each(kind, place, table[place]);
 }
 
 } // namespace
 
-std::vector<TVerifiedEntry> VerifyTables(const TResultsTable& byRows, const TResultsTable& byBalls,
-                                         const std::vector<TGameRecord>& games)
+std::vector<TVerifiedEntry> VerifyTables(
+    const TResultsTable& byRows, const TResultsTable& byBalls, const std::vector<TGameRecord>& games)
 {
     TReplayCheck check(games);
     std::vector<TVerifiedEntry> verified;
@@ -77,8 +73,8 @@ std::vector<TVerifiedEntry> VerifyTables(const TResultsTable& byRows, const TRes
     return verified;
 }
 
-std::vector<bool> ConfirmedGames(const TResultsTable& byRows, const TResultsTable& byBalls,
-                                 const std::vector<TGameRecord>& games)
+std::vector<bool> ConfirmedGames(
+    const TResultsTable& byRows, const TResultsTable& byBalls, const std::vector<TGameRecord>& games)
 {
     TReplayCheck check(games);
     std::vector<bool> confirmed(games.size());

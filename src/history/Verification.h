@@ -23,13 +23,13 @@ struct TVerifiedEntry {
 
 // Every used entry of both tables, in the tables' order, checked against the games. Each game is replayed at most
 // once, whichever entries it stands for.
-std::vector<TVerifiedEntry> VerifyTables(const TResultsTable& byRows, const TResultsTable& byBalls,
-                                         const std::vector<TGameRecord>& games);
+std::vector<TVerifiedEntry> VerifyTables(
+    const TResultsTable& byRows, const TResultsTable& byBalls, const std::vector<TGameRecord>& games);
 
 // For every game, in the order given, whether its replay confirms an entry of either table: it is the entry's game
 // (IsGameOfEntry) and comes out exactly. Two games with the same result under the same name may both confirm one
 // entry. Each game is replayed at most once, and only those that some entry may stand for.
-std::vector<bool> ConfirmedGames(const TResultsTable& byRows, const TResultsTable& byBalls,
-                                 const std::vector<TGameRecord>& games);
+std::vector<bool> ConfirmedGames(
+    const TResultsTable& byRows, const TResultsTable& byBalls, const std::vector<TGameRecord>& games);
 
 } // namespace brusvel

@@ -9,8 +9,8 @@
 #include <fcntl.h>
 #include <fstream>
 #include <string>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 
 namespace brusvel {
 
@@ -56,11 +56,7 @@ void SyncDirectory(const std::filesystem::path& directory)
 
 } // namespace
 
-TFileReplacement::TFileReplacement(std::filesystem::path path)
-    : FPath(std::move(path))
-    , FFile(CreateTemporaryFor())
-{
-}
+TFileReplacement::TFileReplacement(std::filesystem::path path) : FPath(std::move(path)), FFile(CreateTemporaryFor()) {}
 
 int TFileReplacement::CreateTemporaryFor()
 {

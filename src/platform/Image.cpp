@@ -6,11 +6,7 @@
 
 namespace brusvel {
 
-TImage::TImage(std::int32_t width, std::int32_t height)
-    : FWidth(std::max(width, 0))
-    , FHeight(std::max(height, 0))
-{
-}
+TImage::TImage(std::int32_t width, std::int32_t height) : FWidth(std::max(width, 0)), FHeight(std::max(height, 0)) {}
 
 void TImage::SetSize(std::int32_t width, std::int32_t height)
 {
@@ -40,8 +36,8 @@ TColor TImage::Pixel(std::int32_t x, std::int32_t y) const
 void TImage::FillRect(const TRect& rect)
 {
     CreateSurface();
-    const TRect clipped{std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, FWidth),
-        std::min(rect.Bottom, FHeight)};
+    const TRect clipped{
+        std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, FWidth), std::min(rect.Bottom, FHeight)};
     if (clipped.IsEmpty())
         return;
     // Local copies: the pixels are of the same type as the brush and the width, so every store through `row`

@@ -4,11 +4,7 @@
 
 namespace brusvel {
 
-TPhrase::TPhrase(TPhraseSource source, std::vector<TPhrase> values)
-    : FSource(source)
-    , FValues(std::move(values))
-{
-}
+TPhrase::TPhrase(TPhraseSource source, std::vector<TPhrase> values) : FSource(source), FValues(std::move(values)) {}
 
 TPhrase TPhrase::AsIs(std::string text)
 {
@@ -42,10 +38,6 @@ std::string TPhrase::Russian() const
     return Text([](const TPhraseSource& source) { return std::string(source.Text); });
 }
 
-EPhraseError::EPhraseError(TPhrase phrase)
-    : std::runtime_error(phrase.Russian())
-    , Phrase(std::move(phrase))
-{
-}
+EPhraseError::EPhraseError(TPhrase phrase) : std::runtime_error(phrase.Russian()), Phrase(std::move(phrase)) {}
 
 } // namespace brusvel

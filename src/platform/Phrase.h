@@ -7,7 +7,11 @@
 
 // Marks words for the player that the game shows in the player's language: the Russian text as written, and the
 // group it is translated in. The translation tools find the texts by this name.
-#define BRUSVEL_PHRASE(context, text) ::brusvel::TPhraseSource{context, text}
+#define BRUSVEL_PHRASE(context, text)                                                                                  \
+    ::brusvel::TPhraseSource                                                                                           \
+    {                                                                                                                  \
+        context, text                                                                                                  \
+    }
 
 namespace brusvel {
 

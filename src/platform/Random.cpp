@@ -18,8 +18,7 @@ std::mt19937_64& Generator()
 
 } // namespace
 
-TRandomScope::TRandomScope(TRandomSource& source)
-    : FOuter(Current)
+TRandomScope::TRandomScope(TRandomSource& source) : FOuter(Current)
 {
     Current = &source;
 }

@@ -44,21 +44,20 @@ std::string RandomTemporaryName(const std::filesystem::path& file)
 bool IsTemporaryName(std::string_view name, std::string_view prefix)
 {
     return name.size() == prefix.size() + TemporarySuffixLength && name.starts_with(prefix) &&
-           name.substr(prefix.size()).find_first_not_of(TemporaryAlphabet) == std::string_view::npos;
+        name.substr(prefix.size()).find_first_not_of(TemporaryAlphabet) == std::string_view::npos;
 }
 
 bool IsLeftover(int directory, const char* name, std::string_view head)
 {
     const TDescriptor file(::openat(directory, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     struct stat status {};
-    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_uid != ::geteuid())
+    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
         return false;
     if (status.st_size == 0)
         return true;
     std::array<char, LeftoverHeadLength> its{};
     return ::pread(file.Get(), its.data(), head.size(), 0) == ssize_t(head.size()) &&
-           std::string_view(its.data(), head.size()) == head;
+        std::string_view(its.data(), head.size()) == head;
 }
 
 } // namespace

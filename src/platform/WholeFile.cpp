@@ -2,8 +2,8 @@
 
 #include "platform/Descriptor.h"
 #include "platform/FileReplacement.h"
-#include "platform/SystemError.h"
 #include "platform/SaveTemporary.h"
+#include "platform/SystemError.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -74,7 +74,7 @@ int CreatePrivateDirectories(const std::filesystem::path& directory)
 TFileIdentity TFileIdentity::Of(const struct stat& status)
 {
     return {status.st_dev, status.st_ino, status.st_size,
-            std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+        std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
 TWholeFile ReadWholeFile(const std::filesystem::path& path, std::size_t limit)
@@ -132,7 +132,7 @@ TWholeFile ReadWholeFile(const std::filesystem::path& path, std::size_t limit)
 }
 
 bool ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes,
-                      const std::optional<TKeepOldFile>& keep, const TSaveDirectoryLock* heldLock)
+    const std::optional<TKeepOldFile>& keep, const TSaveDirectoryLock* heldLock)
 {
     if (const int error = CreatePrivateDirectories(path.parent_path()); error != 0)
         SaveFailed(path, error);

@@ -86,8 +86,7 @@ inline constexpr const char* DamagedFileSuffix = ".bad";
 // takes the folder's lock itself, or runs under heldLock, the lock of the folder that the caller took (or tried to
 // take) already.
 bool ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes,
-                      const std::optional<TKeepOldFile>& keep = std::nullopt,
-                      const TSaveDirectoryLock* heldLock = nullptr);
+    const std::optional<TKeepOldFile>& keep = std::nullopt, const TSaveDirectoryLock* heldLock = nullptr);
 
 // Writes all of bytes through WholeFileWrite, going on after a short or interrupted write. Returns 0 or the
 // error number.

@@ -18,7 +18,7 @@ namespace brusvel {
 inline constexpr std::string_view ResultsKey = "Brusvel:results-table-v1";
 static_assert(ResultsKey.size() == 24);
 static_assert(ResultsKey.find('\r') == std::string_view::npos && ResultsKey.find('\0') == std::string_view::npos,
-              "the key is a line of its own, and a NUL would make the file malformed");
+    "the key is a line of its own, and a NUL would make the file malformed");
 
 // The line between the two tables of the file: "Таблица баллов" in code page 1251.
 inline constexpr std::string_view ResultsMarker = "\xD2\xE0\xE1\xEB\xE8\xF6\xE0 \xE1\xE0\xEB\xEB\xEE\xE2";

@@ -16,7 +16,7 @@ namespace {
 
 // The first entry that the result ranks above, so that a result goes below every entry equal to it.
 std::int32_t Place(const TResultsTable& table, const TRecFileResult& result,
-                   bool (*ranksAbove)(const TRecFileResult&, const TRecFileResult&))
+    bool (*ranksAbove)(const TRecFileResult&, const TRecFileResult&))
 {
     for (std::int32_t number = 1; number <= TResultsTable::Size; ++number)
         if (ranksAbove(result, table[number]))

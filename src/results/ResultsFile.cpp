@@ -44,12 +44,12 @@ TWholeFile ReadResultsFile(const std::filesystem::path& path, std::size_t limit)
         return ReadWholeFile(path, limit);
     } catch (const EFileAccessError& error) {
         throw EPhraseError({BRUSVEL_PHRASE("ResultsFile", "Не удалось прочитать файл результатов %1: %2"),
-                            {TPhrase::AsIs(error.Path.string()), error.Reason}});
+            {TPhrase::AsIs(error.Path.string()), error.Reason}});
     }
 }
 
 std::optional<std::filesystem::path> SaveResultsFile(const TFileResults& store, const std::filesystem::path& path,
-                                                     const TKeepPolicy& keep, const TSaveDirectoryLock* heldLock)
+    const TKeepPolicy& keep, const TSaveDirectoryLock* heldLock)
 {
     const std::optional<TKeepOldFile> old = keep.For(path);
     try {
@@ -58,7 +58,7 @@ std::optional<std::filesystem::path> SaveResultsFile(const TFileResults& store, 
         return std::nullopt;
     } catch (const EFileAccessError& error) {
         throw EPhraseError({BRUSVEL_PHRASE("ResultsFile", "Не удалось сохранить результаты в файл %1: %2"),
-                            {TPhrase::AsIs(error.Path.string()), error.Reason}});
+            {TPhrase::AsIs(error.Path.string()), error.Reason}});
     }
 }
 
@@ -89,12 +89,9 @@ void TFileResults::LoadFile(bool silent)
         break;
     // A file that is there but could not be read stays silent, as one that cannot be opened always has; it may
     // still hold every result, so a save moves it aside rather than over it.
-    case TFileState::Unreadable:
-        FFileToKeep = file.Identity;
-        break;
+    case TFileState::Unreadable: FFileToKeep = file.Identity; break;
     case TFileState::Missing:
-    case TFileState::NotRegular:
-        break;
+    case TFileState::NotRegular: break;
     }
 }
 

@@ -40,7 +40,6 @@ TWholeFile ReadResultsFile(const std::filesystem::path& path, std::size_t limit 
 // lock that the caller holds, if any (see ReplaceWholeFile). Returns where the
 // replaced file was kept, when it was. Throws std::runtime_error with a message for the player that names the file.
 std::optional<std::filesystem::path> SaveResultsFile(const TFileResults& store, const std::filesystem::path& path,
-                                                     const TKeepPolicy& keep,
-                                                     const TSaveDirectoryLock* heldLock = nullptr);
+    const TKeepPolicy& keep, const TSaveDirectoryLock* heldLock = nullptr);
 
 } // namespace brusvel

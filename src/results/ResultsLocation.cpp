@@ -28,8 +28,7 @@ bool IsInstalledLayout(const std::filesystem::path& executableDirectory)
     return ::stat((executableDirectory / InstalledMarker).c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-std::filesystem::path ResultsDirectory(const std::filesystem::path& executableDirectory,
-                                       const TUserDirectories& user)
+std::filesystem::path ResultsDirectory(const std::filesystem::path& executableDirectory, const TUserDirectories& user)
 {
     if (!IsInstalledLayout(executableDirectory))
         return executableDirectory;

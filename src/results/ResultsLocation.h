@@ -23,8 +23,7 @@ bool IsInstalledLayout(const std::filesystem::path& executableDirectory);
 
 // The folder of results.bxr. A portable game keeps it beside its executable. An installed game cannot write
 // there, so it keeps it in the player's data folder: $XDG_DATA_HOME/brusvel, or ~/.local/share/brusvel.
-std::filesystem::path ResultsDirectory(const std::filesystem::path& executableDirectory,
-                                       const TUserDirectories& user);
+std::filesystem::path ResultsDirectory(const std::filesystem::path& executableDirectory, const TUserDirectories& user);
 
 // The folder of results.bxr for this running program, the game or a tool beside it.
 std::filesystem::path ProgramResultsDirectory();

@@ -82,7 +82,7 @@ void ScrambleWhole(std::string& bytes)
     for (std::size_t start = 0; start < bytes.size(); start += piece) {
         const std::size_t length = std::min(piece, bytes.size() - start);
         TFileResults::ScrambleBuffer(reinterpret_cast<std::uint8_t*>(bytes.data() + start), std::int32_t(length),
-                                     ResultsKey.data(), std::int32_t(ResultsKey.size()));
+            ResultsKey.data(), std::int32_t(ResultsKey.size()));
     }
 }
 
@@ -95,8 +95,7 @@ std::string_view TResultsLineReader::ReadLine()
     return line;
 }
 
-std::optional<TResultsTextError> ReadResultsText(std::string_view plain, TResultsTable& byRows,
-                                                 TResultsTable& byBalls)
+std::optional<TResultsTextError> ReadResultsText(std::string_view plain, TResultsTable& byRows, TResultsTable& byBalls)
 {
     TResultsLineReader reader(plain);
     try {

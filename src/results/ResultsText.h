@@ -42,8 +42,7 @@ struct TResultsTextError {
 
 // Reads the unscrambled text into the two tables, which the caller has emptied. On a malformed text, returns
 // where reading stopped; the tables then hold what came before, and the caller decides what to keep.
-std::optional<TResultsTextError> ReadResultsText(std::string_view plain, TResultsTable& byRows,
-                                                 TResultsTable& byBalls);
+std::optional<TResultsTextError> ReadResultsText(std::string_view plain, TResultsTable& byRows, TResultsTable& byBalls);
 
 // The unscrambled text that holds both tables, each up to its first empty entry.
 std::string WriteResultsText(const TResultsTable& byRows, const TResultsTable& byBalls);

@@ -30,8 +30,8 @@ bool HasTranslation(const std::string& language)
 
 } // namespace
 
-std::string ChooseLanguage(const std::function<const char*(const char*)>& environment,
-                           const std::function<bool(const std::string&)>& spoken)
+std::string ChooseLanguage(
+    const std::function<const char*(const char*)>& environment, const std::function<bool(const std::string&)>& spoken)
 {
     const auto set = [&](const char* name) {
         const char* value = environment(name);
@@ -61,10 +61,7 @@ std::string ChooseLanguage(const std::function<const char*(const char*)>& enviro
     return SourceLanguage;
 }
 
-TTranslation::TTranslation()
-    : TTranslation(std::getenv)
-{
-}
+TTranslation::TTranslation() : TTranslation(std::getenv) {}
 
 TTranslation::TTranslation(const std::function<const char*(const char*)>& environment)
     : TTranslation(ChooseLanguage(environment, HasTranslation))
@@ -100,7 +97,8 @@ std::string TTranslation::Text(const TPhrase& phrase) const
 {
     if (!FLoaded)
         return phrase.Russian();
-    return phrase.Text([this](const TPhraseSource& source) { return Translate(source.Context, source.Text).toStdString(); });
+    return phrase.Text(
+        [this](const TPhraseSource& source) { return Translate(source.Context, source.Text).toStdString(); });
 }
 
 QString PhraseText(const TPhrase& phrase)

@@ -16,8 +16,8 @@ namespace brusvel {
 // is set. Russian, the language the game is written in, for Russian, for the C and POSIX locales, for nothing set
 // and for any language the game does not speak. environment reads a variable, null when unset; spoken tells
 // whether the game has a translation into a language code such as "en".
-std::string ChooseLanguage(const std::function<const char*(const char*)>& environment,
-                           const std::function<bool(const std::string&)>& spoken);
+std::string ChooseLanguage(
+    const std::function<const char*(const char*)>& environment, const std::function<bool(const std::string&)>& spoken);
 
 // The words of the game and of its tools in the player's language. The translations are built into each program,
 // so that a program copied alone into any folder still speaks them; for Russian nothing is loaded and every text

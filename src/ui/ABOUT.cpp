@@ -36,8 +36,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     Label10 = AddLabel("Label10", 16, 188, TStyle::Plain, tr("стрелка влево - передвинуть влево"));
     Label11 = AddLabel("Label11", 16, 204, TStyle::Plain, tr("стрелка вправо - передвинуть вправо"));
     Label12 = AddLabel("Label12", 16, 221, TStyle::Plain, tr("стрелка вверх - вращение"));
-    Label13 =
-        AddLabel("Label13", 16, 238, TStyle::Plain, tr("стрелка вниз - опустить вниз на одну клетку"));
+    Label13 = AddLabel("Label13", 16, 238, TStyle::Plain, tr("стрелка вниз - опустить вниз на одну клетку"));
     Label14 = AddLabel("Label14", 16, 255, TStyle::Plain, tr("пробел - бросить"));
     Label15 = AddLabel("Label15", 8, 286, TStyle::Underlined, tr("Связь с авторами:"));
     Label16 = AddLabel("Label16", 16, 304, TStyle::Plain, tr("Эл. почта: brusvel@example.org"));

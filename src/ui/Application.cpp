@@ -1,16 +1,13 @@
 #include "ui/Application.h"
 
-#include "ui/MessageBoxes.h"
 #include "translation/Translation.h"
+#include "ui/MessageBoxes.h"
 
 #include <exception>
 
 namespace brusvel {
 
-TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
-{
-}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {

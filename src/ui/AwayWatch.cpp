@@ -48,7 +48,8 @@ void TAwayWatch::Away()
 {
     // A modal window opened straight from a state change would run its own event loop inside the window system's
     // notification; from the event loop it is an ordinary window.
-    QMetaObject::invokeMethod(this, [this] { FOnAway(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { FOnAway(); }, Qt::QueuedConnection);
 }
 
 } // namespace brusvel

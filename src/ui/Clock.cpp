@@ -8,8 +8,7 @@
 
 namespace brusvel {
 
-TClock::TClock(TKind kind, QObject* parent)
-    : QObject(parent)
+TClock::TClock(TKind kind, QObject* parent) : QObject(parent)
 {
     FElapsed.start();
     if (kind == TKind::Held)
@@ -34,9 +33,7 @@ void TClock::Move(qint64 ms)
     emit Moved();
 }
 
-TClockTimer::TClockTimer(TClock& clock, QObject* parent)
-    : QObject(parent)
-    , FClock(clock)
+TClockTimer::TClockTimer(TClock& clock, QObject* parent) : QObject(parent), FClock(clock)
 {
     if (FClock.Held()) {
         connect(&FClock, &TClock::Moved, this, &TClockTimer::Check);

@@ -5,11 +5,12 @@
 
 namespace brusvel {
 
-TFixedDialog::TFixedDialog(const char* name, const QString& title, QSize clientSize, int fontPixels, TPlace place,
-                           QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint),
-      FPlace(place)
+TFixedDialog::TFixedDialog(
+    const char* name, const QString& title, QSize clientSize, int fontPixels, TPlace place, QWidget* parent)
+    : QDialog(parent,
+          Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+              Qt::WindowCloseButtonHint)
+    , FPlace(place)
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);

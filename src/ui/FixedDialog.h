@@ -16,7 +16,7 @@ public:
     enum class TPlace { CentredOnScreen, TopLeftCorner };
 
     TFixedDialog(const char* name, const QString& title, QSize clientSize, int fontPixels, TPlace place,
-                 QWidget* parent = nullptr);
+        QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,8 +1,8 @@
 #include "ui/GameKeeping.h"
 
+#include "translation/Translation.h"
 #include "ui/Application.h"
 #include "ui/Clock.h"
-#include "translation/Translation.h"
 
 #include <QDateTime>
 

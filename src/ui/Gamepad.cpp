@@ -212,9 +212,9 @@ void TGamepad::StickMoved(std::int32_t id)
     if (found == FControllers.end())
         return;
     TController& controller = found->second;
-    const std::optional<TButton> direction = StickDirection(
-        FSdl->GameControllerGetAxis(controller.Pad, SDL_CONTROLLER_AXIS_LEFTX),
-        FSdl->GameControllerGetAxis(controller.Pad, SDL_CONTROLLER_AXIS_LEFTY));
+    const std::optional<TButton> direction =
+        StickDirection(FSdl->GameControllerGetAxis(controller.Pad, SDL_CONTROLLER_AXIS_LEFTX),
+            FSdl->GameControllerGetAxis(controller.Pad, SDL_CONTROLLER_AXIS_LEFTY));
     if (direction == controller.Stick)
         return;
     const std::optional<TButton> before = controller.Stick;

@@ -32,7 +32,6 @@ void SetBackground(QWidget* widget, TColor colour)
     widget->setAutoFillBackground(true);
 }
 
-
 // A counter's number alone says nothing to a screen reader, so it is announced with the caption beside it.
 void ShowCounter(QLabel* counter, const QLabel* caption, const QString& value)
 {
@@ -72,8 +71,7 @@ TGlassWindow::TGlassWindow(TClock& clock)
     ImageGlass->setObjectName("ImageGlass");
     ImageGlass->move(layout::PanelBorder, layout::PanelBorder);
     ImageGlass->setAccessibleName(tr("Стакан"));
-    ImageGlass->setAccessibleDescription(
-        tr("Игровое поле: %1 столбцов, %2 рядов").arg(GlassColumns).arg(GlassRows));
+    ImageGlass->setAccessibleDescription(tr("Игровое поле: %1 столбцов, %2 рядов").arg(GlassColumns).arg(GlassRows));
 
     Button1 = AddButton("Button1", tr("Старт"), layout::Button1);
 
@@ -149,16 +147,15 @@ bool TGlassWindow::FitGlass()
     FSquareSize = FitSquareSize(frameHeight, screen.height());
     if (FSquareSize == 0) {
         ShowMessage(this, windowTitle(),
-            tr("Не удаётся вычислить размер стороны квадрата фигуры. Выполнение прервано."),
-            QMessageBox::Critical);
+            tr("Не удаётся вычислить размер стороны квадрата фигуры. Выполнение прервано."), QMessageBox::Critical);
         return false;
     }
 
     const int glassWidth = GlassColumns * FSquareSize;
     const int glassHeight = GlassRows * FSquareSize;
     resize(layout::ClientWidth, frameHeight + glassHeight - decoration);
-    Panel1->resize(Panel1->width() - ImageGlass->width() + glassWidth,
-        Panel1->height() - ImageGlass->height() + glassHeight);
+    Panel1->resize(
+        Panel1->width() - ImageGlass->width() + glassWidth, Panel1->height() - ImageGlass->height() + glassHeight);
     FImageGlass.SetSize(glassWidth, glassHeight);
     ImageGlass->SyncSize();
     move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height() - decoration) / 2);

@@ -55,9 +55,8 @@ public:
             } else if (FZone.isValid() && FZone.hasTransitions()) {
                 const QTimeZone::OffsetData next = FZone.nextTransition(at);
                 FFrom = utcMs;
-                FUntil = next.atUtc.isValid()
-                    ? std::max<std::int64_t>(next.atUtc.toMSecsSinceEpoch(), utcMs + 1)
-                    : INT64_MAX;
+                FUntil = next.atUtc.isValid() ? std::max<std::int64_t>(next.atUtc.toMSecsSinceEpoch(), utcMs + 1)
+                                              : INT64_MAX;
             }
         }
         return utcMs + FOffsetMs;
@@ -79,8 +78,7 @@ TChartTexts WindowTexts()
 
 } // namespace
 
-THistoryChartView::THistoryChartView(QWidget* parent)
-    : QWidget(parent)
+THistoryChartView::THistoryChartView(QWidget* parent) : QWidget(parent)
 {
     setAccessibleName(tr("Диаграмма"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -105,9 +103,9 @@ void THistoryChartView::SetGames(const std::vector<TGameRecord>* games)
     std::int32_t best = 0;
     for (const TGameRecord& game : *games)
         best = std::max(best, game.Points);
-    setAccessibleDescription(tr("Диаграмма: партий %1, лучший результат %2 баллов")
-                                 .arg(PhraseText(NumberPhrase(std::int64_t(games->size()))),
-                                      PhraseText(NumberPhrase(best))));
+    setAccessibleDescription(
+        tr("Диаграмма: партий %1, лучший результат %2 баллов")
+            .arg(PhraseText(NumberPhrase(std::int64_t(games->size()))), PhraseText(NumberPhrase(best))));
 }
 
 double THistoryChartView::Scale() const

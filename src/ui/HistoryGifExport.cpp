@@ -53,8 +53,8 @@ void TFormHistory::SaveGif(std::size_t game, const QString& path)
     TReplayRecording recording;
     const std::filesystem::path file(QFile::encodeName(path).toStdString());
     auto writer = std::make_unique<TWorkerThread>([&] {
-        recording = RecordReplayGif(file, record, false, ReplayDefaultMaxFrames,
-            [&](std::size_t done, std::size_t all) {
+        recording =
+            RecordReplayGif(file, record, false, ReplayDefaultMaxFrames, [&](std::size_t done, std::size_t all) {
                 played = done;
                 events = std::max<std::size_t>(all, 1);
                 return !cancelled;
@@ -78,8 +78,7 @@ void TFormHistory::SaveGif(std::size_t game, const QString& path)
         LabelNote->setText(tr("Запись GIF отменена."));
     } else if (recording.Error) {
         ShowMessage(this, windowTitle(),
-            tr("Не удалось записать GIF в файл %1: %2").arg(path, PhraseText(*recording.Error)),
-            QMessageBox::Critical);
+            tr("Не удалось записать GIF в файл %1: %2").arg(path, PhraseText(*recording.Error)), QMessageBox::Critical);
     } else {
         LabelNote->setText(recording.Cut
                 ? tr("GIF записан в %1: %2 кадров, повтор оборван на последнем из них.").arg(path).arg(recording.Frames)

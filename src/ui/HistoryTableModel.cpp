@@ -3,8 +3,8 @@
 #include "history/GameTimes.h"
 #include "history/HistoryPhrases.h"
 #include "history/NumberWords.h"
-#include "ui/HistoryWords.h"
 #include "translation/Translation.h"
+#include "ui/HistoryWords.h"
 #include "ui/TextEdge.h"
 
 #include <QDateTime>
@@ -32,10 +32,7 @@ std::int64_t SortKey(const TGameRecord& game, std::size_t index, int column)
 
 } // namespace
 
-THistoryTableModel::THistoryTableModel(QObject* parent)
-    : QAbstractTableModel(parent)
-{
-}
+THistoryTableModel::THistoryTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void THistoryTableModel::SetGames(const std::vector<TGameRecord>* games, std::vector<bool> confirmed)
 {

@@ -2,11 +2,11 @@
 
 #include "history/HistoryPhrases.h"
 #include "history/StatsLines.h"
+#include "translation/Translation.h"
 #include "ui/GameIcon.h"
 #include "ui/HistoryChartView.h"
 #include "ui/HistoryTableModel.h"
 #include "ui/MessageBoxes.h"
-#include "translation/Translation.h"
 #include "ui/ReplayWindow.h"
 #include "ui/WorkerThread.h"
 
@@ -27,8 +27,9 @@
 namespace brusvel {
 
 TFormHistory::TFormHistory(std::filesystem::path resultsDirectory, QWidget* parent, TClock& clock)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                          Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+          Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+              Qt::WindowCloseButtonHint)
     , FResultsDirectory(std::move(resultsDirectory))
     , FClock(clock)
 {
@@ -66,8 +67,10 @@ TFormHistory::TFormHistory(std::filesystem::path resultsDirectory, QWidget* pare
     const QFontMetrics metrics = Table->fontMetrics();
     for (int column = 0; column < THistoryTableModel::ColumnCount; ++column) {
         const QString header = Games->headerData(column, Qt::Horizontal).toString();
-        Table->setColumnWidth(column, std::max(metrics.horizontalAdvance(THistoryTableModel::WidestText(column)),
-                                               metrics.horizontalAdvance(header) + 24) + 16);
+        Table->setColumnWidth(column,
+            std::max(metrics.horizontalAdvance(THistoryTableModel::WidestText(column)),
+                metrics.horizontalAdvance(header) + 24) +
+                16);
     }
 
     LabelNote = new QLabel(this);
@@ -113,7 +116,8 @@ TFormHistory::TFormHistory(std::filesystem::path resultsDirectory, QWidget* pare
     layout->addLayout(buttons);
 
     ChooseGifFile = [this](const QString& suggested) {
-        return QFileDialog::getSaveFileName(this, tr("Сохранить повтор как GIF"), suggested, tr("Анимация GIF (*.gif)"));
+        return QFileDialog::getSaveFileName(
+            this, tr("Сохранить повтор как GIF"), suggested, tr("Анимация GIF (*.gif)"));
     };
 
     auto shown = std::make_shared<THistoryShown>();

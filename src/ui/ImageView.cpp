@@ -5,9 +5,7 @@
 
 namespace brusvel {
 
-TImageView::TImageView(TImage& image, QWidget* parent)
-    : QWidget(parent)
-    , FImage(image)
+TImageView::TImageView(TImage& image, QWidget* parent) : QWidget(parent), FImage(image)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     SyncSize();

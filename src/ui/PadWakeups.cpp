@@ -26,10 +26,7 @@ constexpr int SettlePumps = 20;
 
 } // namespace
 
-TPadWakeups::TPadWakeups(QObject* parent)
-    : QObject(parent)
-    , FSettle(new QTimer(this))
-    , FPoll(new QTimer(this))
+TPadWakeups::TPadWakeups(QObject* parent) : QObject(parent), FSettle(new QTimer(this)), FPoll(new QTimer(this))
 {
     FSettle->setInterval(SettleMs);
     connect(FSettle, &QTimer::timeout, this, [this] {
@@ -107,8 +104,7 @@ void TPadWakeups::Readable(std::int32_t id)
     TDevice& device = found->second;
     input_event events[64];
     ssize_t got;
-    while ((got = ::read(device.Fd, events, sizeof events)) > 0) {
-    }
+    while ((got = ::read(device.Fd, events, sizeof events)) > 0) {}
     if (got < 0 && errno != EAGAIN && errno != EINTR) {
         // A device gone stays readable for ever: its removal comes through SDL, read on the timer meanwhile.
         Close(device);
@@ -119,8 +115,8 @@ void TPadWakeups::Readable(std::int32_t id)
 
 void TPadWakeups::UpdatePolling()
 {
-    const bool unwatched = std::any_of(FControllers.begin(), FControllers.end(),
-        [](const auto& entry) { return entry.second.Fd < 0; });
+    const bool unwatched =
+        std::any_of(FControllers.begin(), FControllers.end(), [](const auto& entry) { return entry.second.Fd < 0; });
     if (unwatched && !FPoll->isActive())
         FPoll->start();
     else if (!unwatched)

@@ -3,11 +3,11 @@
 #include "history/ChosenGame.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryPhrases.h"
+#include "translation/Translation.h"
 #include "ui/Gamepad.h"
 #include "ui/GamepadPlay.h"
 #include "ui/ReplayWindow.h"
 #include "ui/SDIMAIN.h"
-#include "translation/Translation.h"
 
 #include <QApplication>
 
@@ -84,7 +84,7 @@ std::variant<TPlayGame, TReplayWanted, TBadCommandLine> ParseCommandLine(const Q
     }
     return TBadCommandLine{
         TCommandLine::tr("Брусвель: неверные аргументы «%1»; запуск: brusvel (игра) или brusvel --replay N|last "
-                              "(повтор партии N из истории или последней)")
+                         "(повтор партии N из истории или последней)")
             .arg(arguments.join(u' '))
             .toStdString()};
 }

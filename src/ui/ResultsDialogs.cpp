@@ -13,7 +13,8 @@ TResultsDialogs::TResultsDialogs(QWidget* mainWindow) : FMainWindow(mainWindow) 
 void TResultsDialogs::ShowMalformedFile()
 {
     ShowMessage(FMainWindow, FMainWindow ? FMainWindow->windowTitle() : QString(),
-                QCoreApplication::translate("brusvel::TResultsDialogs", "Файл результатов имеет неверный формат"), QMessageBox::Information);
+        QCoreApplication::translate("brusvel::TResultsDialogs", "Файл результатов имеет неверный формат"),
+        QMessageBox::Information);
 }
 
 bool TResultsDialogs::EditName(std::string& nameTarget)

@@ -192,7 +192,8 @@ void TSDIAppForm::PauseWhileAway()
     ButtonPauseClick();
 }
 
-template <typename Command> void TSDIAppForm::RunWithTimerOff(Command command)
+template <typename Command>
+void TSDIAppForm::RunWithTimerOff(Command command)
 {
     struct TRestore {
         TTimer& Timer;

@@ -67,7 +67,8 @@ private:
     // answering it, or the game already stands.
     void PauseWhileAway();
     // Runs a menu command with the game timer off, and gives the timer back its state also when the command throws.
-    template <typename Command> void RunWithTimerOff(Command command);
+    template <typename Command>
+    void RunWithTimerOff(Command command);
     // Timer1's enabled flag or interval changed in the rules' model: the real timer follows, and while a recorded
     // game runs, time with the timer off is recorded as a pause.
     void Timer1Changed();

@@ -26,8 +26,7 @@ std::vector<THeldMessage> HeldMessages;
 // Qt's own words for the usual cause, on X11 and on Wayland.
 bool SaysNoDisplay(const QString& text)
 {
-    return text.contains(QLatin1String("could not connect to display")) ||
-           text.contains(QLatin1String("wl_display"));
+    return text.contains(QLatin1String("could not connect to display")) || text.contains(QLatin1String("wl_display"));
 }
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -37,10 +36,8 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     // plugin that is not installed, Qt's own words follow it.
     if (type == QtFatalMsg) {
         std::fprintf(stderr, "%s\n", NoDisplayLine.constData());
-        const bool noDisplay =
-            std::any_of(HeldMessages.begin(), HeldMessages.end(), [](const THeldMessage& held) {
-                return SaysNoDisplay(held.Text);
-            });
+        const bool noDisplay = std::any_of(HeldMessages.begin(), HeldMessages.end(),
+            [](const THeldMessage& held) { return SaysNoDisplay(held.Text); });
         if (!noDisplay) {
             for (const THeldMessage& held : HeldMessages)
                 std::fprintf(stderr, "%s\n", held.Text.toLocal8Bit().constData());
@@ -53,8 +50,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 } // namespace
 
-TStartupMessages::TStartupMessages(const QString& noDisplayLine)
-    : FHolding(true)
+TStartupMessages::TStartupMessages(const QString& noDisplayLine) : FHolding(true)
 {
     NoDisplayLine = noDisplayLine.toLocal8Bit();
     PreviousHandler = qInstallMessageHandler(HoldMessage);

@@ -24,8 +24,7 @@ private:
 
 // The one line that says what the game needs and how to run it without a screen.
 inline constexpr const char* NoDisplayContext = "brusvel::TStartupMessages";
-inline constexpr const char* NoDisplayMessage = QT_TRANSLATE_NOOP(
-    "brusvel::TStartupMessages",
+inline constexpr const char* NoDisplayMessage = QT_TRANSLATE_NOOP("brusvel::TStartupMessages",
     "Брусвель: не удалось подключиться к графическому дисплею (X11 или Wayland); без экрана игру можно запустить "
     "в виртуальном: xvfb-run brusvel");
 

@@ -26,8 +26,7 @@ QTableWidgetItem* ReadOnlyItem(const QString& text)
 } // namespace
 
 TFormTableResults::TFormTableResults(QWidget* parent)
-    : TFixedDialog("FormTableResults", tr("Таблица результатов"), QSize(563, 407), 16,
-                   TPlace::CentredOnScreen, parent)
+    : TFixedDialog("FormTableResults", tr("Таблица результатов"), QSize(563, 407), 16, TPlace::CentredOnScreen, parent)
 {
     // ListView1 comes first, so it is first in the tab order.
     ListView1 = new QTableWidget(0, 3, this);
@@ -52,8 +51,8 @@ TFormTableResults::TFormTableResults(QWidget* parent)
     // The chosen row stays as visible while the radio group has the focus.
     QPalette colours = ListView1->palette();
     colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Highlight));
-    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     colours.color(QPalette::Active, QPalette::HighlightedText));
+    colours.setColor(
+        QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Active, QPalette::HighlightedText));
     ListView1->setPalette(colours);
     ListView1->setAccessibleName(tr("Результаты"));
     ListView1->setAccessibleDescription(tr("Ряды, баллы и имя каждого игрока"));

@@ -49,8 +49,7 @@ public:
         } else if (figure.X != FColumn) {
             move(figure.X < FColumn ? 1 : -1, 0);
         } else {
-            while (move(0, -1)) {
-            }
+            while (move(0, -1)) {}
         }
     }
 
@@ -71,8 +70,8 @@ private:
                 std::int32_t score = FRandom(8);
                 for (const TPoint& cell : cells) {
                     const TPoint below{cell.X, cell.Y - 1};
-                    const bool hole = InsideGlass(below) && FGlass.Grid(below) == 0
-                        && std::find(cells.begin(), cells.end(), below) == cells.end();
+                    const bool hole = InsideGlass(below) && FGlass.Grid(below) == 0 &&
+                        std::find(cells.begin(), cells.end(), below) == cells.end();
                     score += cell.Y * 8 + (hole ? 24 : 0);
                 }
                 if (score < best) {

@@ -1,5 +1,5 @@
-#include "game/Scoring.h"
 #include "game/AimingPlayer.h"
+#include "game/Scoring.h"
 #include "game/TestGlass.h"
 #include "platform/Random.h"
 
@@ -61,8 +61,8 @@ TEST(RandomGameTest, ManyRandomGamesKeepEveryRule)
                 EXPECT_EQ(t.Glass.Grid(cell), 0);
             }
         } else {
-            EXPECT_TRUE(figure.X == before.X && figure.Y == before.Y && figure.Squares == before.Squares
-                && figure.TurnCells == before.TurnCells);
+            EXPECT_TRUE(figure.X == before.X && figure.Y == before.Y && figure.Squares == before.Squares &&
+                figure.TurnCells == before.TurnCells);
             EXPECT_TRUE(t.ImageGlass.Dirty().IsEmpty());
         }
         return moved;

@@ -114,8 +114,8 @@ TEST(ScoringTest, RowsThatChangeTheSpeedScoreAtTheNewSpeed)
 TEST(ScoringTest, IntervalFollowsTheRemovedRows)
 {
     const std::pair<std::int32_t, std::int32_t> cases[] = {{0, 800}, {10, 800}, {11, 700}, {20, 700}, {21, 600},
-        {30, 600}, {31, 500}, {40, 500}, {41, 400}, {50, 400}, {51, 300}, {60, 300}, {61, 200}, {70, 200},
-        {71, 100}, {80, 100}, {81, 80}, {82, 80}, {100000, 80}, {Largest, 80}};
+        {30, 600}, {31, 500}, {40, 500}, {41, 400}, {50, 400}, {51, 300}, {60, 300}, {61, 200}, {70, 200}, {71, 100},
+        {80, 100}, {81, 80}, {82, 80}, {100000, 80}, {Largest, 80}};
     for (const auto& [countRow, interval] : cases)
         EXPECT_EQ(IntervalForCountRow(countRow), interval) << countRow;
 }

@@ -22,8 +22,14 @@ struct TPaint {
     bool operator==(const TPaint&) const = default;
 };
 
-inline TPaint Square(std::int32_t x, std::int32_t y) { return {{x, y}, false}; }
-inline TPaint Blank(std::int32_t x, std::int32_t y) { return {{x, y}, true}; }
+inline TPaint Square(std::int32_t x, std::int32_t y)
+{
+    return {{x, y}, false};
+}
+inline TPaint Blank(std::int32_t x, std::int32_t y)
+{
+    return {{x, y}, true};
+}
 
 inline void PrintTo(const TPaint& paint, std::ostream* out)
 {
@@ -60,8 +66,7 @@ public:
     void PaintGrid();
 
     // Makes `figure` current, turned `turns` times, at (x, y); paints it when asked.
-    TFigure& Place(std::unique_ptr<TFigure> figure, std::int32_t x, std::int32_t y, int turns = 0,
-        bool paint = true);
+    TFigure& Place(std::unique_ptr<TFigure> figure, std::int32_t x, std::int32_t y, int turns = 0, bool paint = true);
 
     // From now on every DrawCell on the glass is appended to Paints. The dirty rectangle is consumed by this.
     void RecordPaints();

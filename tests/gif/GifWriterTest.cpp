@@ -1,8 +1,8 @@
 // The GIF writer, its file read back with giflib's own reader.
 
+#include "gif/GifWriter.h"
 #include "GifReading.h"
 #include "ResultsTestSupport.h"
-#include "gif/GifWriter.h"
 
 #include <array>
 #include <cstdlib>

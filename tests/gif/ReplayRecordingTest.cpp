@@ -1,10 +1,10 @@
 // A recorded game replayed as an animated GIF.
 
+#include "gif/ReplayRecording.h"
 #include "GifReading.h"
 #include "ResultsTestSupport.h"
 #include "game/GameForm.h"
 #include "game/Glass.h"
-#include "gif/ReplayRecording.h"
 #include "history/GameRecord.h"
 #include "history/Replayer.h"
 #include "platform/WholeFile.h"
@@ -47,8 +47,8 @@ protected:
         const std::uint32_t at = events[9].TimeMs;
         for (std::size_t i = 10; i < events.size(); ++i)
             events[i].TimeMs += PauseMs;
-        events.insert(events.begin() + 10, {{at, TGameEventKind::PauseBegin, true},
-                                            {at + PauseMs, TGameEventKind::PauseEnd, true}});
+        events.insert(events.begin() + 10,
+            {{at, TGameEventKind::PauseBegin, true}, {at + PauseMs, TGameEventKind::PauseEnd, true}});
         Record.DurationMs += PauseMs;
         Record.PausedMs = PauseMs;
     }

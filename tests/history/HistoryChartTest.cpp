@@ -1,7 +1,7 @@
 // The chart of a history: the picture that both painters draw, its SVG, and round ticks on both axes.
 
-#include "history/ChartSvg.h"
 #include "history/HistoryChart.h"
+#include "history/ChartSvg.h"
 #include "results/ResultsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,8 @@ std::vector<TGameRecord> ManyGames(std::size_t count)
 {
     std::vector<TGameRecord> games(count);
     for (std::size_t i = 0; i < count; ++i)
-        games[i] = ChartGame(std::int32_t(i % 97), std::int32_t(i % 97 * 31 + i % 13), Start + std::int64_t(i) * 600'000);
+        games[i] =
+            ChartGame(std::int32_t(i % 97), std::int32_t(i % 97 * 31 + i % 13), Start + std::int64_t(i) * 600'000);
     return games;
 }
 
@@ -70,10 +71,9 @@ TEST(HistoryChartTest, IsValidXmlWithOneCircleOfEachSeriesPerGame)
         const char* Name;
         std::vector<TGameRecord> Games;
     };
-    std::vector<TCase> cases = {{"none", {}},
-                                {"one", {ChartGame(2, 40)}},
-                                {"same moment", {ChartGame(1, 5), ChartGame(9, 90)}},
-                                {"seconds apart", {ChartGame(1, 5, start), ChartGame(0, 2, start + 3000)}}};
+    std::vector<TCase> cases = {{"none", {}}, {"one", {ChartGame(2, 40)}},
+        {"same moment", {ChartGame(1, 5), ChartGame(9, 90)}},
+        {"seconds apart", {ChartGame(1, 5, start), ChartGame(0, 2, start + 3000)}}};
     TCase years{"years", {}};
     for (int i = 0; i < 40; ++i)
         years.Games.push_back(ChartGame(i % 7, i * 37 % 1000, start + std::int64_t(i) * 29 * 86'400'000));
@@ -83,8 +83,9 @@ TEST(HistoryChartTest, IsValidXmlWithOneCircleOfEachSeriesPerGame)
         hours.Games.push_back(ChartGame(i, i == 5 ? 2'000'000'000 : i, start + std::int64_t(i) * 600'000));
     cases.push_back(hours);
     // A damaged history may hold any moment that 64 bits can.
-    cases.push_back({"the ends of time", {ChartGame(1, 5, std::numeric_limits<std::int64_t>::min()), ChartGame(2, 7, 0),
-                                          ChartGame(3, 9, std::numeric_limits<std::int64_t>::max())}});
+    cases.push_back({"the ends of time",
+        {ChartGame(1, 5, std::numeric_limits<std::int64_t>::min()), ChartGame(2, 7, 0),
+            ChartGame(3, 9, std::numeric_limits<std::int64_t>::max())}});
 
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -92,8 +93,8 @@ TEST(HistoryChartTest, IsValidXmlWithOneCircleOfEachSeriesPerGame)
         std::ofstream(file) << HistoryChartSvg(c.Games, ChartInRussian);
         EXPECT_EQ(Xmllint("--noout", file), "");
         for (const char* series : {"points", "rows"}) {
-            const std::string count = Xmllint(
-                std::string("--xpath \"count(//*[local-name()='circle'][@class='") + series + "'])\"", file);
+            const std::string count =
+                Xmllint(std::string("--xpath \"count(//*[local-name()='circle'][@class='") + series + "'])\"", file);
             EXPECT_EQ(count, std::to_string(c.Games.size()) + '\n') << series;
         }
         const std::string title = Xmllint("--xpath \"string(//*[local-name()='text'][1])\"", file);
@@ -256,13 +257,12 @@ TEST(HistoryChartTest, EveryTextComesFromTheTexts)
         const std::vector<std::string> texts = Texts(HistoryChart(games, english));
         for (const std::string& text : texts)
             EXPECT_TRUE(isAscii(text)) << text;
-        const std::string span =
-            "2 games from t" + std::to_string(Start) + " to t" + std::to_string(Start + step);
+        const std::string span = "2 games from t" + std::to_string(Start) + " to t" + std::to_string(Start + step);
         EXPECT_NE(std::find(texts.begin(), texts.end(), span), texts.end());
         EXPECT_NE(std::find(texts.begin(), texts.end(), "n2000000"), texts.end());
         EXPECT_NE(std::find_if(texts.begin(), texts.end(),
-                               [&](const std::string& t) { return t[0] == (step < 86'400'000 ? 'h' : 'd'); }),
-                  texts.end());
+                      [&](const std::string& t) { return t[0] == (step < 86'400'000 ? 'h' : 'd'); }),
+            texts.end());
     }
 }
 
@@ -281,11 +281,10 @@ TEST(HistoryChartTest, TheSvgStaysSmallHoweverLongTheHistory)
             std::ofstream(file) << svg;
             EXPECT_EQ(Xmllint("--noout", file), "");
             // A dot in each column with games: those within the margins beside the first and the last game.
-            for (const auto& [shape, least, most] : {std::tuple<const char*, int, int>{"circle' and @class='points", 0, 0},
-                                                     {"path' and @class='points-range", 1, 1},
-                                                     {"path' and @class='rows-range", 1, 1},
-                                                     {"circle' and @class='rows-mean", 700, 850},
-                                                     {"polyline' and @class='rows-average", 1, 1}}) {
+            for (const auto& [shape, least, most] :
+                {std::tuple<const char*, int, int>{"circle' and @class='points", 0, 0},
+                    {"path' and @class='points-range", 1, 1}, {"path' and @class='rows-range", 1, 1},
+                    {"circle' and @class='rows-mean", 700, 850}, {"polyline' and @class='rows-average", 1, 1}}) {
                 const std::string count =
                     Xmllint(std::string("--xpath \"count(//*[local-name()='") + shape + "'])\"", file);
                 EXPECT_GE(std::atoi(count.c_str()), least) << shape;

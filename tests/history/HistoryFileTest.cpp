@@ -26,10 +26,9 @@ using namespace brusvel::test;
 
 namespace {
 
-
 // A game told apart by its seed, with a replay of the given number of events.
 TGameRecord Game(std::uint64_t seed, std::size_t events = 20, std::int32_t rows = 1, std::int32_t points = 10,
-                 std::optional<std::string> name = std::nullopt)
+    std::optional<std::string> name = std::nullopt)
 {
     TGameRecord game;
     game.StartUtcMs = 1797491520123 + std::int64_t(seed);
@@ -162,7 +161,7 @@ TEST_F(HistoryFileTest, AFullDiskFailsTheAppendAndKeepsEveryEarlierGame)
         ADD_FAILURE() << "the append should fail";
     } catch (const std::runtime_error& error) {
         EXPECT_EQ(std::string(error.what()),
-                  "Не удалось добавить партию в историю в файле " + Path.string() + ": на диске нет места");
+            "Не удалось добавить партию в историю в файле " + Path.string() + ": на диске нет места");
     }
     WholeFileWrite = ::write;
     EXPECT_EQ(Read().Games, std::vector<TGameRecord>{Game(1)});
@@ -188,14 +187,14 @@ TEST_F(HistoryFileTest, AnythingButARegularFileIsLeftAlone)
             ADD_FAILURE() << "the append should fail";
         } catch (const std::runtime_error& error) {
             EXPECT_EQ(std::string(error.what()),
-                      "Не удалось добавить партию в историю в файле " + path.string() + ": " + NotARegularFileText);
+                "Не удалось добавить партию в историю в файле " + path.string() + ": " + NotARegularFileText);
         }
         try {
             AppendNameToHistory(path, {1, 2, Igrok});
             ADD_FAILURE() << "the append should fail";
         } catch (const std::runtime_error& error) {
             EXPECT_EQ(std::string(error.what()),
-                      "Не удалось записать имя в историю партий в файле " + path.string() + ": " + NotARegularFileText);
+                "Не удалось записать имя в историю партий в файле " + path.string() + ": " + NotARegularFileText);
         }
         ::alarm(0);
         EXPECT_EQ(std::filesystem::symlink_status(path).type(), before);
@@ -227,10 +226,10 @@ TEST_F(HistoryFileTest, AReadOnlyFolderOrFileFailsTheAppendAndChangesNothing)
                 AppendToHistory(path, Game(2));
                 return 0;
             } catch (const std::runtime_error& error) {
-                return std::string(error.what()) == "Не удалось добавить партию в историю в файле " + path.string() +
-                                                        ": нет прав доступа"
-                           ? 1
-                           : 2;
+                return std::string(error.what()) ==
+                        "Не удалось добавить партию в историю в файле " + path.string() + ": нет прав доступа"
+                    ? 1
+                    : 2;
             }
         });
         ::chmod(directory.Path().c_str(), 0700);
@@ -263,7 +262,7 @@ TEST_F(HistoryFileTest, AFileTooLargeToReadIsKeptAsBadAndANewOneStarted)
 
 // The tables in results.bxr beside the history, by rows and by points.
 void WriteTables(const std::filesystem::path& directory, const std::vector<TRecFileResult>& byRows,
-                 const std::vector<TRecFileResult>& byPoints)
+    const std::vector<TRecFileResult>& byPoints)
 {
     std::vector<std::string> lines;
     for (const TRecFileResult& entry : byRows)
@@ -282,9 +281,8 @@ TEST_F(HistoryFileTest, TheRewriteKeepsTheLastReplaysAndThoseInTheTables)
     // Game 2 stands in the rows table, game 4 in the points table; game 3 has the points of an entry but
     // another name, and game 1 the name but other points.
     WriteTables(Directory.Path(), {{5, 20, Igrok}}, {{1, 99, "b"}});
-    std::vector<TGameRecord> games = {Game(1, 20, 5, 21, Igrok), Game(2, 20, 5, 20, Igrok),
-                                      Game(3, 20, 1, 99, "c"),  Game(4, 20, 1, 99, "b"),
-                                      Game(5),                  Game(6)};
+    std::vector<TGameRecord> games = {Game(1, 20, 5, 21, Igrok), Game(2, 20, 5, 20, Igrok), Game(3, 20, 1, 99, "c"),
+        Game(4, 20, 1, 99, "b"), Game(5), Game(6)};
     std::string bytes;
     for (const TGameRecord& game : games)
         bytes += HistoryLine(game);
@@ -328,8 +326,9 @@ TEST_F(HistoryFileTest, TheRewriteKeepsEveryName)
     const std::string bytes = ReadBytes(Path);
     EXPECT_EQ(bytes.find("\"named\""), std::string::npos) << bytes;
     const THistory history = Read();
-    EXPECT_EQ(history.Games, (std::vector<TGameRecord>{Game(1, 20, 5, 20, Igrok), Summary(Game(2, 20, 1, 10, "own")),
-                                                       Summary(Game(3, 20, 1, 10, "second")), Game(4)}));
+    EXPECT_EQ(history.Games,
+        (std::vector<TGameRecord>{Game(1, 20, 5, 20, Igrok), Summary(Game(2, 20, 1, 10, "own")),
+            Summary(Game(3, 20, 1, 10, "second")), Game(4)}));
     EXPECT_EQ(history.SkippedLines, 0u);
     EXPECT_FALSE(std::filesystem::exists(DamagedHistoryPath(Path))) << "a name for no game is no damage";
 }
@@ -350,7 +349,7 @@ TEST_F(HistoryFileTest, ANameThatComesDuringTheRewriteIsCarriedOver)
     WholeFileWrite = [](int handle, const void* data, std::size_t size) -> ssize_t {
         if (++writes == 2) {
             const std::string late = HistoryLine(Game(3)) + NamingLine({1, Game(1).StartUtcMs, "one"}) +
-                                     NamingLine({3, Game(3).StartUtcMs, "three"});
+                NamingLine({3, Game(3).StartUtcMs, "three"});
             const int file = ::open(oldFile.c_str(), O_WRONLY | O_APPEND);
             if (file < 0 || ::write(file, late.data(), late.size()) != ssize_t(late.size()))
                 return -1;
@@ -363,8 +362,8 @@ TEST_F(HistoryFileTest, ANameThatComesDuringTheRewriteIsCarriedOver)
 
     ASSERT_GE(writes, 3) << "the rewrite ran and carried the late lines over";
     const THistory history = Read();
-    EXPECT_EQ(history.Games, (std::vector<TGameRecord>{Summary(Game(1, 20, 1, 10, "one")), Game(2),
-                                                       Game(3, 20, 1, 10, "three")}));
+    EXPECT_EQ(history.Games,
+        (std::vector<TGameRecord>{Summary(Game(1, 20, 1, 10, "one")), Game(2), Game(3, 20, 1, 10, "three")}));
     EXPECT_EQ(history.SkippedLines, 0u);
 }
 
@@ -384,7 +383,6 @@ TEST_F(HistoryFileTest, TheRewriteDropsTheOldestReplaysWhileTheFileIsTooLarge)
     const THistory history = Read();
     EXPECT_EQ(Seeds(history.Games), (std::vector<std::uint64_t>{1, 2, 3, 4}));
     EXPECT_EQ(SeedsWithReplays(history.Games), (std::vector<std::uint64_t>{3, 4}));
-
 }
 
 // When even the summaries pass the bound, the oldest games go, so that the file can still be read.
@@ -454,8 +452,7 @@ TEST_F(HistoryFileTest, KilledAppendsNeverLoseAnEarlierGameOrName)
         // The name of a child's even game was complete before the child went on to its next game, and that of its
         // first game before the kill's clock started; only its last game may have been killed between its line
         // and its name.
-        const bool lastOfItsChild =
-            i + 1 == history.Games.size() || history.Games[i + 1].Seed >> 32 != game.Seed >> 32;
+        const bool lastOfItsChild = i + 1 == history.Games.size() || history.Games[i + 1].Seed >> 32 != game.Seed >> 32;
         const bool mayLackItsName = lastOfItsChild && (game.Seed & 0xFFFFFFFF) != 0 && !game.Name;
         if (child && game.Seed % 2 == 0 && !mayLackItsName)
             expected.Name = nameOf(game.Seed);

@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -20,7 +20,6 @@ using namespace brusvel;
 using brusvel::test::Igrok;
 
 namespace {
-
 
 TGameRecord SampleGame()
 {
@@ -49,9 +48,9 @@ std::string WithoutLf(std::string line)
 TEST(HistoryLineTest, TheLineHoldsExactlyTheDocumentedFields)
 {
     EXPECT_EQ(HistoryLine(SampleGame()),
-              "{\"v\":1,\"start\":\"2026-12-17T07:12:00.123Z\",\"seed\":\"0123456789abcdef\",\"end\":\"gameover\","
-              "\"figures\":72,\"rows\":11,\"points\":1234,\"duration_ms\":95000,\"paused_ms\":0,\"keys\":310,"
-              "\"name\":\"Игрок\",\"replay\":\"800T120L\"}\n");
+        "{\"v\":1,\"start\":\"2026-12-17T07:12:00.123Z\",\"seed\":\"0123456789abcdef\",\"end\":\"gameover\","
+        "\"figures\":72,\"rows\":11,\"points\":1234,\"duration_ms\":95000,\"paused_ms\":0,\"keys\":310,"
+        "\"name\":\"Игрок\",\"replay\":\"800T120L\"}\n");
     TGameRecord bare = SampleGame();
     bare.Name.reset();
     bare.Replay.reset();
@@ -90,13 +89,11 @@ TEST(HistoryLineTest, EveryGameComesBackAsItWas)
         {"no name", with([](TGameRecord& game) { game.Name.reset(); })},
         {"no replay", with([](TGameRecord& game) { game.Replay.reset(); })},
         {"an empty replay", with([](TGameRecord& game) { game.Replay = std::vector<TGameEvent>{}; })},
-        {"every kind of event",
-         with([](TGameRecord& game) {
-             game.Replay = std::vector<TGameEvent>{
-                 {0, TGameEventKind::Tick, true},      {5, TGameEventKind::Left, false},
-                 {5, TGameEventKind::Right, true},     {7, TGameEventKind::Turn, false},
-                 {9, TGameEventKind::Down, true},      {10, TGameEventKind::Drop, false},
-                 {11, TGameEventKind::PauseBegin, true}, {UInt32Max, TGameEventKind::PauseEnd, true}};
+        {"every kind of event", with([](TGameRecord& game) {
+             game.Replay = std::vector<TGameEvent>{{0, TGameEventKind::Tick, true}, {5, TGameEventKind::Left, false},
+                 {5, TGameEventKind::Right, true}, {7, TGameEventKind::Turn, false}, {9, TGameEventKind::Down, true},
+                 {10, TGameEventKind::Drop, false}, {11, TGameEventKind::PauseBegin, true},
+                 {UInt32Max, TGameEventKind::PauseEnd, true}};
          })},
         {"restarted", with([](TGameRecord& game) { game.End = TGameEnd::Restarted; })},
         {"closed", with([](TGameRecord& game) { game.End = TGameEnd::Closed; })},
@@ -155,18 +152,18 @@ TEST(HistoryLineTest, TimesAreUtcWithMilliseconds)
     using namespace std::chrono;
     const sys_days day = year(2026) / December / 17;
     EXPECT_EQ(ParseUtcTimeText("2026-12-17T07:12:00.123Z"),
-              duration_cast<milliseconds>(day.time_since_epoch()).count() + ((7 * 60 + 12) * 60) * 1000 + 123);
+        duration_cast<milliseconds>(day.time_since_epoch()).count() + ((7 * 60 + 12) * 60) * 1000 + 123);
 }
 
 TEST(HistoryLineTest, OtherTimesAreNotRead)
 {
-    for (const char* text : {"2026-12-17T07:12:00Z", "2026-12-17T07:12:00.123", "2026-12-17t07:12:00.123Z",
-                             "2026-12-17T07:12:00.123+03:00", "2026-12-17 07:12:00.123Z", "2026-02-29T00:00:00.000Z",
-                             "2100-02-29T00:00:00.000Z", "2026-13-01T00:00:00.000Z", "2026-00-01T00:00:00.000Z",
-                             "2026-12-32T00:00:00.000Z", "2026-12-17T24:00:00.000Z", "2026-12-17T07:60:00.000Z",
-                             "2026-12-17T07:12:60.000Z", "+2026-12-17T07:12:00.123Z", "12026-12-17T07:12:00.123Z",
-                             "+999999999999-01-01T00:00:00.000Z", "-999999999999-01-01T00:00:00.000Z",
-                             "+0000000000000-01-01T00:00:00.000Z", "2026-12-17T07:12:00.1234Z", ""})
+    for (const char* text :
+        {"2026-12-17T07:12:00Z", "2026-12-17T07:12:00.123", "2026-12-17t07:12:00.123Z", "2026-12-17T07:12:00.123+03:00",
+            "2026-12-17 07:12:00.123Z", "2026-02-29T00:00:00.000Z", "2100-02-29T00:00:00.000Z",
+            "2026-13-01T00:00:00.000Z", "2026-00-01T00:00:00.000Z", "2026-12-32T00:00:00.000Z",
+            "2026-12-17T24:00:00.000Z", "2026-12-17T07:60:00.000Z", "2026-12-17T07:12:60.000Z",
+            "+2026-12-17T07:12:00.123Z", "12026-12-17T07:12:00.123Z", "+999999999999-01-01T00:00:00.000Z",
+            "-999999999999-01-01T00:00:00.000Z", "+0000000000000-01-01T00:00:00.000Z", "2026-12-17T07:12:00.1234Z", ""})
         EXPECT_EQ(ParseUtcTimeText(text), std::nullopt) << text;
 }
 
@@ -243,7 +240,7 @@ TEST(HistoryLineTest, BadLinesAreSkippedWithoutHidingLaterOnes)
     std::string later = HistoryLine(SampleGame());
     later.replace(later.find("\"v\":1"), 5, "\"v\":7");
     const std::string bytes = HistoryLine(first) + cut + "\n" + later + "\n  \r\n" + "garbage\n" +
-                              std::string(1 << 20, '{') + "\n" + HistoryLine(second) + cut;
+        std::string(1 << 20, '{') + "\n" + HistoryLine(second) + cut;
     const THistory history = ParseHistory(bytes);
     EXPECT_EQ(history.Games, (std::vector<TGameRecord>{first, second}));
     EXPECT_EQ(history.SkippedLines, 4u) << "the cut line, the later version, garbage, the long line";
@@ -273,7 +270,7 @@ std::string NameOf(const TGameRecord& game, const std::string& name)
 TEST(HistoryLineTest, TheNamingLineHoldsExactlyTheDocumentedFields)
 {
     EXPECT_EQ(NamingLine({0x0123456789abcdef, 1797491520123, Igrok}),
-              "{\"v\":1,\"named\":\"0123456789abcdef\",\"start\":\"2026-12-17T07:12:00.123Z\",\"name\":\"Игрок\"}\n");
+        "{\"v\":1,\"named\":\"0123456789abcdef\",\"start\":\"2026-12-17T07:12:00.123Z\",\"name\":\"Игрок\"}\n");
     const std::vector<TGameNaming> namings = {
         {0, std::numeric_limits<std::int64_t>::min(), ""},
         {std::numeric_limits<std::uint64_t>::max(), -1, "\",\"name\":null}\n{\"v\":1 \r\n\t\x01"},
@@ -308,36 +305,36 @@ TEST(HistoryLineTest, ANamingLineNamesTheLastGameBeforeItWithItsSeedAndStart)
         std::vector<std::optional<std::string>> Names;
     };
     const std::vector<TCase> cases = {
-        {"a file of games alone, as before naming lines",
-         HistoryLine(first) + HistoryLine(GameNumber(2, Igrok)), {none, Igrok}},
+        {"a file of games alone, as before naming lines", HistoryLine(first) + HistoryLine(GameNumber(2, Igrok)),
+            {none, Igrok}},
         {"named at once", HistoryLine(first) + HistoryLine(second) + NameOf(second, a), {none, a}},
         {"named twice: the last name wins",
-         HistoryLine(first) + NameOf(first, a) + HistoryLine(second) + NameOf(first, b), {b, none}},
+            HistoryLine(first) + NameOf(first, a) + HistoryLine(second) + NameOf(first, b), {b, none}},
         {"a name for an older game", HistoryLine(first) + HistoryLine(second) + NameOf(first, Igrok), {Igrok, none}},
-        {"a name over the one in the game's line",
-         HistoryLine(GameNumber(1, "old")) + NameOf(first, a), {a}},
+        {"a name over the one in the game's line", HistoryLine(GameNumber(1, "old")) + NameOf(first, a), {a}},
         {"an empty name", HistoryLine(first) + NameOf(first, ""), {""}},
         {"a name for a game that is not there",
-         HistoryLine(first) + NameOf(GameNumber(9), a) + NameOf(sameStartOtherSeed, a) +
-             NameOf(sameSeedOtherStart, a),
-         {none}},
+            HistoryLine(first) + NameOf(GameNumber(9), a) + NameOf(sameStartOtherSeed, a) +
+                NameOf(sameSeedOtherStart, a),
+            {none}},
         {"a name before its game", NameOf(first, a) + HistoryLine(first), {none}},
         {"a name for two games of the same seed and start names the later",
-         HistoryLine(second) + HistoryLine(first) + HistoryLine(twin) + NameOf(second, a), {none, none, a}},
-        {"every name of many older games", [&] {
-             std::string bytes;
-             for (std::uint64_t seed = 1; seed <= 50; ++seed)
-                 bytes += HistoryLine(GameNumber(seed));
-             for (std::uint64_t seed = 50; seed >= 1; --seed)
-                 bytes += NameOf(GameNumber(seed), std::to_string(seed));
-             return bytes;
-         }(),
-         [] {
-             std::vector<std::optional<std::string>> names;
-             for (int seed = 1; seed <= 50; ++seed)
-                 names.push_back(std::to_string(seed));
-             return names;
-         }()},
+            HistoryLine(second) + HistoryLine(first) + HistoryLine(twin) + NameOf(second, a), {none, none, a}},
+        {"every name of many older games",
+            [&] {
+                std::string bytes;
+                for (std::uint64_t seed = 1; seed <= 50; ++seed)
+                    bytes += HistoryLine(GameNumber(seed));
+                for (std::uint64_t seed = 50; seed >= 1; --seed)
+                    bytes += NameOf(GameNumber(seed), std::to_string(seed));
+                return bytes;
+            }(),
+            [] {
+                std::vector<std::optional<std::string>> names;
+                for (int seed = 1; seed <= 50; ++seed)
+                    names.push_back(std::to_string(seed));
+                return names;
+            }()},
     };
     // These files are where the fuzzer of the history reader starts from too (scripts/run-fuzz).
     const char* seeds = std::getenv("BRUSVEL_FUZZ_SEEDS");

@@ -8,8 +8,8 @@ using namespace brusvel;
 
 namespace {
 
-TGameRecord StatsGame(std::int32_t rows, std::int32_t points, std::int32_t figures = 10, std::uint32_t durationMs = 60000,
-                 std::uint32_t pausedMs = 0, std::int64_t startUtcMs = 1'765'000'000'000)
+TGameRecord StatsGame(std::int32_t rows, std::int32_t points, std::int32_t figures = 10,
+    std::uint32_t durationMs = 60000, std::uint32_t pausedMs = 0, std::int64_t startUtcMs = 1'765'000'000'000)
 {
     TGameRecord game;
     game.StartUtcMs = startUtcMs;

@@ -2,8 +2,8 @@
 
 #include "game/AimingPlayer.h"
 #include "game/TestGlass.h"
-#include "support/PlayRecorder.h"
 #include "platform/Random.h"
+#include "support/PlayRecorder.h"
 
 #include <random>
 
@@ -24,8 +24,8 @@ std::string Snapshot(const TGlass& glass, const TGameTally& tally)
             text += ';' + std::to_string(square.X) + ',' + std::to_string(square.Y);
     }
     text += '|' + std::to_string(glass.CountRow) + '|' + std::to_string(glass.Balls) + '|' +
-            std::to_string(glass.Form.Timer1.Interval()) + '|' + std::to_string(glass.Form.Timer1.Enabled()) + '|' +
-            std::to_string(tally.Figures) + '|' + std::to_string(tally.KeyPresses);
+        std::to_string(glass.Form.Timer1.Interval()) + '|' + std::to_string(glass.Form.Timer1.Enabled()) + '|' +
+        std::to_string(tally.Figures) + '|' + std::to_string(tally.KeyPresses);
     return text;
 }
 

@@ -66,8 +66,8 @@ TEST_P(ReplayTest, GivesTheSameGlassAfterEveryEvent)
 
 // Games ended by the rules, one of them past 80 rows at the fastest speed, and games cut short.
 INSTANTIATE_TEST_SUITE_P(Seeds, ReplayTest,
-                         testing::Values(TReplayCase{213, 100000, 81}, TReplayCase{38, 100000, 60},
-                                         TReplayCase{1, 100000}, TReplayCase{2, 300}, TReplayCase{4, 40}));
+    testing::Values(TReplayCase{213, 100000, 81}, TReplayCase{38, 100000, 60}, TReplayCase{1, 100000},
+        TReplayCase{2, 300}, TReplayCase{4, 40}));
 
 TEST(ReplayTest, ARecordThatDoesNotMatchIsFound)
 {
@@ -120,8 +120,8 @@ TEST(ReplayTextTest, RejectsWhatNoRecorderWrites)
     ASSERT_TRUE(DecodeReplay(""));
     EXPECT_TRUE(DecodeReplay("")->empty());
     EXPECT_EQ(*DecodeReplay("0T5l4294967290S"),
-              (std::vector<TGameEvent>{{0, TGameEventKind::Tick, true}, {5, TGameEventKind::Left, false},
-                                       {4294967295, TGameEventKind::Drop, true}}));
+        (std::vector<TGameEvent>{{0, TGameEventKind::Tick, true}, {5, TGameEventKind::Left, false},
+            {4294967295, TGameEventKind::Drop, true}}));
 }
 
 } // namespace

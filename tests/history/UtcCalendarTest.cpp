@@ -1,5 +1,5 @@
-#include "history/GameTimes.h"
 #include "history/UtcCalendar.h"
+#include "history/GameTimes.h"
 #include "history/UtcTime.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The tables' entries against the replays of the history.
 
-#include "RecordedGame.h"
 #include "history/Verification.h"
+#include "RecordedGame.h"
 #include "platform/Cp1251.h"
 #include "results/ResultsTestSupport.h"
 
@@ -35,19 +35,17 @@ TEST(VerificationTest, AnEntryIsConfirmedOnlyByAReplayThatComesOutExactly)
     TGameRecord stranger = olga;
     stranger.Name = "Ivan";
 
-    const TGameTables tables = RecordGames({{good.Rows, good.Points, vasya},
-                                            {forged.Rows, forged.Points, "Petya"},
-                                            {unreplayed.Rows, unreplayed.Points, "Anna"},
-                                            {olga.Rows, olga.Points, "Olga"}});
+    const TGameTables tables = RecordGames({{good.Rows, good.Points, vasya}, {forged.Rows, forged.Points, "Petya"},
+        {unreplayed.Rows, unreplayed.Points, "Anna"}, {olga.Rows, olga.Points, "Olga"}});
     const std::vector<TGameRecord> history = {forged, good, unreplayed, stranger};
     const std::vector<TVerifiedEntry> verified = VerifyTables(tables.ByRows, tables.ByBalls, history);
     ASSERT_EQ(verified.size(), 8u);
     for (const TVerifiedEntry& entry : verified) {
         SCOPED_TRACE(entry.Entry.Name);
         EXPECT_EQ(entry.Entry, (entry.Table == TTableKind::ByRows ? tables.ByRows : tables.ByBalls)[entry.Place]);
-        const TVerdict expected = entry.Entry.Name == vasya    ? TVerdict::Confirmed
-                                  : entry.Entry.Name == "Petya" ? TVerdict::Mismatch
-                                                                : TVerdict::NoRecord;
+        const TVerdict expected = entry.Entry.Name == vasya ? TVerdict::Confirmed
+            : entry.Entry.Name == "Petya"                   ? TVerdict::Mismatch
+                                                            : TVerdict::NoRecord;
         EXPECT_EQ(entry.Verdict, expected);
     }
     EXPECT_EQ(verified[0].Table, TTableKind::ByRows);
@@ -86,7 +84,7 @@ TEST(VerificationTest, AnEmptyNameIsAName)
         EXPECT_EQ(verified[0].Verdict, c.Verdict);
         EXPECT_EQ(verified[1].Verdict, c.Verdict);
         EXPECT_EQ(ConfirmedGames(tables.ByRows, tables.ByBalls, {c.Game}),
-                  std::vector<bool>{c.Verdict == TVerdict::Confirmed});
+            std::vector<bool>{c.Verdict == TVerdict::Confirmed});
     }
 }
 

@@ -27,7 +27,7 @@ std::string Translated(const TPhraseSource& source)
 TEST(PhraseTest, ValuesGoInOnceAndOnlyMarkedTextsAreTranslated)
 {
     const TPhrase saveFailed(BRUSVEL_PHRASE("Test", "Не удалось сохранить %1: %2"),
-                             {TPhrase::AsIs("/tmp/%2 на диске нет места"), SystemErrorPhrase(ENOSPC)});
+        {TPhrase::AsIs("/tmp/%2 на диске нет места"), SystemErrorPhrase(ENOSPC)});
     // A path is shown as it stands, even when it looks like a placeholder or like a translated text.
     EXPECT_EQ(saveFailed.Text(Translated), "Could not save /tmp/%2 на диске нет места: no space left on the disk");
     EXPECT_EQ(saveFailed.Russian(), "Не удалось сохранить /tmp/%2 на диске нет места: на диске нет места");

@@ -24,8 +24,7 @@ struct TBareGlass {
 
 // The picture of one cell painted on white: the upper-left (S - 1) x (S - 1) pixels of its slot, a square framed
 // in black around a grey interior; the slot's last column and row stay white.
-TColor ExpectedPixel(std::int32_t x, std::int32_t y, std::int32_t left, std::int32_t top, std::int32_t side,
-    bool empty)
+TColor ExpectedPixel(std::int32_t x, std::int32_t y, std::int32_t left, std::int32_t top, std::int32_t side, bool empty)
 {
     const std::int32_t last = side - 2;
     if (x < left || x > left + last || y < top || y > top + last)
@@ -41,8 +40,8 @@ TEST(DrawTest, GlassCellsArePixelExactAtEveryCellSize)
     for (const std::int32_t size : {25, 7, 3}) {
         for (const TPoint cell : cells) {
             for (const bool empty : {true, false}) {
-                SCOPED_TRACE(testing::Message() << "size " << size << ", cell " << cell.X << ',' << cell.Y
-                                                << (empty ? " empty" : " square"));
+                SCOPED_TRACE(testing::Message()
+                    << "size " << size << ", cell " << cell.X << ',' << cell.Y << (empty ? " empty" : " square"));
                 TBareGlass g(size);
                 g.Glass.DrawCell(cell, empty, false, 0, 0);
                 const std::int32_t left = (cell.X - 1) * size;

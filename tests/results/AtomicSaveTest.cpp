@@ -51,7 +51,8 @@ protected:
         } catch (const std::runtime_error& error) {
             const std::string message = error.what();
             EXPECT_NE(message.find("Не удалось сохранить результаты в файл " + Results.FilePath().string()),
-                      std::string::npos) << message;
+                std::string::npos)
+                << message;
             EXPECT_NE(message.find(reason), std::string::npos) << message;
         }
         EXPECT_EQ(Entries(Results.ByRows), rows);
@@ -123,7 +124,8 @@ TEST_F(AtomicSaveTest, MissingFoldersAreCreatedForTheUserAlone)
     EXPECT_EQ(elsewhere.ByRows[1], (TRecFileResult{1, 1, "a"}));
     for (const auto& folder : {Directory.Path() / "data", Directory.Path() / "data" / "brusvel"})
         EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
-                  std::filesystem::perms::owner_all) << folder;
+            std::filesystem::perms::owner_all)
+            << folder;
 
     // A folder that cannot be made is reported like any other failed save.
     WriteBytes(Directory.Path() / "file", "x");

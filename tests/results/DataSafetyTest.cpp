@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,10 +31,7 @@ protected:
         Results.Save();
     }
 
-    std::string GoodFile(const std::string& name)
-    {
-        return PlainFile({"9", "90", name, Marker, "9", "90", name});
-    }
+    std::string GoodFile(const std::string& name) { return PlainFile({"9", "90", name, Marker, "9", "90", name}); }
 };
 
 // One flipped byte must not cost every result, as a save over the damaged file would: the damaged file stays
@@ -143,7 +140,7 @@ TEST_F(DataSafetyTest, AFailedSaveOfAnyFileIsWordedForTheResults)
         ADD_FAILURE() << "a folder was replaced";
     } catch (const std::runtime_error& error) {
         EXPECT_EQ(std::string(error.what()),
-                  "Не удалось сохранить результаты в файл " + path.string() + ": " + NotARegularFileText);
+            "Не удалось сохранить результаты в файл " + path.string() + ": " + NotARegularFileText);
     }
     EXPECT_TRUE(std::filesystem::is_directory(path));
 }
@@ -241,9 +238,9 @@ TEST_F(DataSafetyTest, KilledSavesLeaveNothingBehindTheNextSave)
     Results.Load();
     EXPECT_EQ(Dialogs.MalformedShown, 0);
     SaveOneResult();
-    EXPECT_EQ(Directory.Names(), (std::vector<std::string>{".results.bxr.saving-Notes1", "results.bxr",
-                                                           "results.bxr.backup", "results.bxr.bak",
-                                                           "results.bxr.copy01"}));
+    EXPECT_EQ(Directory.Names(),
+        (std::vector<std::string>{".results.bxr.saving-Notes1", "results.bxr", "results.bxr.backup", "results.bxr.bak",
+            "results.bxr.copy01"}));
 }
 
 // The game reaches the history before the name window opens, so that a player who closes the program there or

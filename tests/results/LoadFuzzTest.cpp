@@ -18,10 +18,7 @@ protected:
 
     std::size_t Below(std::size_t bound) { return std::uniform_int_distribution<std::size_t>(0, bound - 1)(Random); }
 
-    char AnyByte()
-    {
-        return Below(2) ? char(Below(256)) : Interesting[Below(Interesting.size())];
-    }
+    char AnyByte() { return Below(2) ? char(Below(256)) : Interesting[Below(Interesting.size())]; }
 
     std::string ValidPlain()
     {
@@ -30,7 +27,7 @@ protected:
             const std::size_t count = Below(21);
             for (std::size_t i = 0; i < count; ++i) {
                 const auto record = RecordLines(std::int32_t(Below(2000)) - 5, std::int32_t(Below(90000)),
-                                                std::string(Below(6), char('A' + Below(60))));
+                    std::string(Below(6), char('A' + Below(60))));
                 lines.insert(lines.end(), record.begin(), record.end());
             }
             if (table == 0)
@@ -49,15 +46,9 @@ protected:
                 if (at < plain.size())
                     plain[at] = AnyByte();
                 break;
-            case 1:
-                plain.insert(at, 1, AnyByte());
-                break;
-            case 2:
-                plain.erase(at, Below(8));
-                break;
-            default:
-                plain.resize(at);
-                break;
+            case 1: plain.insert(at, 1, AnyByte()); break;
+            case 2: plain.erase(at, Below(8)); break;
+            default: plain.resize(at); break;
             }
         }
         return plain;

@@ -62,15 +62,14 @@ std::vector<TLoadCase> LoadCases()
         {"KeyShortened", Key.substr(0, 23) + "\r", Malformed},
         {"MarkerOnly", PlainFile({Marker}), std::vector<TRecFileResult>{}},
         {"BothTables", Join({RecordLines(5, 7, "Bob"), {Marker}, RecordLines(1, 900, "Ann")}),
-         std::vector<TRecFileResult>{{5, 7, "Bob"}}, {{1, 900, "Ann"}}},
+            std::vector<TRecFileResult>{{5, 7, "Bob"}}, {{1, 900, "Ann"}}},
         {"NoMarker", PlainFile(Records(3)), RecordEntries(3)},
-        {"TwentyRecordsThenMarker", Join({Records(20), {Marker}, Records(20)}), RecordEntries(20),
-         RecordEntries(20)},
+        {"TwentyRecordsThenMarker", Join({Records(20), {Marker}, Records(20)}), RecordEntries(20), RecordEntries(20)},
         {"TwentyFirstByRows", PlainFile(Records(21)), Malformed},
         {"TwentyFirstByBalls", Join({{Marker}, Records(21)}), Malformed},
         {"SecondMarker", Join({{Marker}, Records(1), {Marker}}), Malformed},
         {"NameEqualToMarker", Join({RecordLines(1, 2, Marker), {Marker}, RecordLines(3, 4, Marker)}),
-         std::vector<TRecFileResult>{{1, 2, Marker}}, {{3, 4, Marker}}},
+            std::vector<TRecFileResult>{{1, 2, Marker}}, {{3, 4, Marker}}},
         {"NulInName", PlainFile({"1", "2", std::string("a\0b", 3)}), Malformed},
         {"NulAfterTheTables", PlainFile({Marker}) + std::string(1, '\0'), Malformed},
         {"RowsNotANumber", PlainFile({"abc", "2", "n"}), Malformed},
@@ -87,11 +86,11 @@ std::vector<TLoadCase> LoadCases()
         {"CrLfLineEnds", Key + "\r\n1\r\n2\r\nBob\r\n", Malformed},
         {"LfInsideName", PlainFile({"1", "2", "a\nb"}), std::vector<TRecFileResult>{{1, 2, "a\nb"}}},
         {"HexSignedAndBlanks", PlainFile({"$1F", "-0x10", "a", "  +7", "X0a", "b", "-2147483648", "2147483647", "c"}),
-         std::vector<TRecFileResult>{{31, -16, "a"}, {7, 10, "b"}, {-2147483647 - 1, 2147483647, "c"}}},
+            std::vector<TRecFileResult>{{31, -16, "a"}, {7, 10, "b"}, {-2147483647 - 1, 2147483647, "c"}}},
         {"EmptyEntriesStayWhereTheyAre", PlainFile({"0", "0", "z", "5", "5", "y"}),
-         std::vector<TRecFileResult>{{0, 0, "z"}, {5, 5, "y"}}},
+            std::vector<TRecFileResult>{{0, 0, "z"}, {5, 5, "y"}}},
         {"Cp1251Name", PlainFile({"1", "2", "\xC2\xE0\xF1\xFF \xB9\x98"}),
-         std::vector<TRecFileResult>{{1, 2, "\xC2\xE0\xF1\xFF \xB9\x98"}}},
+            std::vector<TRecFileResult>{{1, 2, "\xC2\xE0\xF1\xFF \xB9\x98"}}},
     };
 }
 
@@ -133,7 +132,7 @@ TEST_P(LoadFileTest, ReadsTheTablesOrReportsTheFileOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadFileTest, testing::ValuesIn(LoadCases()),
-                         [](const testing::TestParamInfo<TLoadCase>& info) { return info.param.Name; });
+    [](const testing::TestParamInfo<TLoadCase>& info) { return info.param.Name; });
 
 TEST_F(LoadTest, MissingOrUnopenableFileGivesEmptyTablesSilently)
 {

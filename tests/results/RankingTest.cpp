@@ -43,19 +43,21 @@ TEST_P(PlaceTest, FirstEntryThatIsWorse)
     EXPECT_EQ(Results.PlaceByBalls(Swapped(c.Result)), c.ByRows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlaceTest, testing::ValuesIn(std::vector<TPlaceCase>{
-    {"EmptyTableTakesAnyResultAtOne", {}, {1, 0, ""}, 1},
-    {"NothingEntersNoNegativeTable", {}, {0, 0, ""}, 0},
-    {"NothingBeatsNegativeEntries", {{-1, -1, ""}}, {0, 0, ""}, 1},
-    {"EqualGoesBelowAllEqual", {{10, 5, "a"}, {10, 5, "b"}, {8, 1, "c"}}, {10, 5, ""}, 3},
-    {"MoreOfTheSecondNumberWinsATie", {{10, 5, "a"}, {10, 4, "b"}}, {10, 6, ""}, 1},
-    {"LessOfTheSecondNumberGoesBelow", {{10, 5, "a"}, {10, 4, "b"}}, {10, 3, ""}, 3},
-    {"FirstNumberOutranksTheSecond", {{10, 5, "a"}, {9, 900, "b"}}, {9, 901, ""}, 2},
-    {"PointsWithoutRowsBeatEmptyEntries", {{2, 1, "a"}, {0, 3, "b"}}, {0, 5, ""}, 2},
-    {"EqualToEntryTwentyStaysOut", FullTable(), {80, 980, ""}, 0},
-    {"BetterThanEntryTwentyOnly", FullTable(), {80, 981, ""}, 20},
-    {"BetterThanAll", FullTable(), {99, 1000, ""}, 1},
-}), [](const testing::TestParamInfo<TPlaceCase>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Cases, PlaceTest,
+    testing::ValuesIn(std::vector<TPlaceCase>{
+        {"EmptyTableTakesAnyResultAtOne", {}, {1, 0, ""}, 1},
+        {"NothingEntersNoNegativeTable", {}, {0, 0, ""}, 0},
+        {"NothingBeatsNegativeEntries", {{-1, -1, ""}}, {0, 0, ""}, 1},
+        {"EqualGoesBelowAllEqual", {{10, 5, "a"}, {10, 5, "b"}, {8, 1, "c"}}, {10, 5, ""}, 3},
+        {"MoreOfTheSecondNumberWinsATie", {{10, 5, "a"}, {10, 4, "b"}}, {10, 6, ""}, 1},
+        {"LessOfTheSecondNumberGoesBelow", {{10, 5, "a"}, {10, 4, "b"}}, {10, 3, ""}, 3},
+        {"FirstNumberOutranksTheSecond", {{10, 5, "a"}, {9, 900, "b"}}, {9, 901, ""}, 2},
+        {"PointsWithoutRowsBeatEmptyEntries", {{2, 1, "a"}, {0, 3, "b"}}, {0, 5, ""}, 2},
+        {"EqualToEntryTwentyStaysOut", FullTable(), {80, 980, ""}, 0},
+        {"BetterThanEntryTwentyOnly", FullTable(), {80, 981, ""}, 20},
+        {"BetterThanAll", FullTable(), {99, 1000, ""}, 1},
+    }),
+    [](const testing::TestParamInfo<TPlaceCase>& info) { return info.param.Name; });
 
 class InsertTest : public TResultsFixture {};
 

@@ -46,16 +46,16 @@ protected:
 
 TEST_F(RecordResultTest, ConfirmedNameIsInsertedSavedAndShown)
 {
-    WriteResultsFile(Directory.Path(), PlainFile({"9", "100", "a", "2", "5000", "b", Marker, "2", "5000", "b",
-                                                  "9", "100", "a"}));
+    WriteResultsFile(
+        Directory.Path(), PlainFile({"9", "100", "a", "2", "5000", "b", Marker, "2", "5000", "b", "9", "100", "a"}));
 
     FinishGame(4, 300);
 
     EXPECT_EQ(Dialogs.NamesAsked, 1);
     EXPECT_EQ(Dialogs.TablesShown, 1);
     EXPECT_EQ(ResultsFileText(Directory.Path()),
-              PlainFile({"9", "100", "a", "4", "300", Vasya, "2", "5000", "b", Marker, "2", "5000", "b", "4", "300",
-                         Vasya, "9", "100", "a"}));
+        PlainFile({"9", "100", "a", "4", "300", Vasya, "2", "5000", "b", Marker, "2", "5000", "b", "4", "300", Vasya,
+            "9", "100", "a"}));
     EXPECT_EQ(Dialogs.ShownByRows[2], (TRecFileResult{4, 300, Vasya}));
     EXPECT_EQ(Dialogs.ShownByBalls[2], (TRecFileResult{4, 300, Vasya}));
 }
@@ -142,8 +142,7 @@ public:
 
 // One copy of the game: its own glass, store and windows, over a folder that it shares.
 struct TCopyOfTheGame {
-    explicit TCopyOfTheGame(const std::filesystem::path& directory, std::string name)
-        : Results(directory, Dialogs)
+    explicit TCopyOfTheGame(const std::filesystem::path& directory, std::string name) : Results(directory, Dialogs)
     {
         Dialogs.NameToEnter = std::move(name);
     }
@@ -192,13 +191,13 @@ TEST(TwoCopiesTest, EachSaveRanksIntoWhatTheFileHoldsThen)
     nineteen.insert(nineteen.end(), full.begin(), full.end());
     const std::vector<TCase> cases = {
         {"the second does better", {}, {3, 30, "first"}, {5, 50, "second"},
-         {"5", "50", "second", "3", "30", "first", Marker, "5", "50", "second", "3", "30", "first"}, true},
+            {"5", "50", "second", "3", "30", "first", Marker, "5", "50", "second", "3", "30", "first"}, true},
         {"the second does worse", {}, {5, 50, "first"}, {3, 30, "second"},
-         {"5", "50", "first", "3", "30", "second", Marker, "5", "50", "first", "3", "30", "second"}, true},
-        {"the second takes the last place", nineteen, {1, 1, "first"}, {2, 2, "second"},
-         fullWith({"2", "2", "second"}), false},
+            {"5", "50", "first", "3", "30", "second", Marker, "5", "50", "first", "3", "30", "second"}, true},
+        {"the second takes the last place", nineteen, {1, 1, "first"}, {2, 2, "second"}, fullWith({"2", "2", "second"}),
+            false},
         {"the second stays below the last place", nineteen, {2, 2, "first"}, {1, 1, "second"},
-         fullWith({"2", "2", "first"}), true},
+            fullWith({"2", "2", "first"}), true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -240,7 +239,7 @@ TEST(TwoCopiesTest, AMalformedFileIsReportedOnceByEachCopyAndKept)
     EXPECT_EQ(second.Dialogs.MalformedShown, 1);
     EXPECT_EQ(ReadBytes(second.Results.DamagedFilePath()), damaged);
     EXPECT_EQ(ResultsFileText(directory.Path()),
-              PlainFile({"5", "50", "second", "3", "30", "first", Marker, "5", "50", "second", "3", "30", "first"}));
+        PlainFile({"5", "50", "second", "3", "30", "first", Marker, "5", "50", "second", "3", "30", "first"}));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "ResultsTestSupport.h"
 #include "results/ResultsLocation.h"
+#include "ResultsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,8 @@ TEST_P(ResultsLocationTest, FollowsTheLayout)
     TUserDirectories user;
     if (c.XdgDataHome)
         user.XdgDataHome = c.XdgDataHome->empty() || c.XdgDataHome->front() != '/'
-                               ? *c.XdgDataHome
-                               : (scratch.Path() / c.XdgDataHome->substr(1)).string();
+            ? *c.XdgDataHome
+            : (scratch.Path() / c.XdgDataHome->substr(1)).string();
     user.Home = c.Home.empty() ? "" : (scratch.Path() / c.Home).string();
 
     EXPECT_EQ(IsInstalledLayout(games), c.Installed);
@@ -52,7 +52,7 @@ const TLocationCase LocationCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ResultsLocationTest, testing::ValuesIn(LocationCases),
-                         [](const testing::TestParamInfo<TLocationCase>& info) { return info.param.Name; });
+    [](const testing::TestParamInfo<TLocationCase>& info) { return info.param.Name; });
 
 // A folder of that name is not the marker: only the file that the install rules put there counts.
 TEST(ResultsLocationMarkerTest, OnlyARegularFileMarksAnInstall)

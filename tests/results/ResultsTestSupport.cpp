@@ -1,13 +1,13 @@
 #include "ResultsTestSupport.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <stdexcept>
-#include <csignal>
 #include <poll.h>
+#include <stdexcept>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -90,7 +90,7 @@ namespace {
 void Scramble(std::string& bytes)
 {
     TFileResults::ScrambleBuffer(reinterpret_cast<std::uint8_t*>(bytes.data()), std::int32_t(bytes.size()),
-                                 ResultsKey.data(), std::int32_t(ResultsKey.size()));
+        ResultsKey.data(), std::int32_t(ResultsKey.size()));
 }
 
 } // namespace
@@ -159,8 +159,7 @@ int AsAnotherUser(const std::filesystem::path& directory, const std::function<in
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
 }
 
-bool KillAfterFirstWrite(const std::function<void(const std::function<void()>& firstWriteDone)>& body,
-                         useconds_t delay)
+bool KillAfterFirstWrite(const std::function<void(const std::function<void()>& firstWriteDone)>& body, useconds_t delay)
 {
     int written[2];
     if (::pipe(written) != 0)

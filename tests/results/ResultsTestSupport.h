@@ -93,8 +93,8 @@ int AsAnotherUser(const std::filesystem::path& directory, const std::function<in
 // child delay after that. Only then does the clock for the kill start: on a slow disk or a busy machine a kill at
 // a fixed time could land before any write had finished. Waits two minutes at most for the first write; returns
 // whether it came.
-bool KillAfterFirstWrite(const std::function<void(const std::function<void()>& firstWriteDone)>& body,
-                         useconds_t delay);
+bool KillAfterFirstWrite(
+    const std::function<void(const std::function<void()>& firstWriteDone)>& body, useconds_t delay);
 
 // Ways to put something that is not a regular file under a name: a FIFO, a socket, links to devices and to a
 // FIFO, a folder. Each makes what it names at the path it is given.

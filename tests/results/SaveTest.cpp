@@ -7,7 +7,6 @@ using namespace brusvel::test;
 
 namespace {
 
-
 class SaveTest : public TResultsFixture {};
 
 // Each table stops at its first empty entry, even with results after it; an entry with points but no rows is not
@@ -20,7 +19,7 @@ TEST_F(SaveTest, WritesTheExactLayout)
     Results.Save();
 
     EXPECT_EQ(ResultsFileText(Directory.Path()),
-              PlainFile({"12", "3400", "\xC2\xE0\xF1\xFF", "0", "5", "", Marker, "-3", "7", "neg"}));
+        PlainFile({"12", "3400", "\xC2\xE0\xF1\xFF", "0", "5", "", Marker, "-3", "7", "neg"}));
 }
 
 // The rule that the game, its writer, its window and the tools share: the first empty entry ends the table.

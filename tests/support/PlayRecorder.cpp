@@ -11,8 +11,7 @@ TGameEventKind MoveKind(std::int32_t dx, std::int32_t dy)
     return dx < 0 ? TGameEventKind::Left : TGameEventKind::Right;
 }
 
-TPlayRecorder::TPlayRecorder(TGlass& glass, std::int64_t startUtcMs)
-    : FGlass(glass)
+TPlayRecorder::TPlayRecorder(TGlass& glass, std::int64_t startUtcMs) : FGlass(glass)
 {
     FRecorder.Start(glass, startUtcMs);
 }

@@ -26,8 +26,8 @@ TGameRecord PlayRecorded(std::uint64_t randomSeed, const TPlayOptions& options, 
     TPilot pilot;
     RandSeed(randomSeed);
     test::TPlayRecorder recorder(glass, startUtcMs);
-    const std::int64_t movesPerTick
-        = options.MovesPerTick > 0 ? options.MovesPerTick : std::numeric_limits<std::int64_t>::max();
+    const std::int64_t movesPerTick =
+        options.MovesPerTick > 0 ? options.MovesPerTick : std::numeric_limits<std::int64_t>::max();
     std::uint32_t tickMs = 0;
     for (;;) {
         tickMs += std::uint32_t(form.Timer1.Interval());

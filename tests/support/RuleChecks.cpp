@@ -113,8 +113,7 @@ void TRuleChecks::AfterMove(const TGlass& glass)
     Require(IsOneMove(FFigure, after), "ход сделал не сдвиг, не поворот и не шаг вниз");
     const auto cells = after.Cells();
     const auto free = [&](TPoint cell) { return InsideGlass(cell) && !glass.Grid(cell); };
-    Require(std::all_of(cells.begin(), cells.end(), free),
-        "сдвинутая фигура вне стакана или на занятой клетке");
+    Require(std::all_of(cells.begin(), cells.end(), free), "сдвинутая фигура вне стакана или на занятой клетке");
 }
 
 void TRuleChecks::AfterTick(const TGlass& glass, int gameOvers)
@@ -160,8 +159,8 @@ void TRuleChecks::CheckCounters(const TGlass& glass)
     const std::int32_t interval = glass.Form.Timer1.Interval();
     Require(interval == LevelFor(glass.CountRow).Interval, "интервал таймера не по таблице скоростей");
     Require(glass.SpeedFactor == 800.0 / interval, "множитель скорости не по интервалу");
-    Require(glass.Form.LabelCountRow.Caption() == std::to_string(glass.CountRow)
-            && glass.Form.LabelBalls.Caption() == std::to_string(glass.Balls),
+    Require(glass.Form.LabelCountRow.Caption() == std::to_string(glass.CountRow) &&
+            glass.Form.LabelBalls.Caption() == std::to_string(glass.Balls),
         "подпись счётчика не совпадает с ним");
 }
 

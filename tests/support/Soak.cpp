@@ -28,8 +28,8 @@ public:
     TGameResult Play(std::uint64_t randomSeed, const TPlayOptions& options)
     {
         TGlass& glass = FGame.Glass;
-        const std::int64_t movesPerTick
-            = options.MovesPerTick > 0 ? options.MovesPerTick : std::numeric_limits<std::int64_t>::max();
+        const std::int64_t movesPerTick =
+            options.MovesPerTick > 0 ? options.MovesPerTick : std::numeric_limits<std::int64_t>::max();
         int gameOvers = 0;
         FGame.Form.GameOver = [&gameOvers] { ++gameOvers; };
         FGame.Start(randomSeed, options);
@@ -43,8 +43,7 @@ public:
                 break;
             FBudget = FLimitedMoves ? -1 : std::int32_t(FRandom() % 6);
             if (FigureInGlass(glass))
-                for (std::int64_t move = 0; move < movesPerTick && FChecks.Ok() && Move(); ++move) {
-                }
+                for (std::int64_t move = 0; move < movesPerTick && FChecks.Ok() && Move(); ++move) {}
         }
         FGame.Form.GameOver = nullptr;
         return FGame.Result();
@@ -71,8 +70,7 @@ private:
         case 2: RandomMove(0, 0); break;
         case 3: RandomMove(0, -1); break;
         default:
-            while (FChecks.Ok() && RandomMove(0, -1)) {
-            }
+            while (FChecks.Ok() && RandomMove(0, -1)) {}
         }
         return true;
     }
@@ -127,8 +125,8 @@ TSoakResult RunSoak(std::int64_t figures, std::uint64_t seed, const TPlayOptions
         result.Ticks += soak.Ticks;
         result.Moves += soak.Moves;
         if (!soak.Checks().Ok())
-            result.Broken = soak.Checks().Broken() + " (игра " + std::to_string(result.Games) + ", такт "
-                + std::to_string(soak.Ticks) + ")";
+            result.Broken = soak.Checks().Broken() + " (игра " + std::to_string(result.Games) + ", такт " +
+                std::to_string(soak.Ticks) + ")";
     }
     return result;
 }

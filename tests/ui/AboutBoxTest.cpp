@@ -156,7 +156,7 @@ private slots:
         ShowAboutBox();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2((place.center() - screen.center()).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("window at %1,%2").arg(place.x()).arg(place.y())));
+            qPrintable(QStringLiteral("window at %1,%2").arg(place.x()).arg(place.y())));
         QCoreApplication::processEvents();
         QCOMPARE(LiveWindows<TAboutBox>(), 0);
     }

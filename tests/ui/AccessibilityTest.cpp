@@ -1,3 +1,4 @@
+#include "Modal.h"
 #include "ui/ABOUT.h"
 #include "ui/EditName.h"
 #include "ui/HistoryChartView.h"
@@ -5,7 +6,6 @@
 #include "ui/ImageView.h"
 #include "ui/SDIMAIN.h"
 #include "ui/TableResults.h"
-#include "Modal.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -89,7 +89,8 @@ private slots:
         QStringList menuNames;
         for (int index = 0; index < menu->childCount(); ++index)
             menuNames << menu->child(index)->text(QAccessible::Name);
-        QCOMPARE(menuNames, (QStringList{QStringLiteral("Результаты"), QStringLiteral("История"), QStringLiteral("Автор")}));
+        QCOMPARE(
+            menuNames, (QStringList{QStringLiteral("Результаты"), QStringLiteral("История"), QStringLiteral("Автор")}));
     }
 
     // The counters speak their meaning and current value, whichever way they change: a row cleared, points
@@ -175,7 +176,8 @@ private slots:
         window.show();
         QTRY_VERIFY_WITH_TIMEOUT(window.Loaded(), brusvel::testing::EventWaitMs);
         CheckSpoken({
-            {window.Chart, QStringLiteral("Диаграмма"), QStringLiteral("Диаграмма: партий 0, лучший результат 0 баллов")},
+            {window.Chart, QStringLiteral("Диаграмма"),
+                QStringLiteral("Диаграмма: партий 0, лучший результат 0 баллов")},
             {window.LabelStats, QStringLiteral("Статистика")},
             {window.Table, QStringLiteral("Партии"), QStringLiteral("Каждая партия истории, новые сверху")},
             {window.ButtonWatch, QStringLiteral("Смотреть"), QStringLiteral("Повтор выбранной партии")},

@@ -1,8 +1,8 @@
+#include "HeldWindow.h"
 #include "ui/Application.h"
 #include "ui/AwayWatch.h"
 #include "ui/ReplayPlayer.h"
 #include "ui/ReplayWindow.h"
-#include "HeldWindow.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -30,8 +30,7 @@ enum class TLeaving { OtherProgram, Minimised };
 // fails the test instead of hanging it.
 class TUnexpectedModals {
 public:
-    explicit TUnexpectedModals(QWidget* expected = nullptr)
-        : FExpected(expected)
+    explicit TUnexpectedModals(QWidget* expected = nullptr) : FExpected(expected)
     {
         QObject::connect(&FPoll, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
@@ -104,10 +103,7 @@ private slots:
 
     void cleanup() { CloseWindow(); }
 
-    void leavingPausesTheGameAsThePauseButtonDoes_data()
-    {
-        WaysOfLeaving();
-    }
+    void leavingPausesTheGameAsThePauseButtonDoes_data() { WaysOfLeaving(); }
 
     void leavingPausesTheGameAsThePauseButtonDoes()
     {
@@ -216,10 +212,7 @@ private slots:
         }
     }
 
-    void leavingWhileAnErrorBoxIsOpenAddsNoPause_data()
-    {
-        WaysOfLeaving();
-    }
+    void leavingWhileAnErrorBoxIsOpenAddsNoPause_data() { WaysOfLeaving(); }
 
     void leavingWhileAnErrorBoxIsOpenAddsNoPause()
     {

@@ -1,4 +1,5 @@
 #include "Modal.h"
+#include "translation/Translation.h"
 #include "ui/ABOUT.h"
 #include "ui/Application.h"
 #include "ui/EditName.h"
@@ -6,7 +7,6 @@
 #include "ui/ReplayWindow.h"
 #include "ui/SDIMAIN.h"
 #include "ui/TableResults.h"
-#include "translation/Translation.h"
 
 #include <QCheckBox>
 #include <QFontInfo>
@@ -85,8 +85,7 @@ private:
         if (label->wordWrap()) {
             // A wrapped caption breaks only between words: a word wider than the label sticks out of it, and
             // lines more than the label is high are cut at the bottom.
-            const QRect needed =
-                metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
+            const QRect needed = metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
             Add(label, label->text(), needed.size(), room.size());
         } else {
             Add(label, label->text(), QSize(metrics.horizontalAdvance(label->text()), 0), QSize(room.width(), 0));
@@ -127,7 +126,7 @@ private:
         if (shown.isEmpty())
             return;
         Add(group, shown, QSize(group->fontMetrics().horizontalAdvance(shown), 0),
-              QSize(group->contentsRect().width(), 0));
+            QSize(group->contentsRect().width(), 0));
     }
 
     void MeasureMenuBar(QMenuBar* menuBar)
@@ -138,7 +137,7 @@ private:
             // An item that does not fit the bar is hidden behind its extension button.
             const QSize room = menuBar->rect().contains(item) ? item.size() : QSize(0, 0);
             Add(menuBar, shown, QSize(menuBar->fontMetrics().horizontalAdvance(shown), 0), QSize(room.width(), 0),
-                  action->objectName());
+                action->objectName());
         }
     }
 
@@ -190,12 +189,13 @@ QStringList Collisions(const char* name, QWidget* window)
     for (QWidget* parent : parents) {
         QList<QWidget*> controls;
         for (QObject* child : parent->children())
-            if (auto* control = qobject_cast<QWidget*>(child); control && !control->isWindow() &&
-                                                                control->isVisibleTo(window))
+            if (auto* control = qobject_cast<QWidget*>(child);
+                control && !control->isWindow() && control->isVisibleTo(window))
                 controls << control;
         for (qsizetype first = 0; first < controls.size(); ++first) {
             if (!parent->rect().contains(controls[first]->geometry()))
-                found << QStringLiteral("%1: %2 runs out of %3").arg(name, describe(controls[first]), parent->objectName());
+                found << QStringLiteral("%1: %2 runs out of %3")
+                             .arg(name, describe(controls[first]), parent->objectName());
             for (qsizetype second = first + 1; second < controls.size(); ++second)
                 if (controls[first]->geometry().intersects(controls[second]->geometry()))
                     found << QStringLiteral("%1: %2 overlaps %3")
@@ -248,7 +248,8 @@ private slots:
     {
         TGameRecord record;
         record.DurationMs = 3'599'000;
-        record.Replay = std::vector<TGameEvent>{{0, TGameEventKind::Tick, true}, {3'599'000, TGameEventKind::Tick, true}};
+        record.Replay =
+            std::vector<TGameEvent>{{0, TGameEventKind::Tick, true}, {3'599'000, TGameEventKind::Tick, true}};
         TReplayWindow form(record, 100000);
         QVERIFY(form.FormCreate());
         for (int step = 0; step < 3; ++step)

@@ -11,8 +11,8 @@ namespace brusvel::testing {
 // What every fixed secondary window must be: its name and caption, a client size the player cannot change, a close
 // box but no minimise or maximise box, freeing itself when closed, and its Arial font. A failed check ends only
 // this function: callers stop on QTest::currentTestFailed().
-inline void CheckFixedDialog(const QDialog& window, const QString& name, const QString& title, QSize size,
-                             int fontPixels)
+inline void CheckFixedDialog(
+    const QDialog& window, const QString& name, const QString& title, QSize size, int fontPixels)
 {
     QCOMPARE(window.objectName(), name);
     QCOMPARE(window.windowTitle(), title);

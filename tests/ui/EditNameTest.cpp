@@ -18,10 +18,7 @@ class EditNameTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QCoreApplication::setApplicationName(QStringLiteral("Брусвель"));
-    }
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Брусвель")); }
 
     void Window()
     {
@@ -64,14 +61,16 @@ private slots:
                                        << std::string("\xA8\xE6 \xCF\xE5\xF2\xF0\xEE\xE2");
         QTest::newRow("blanks only") << QStringLiteral("   ") << "Enter" << std::string();
         QTest::newRow("nothing typed") << QString() << "click" << std::string();
-        QTest::newRow("not in 1251") << QStringLiteral("Zoë — 中 №1") << "click" << std::string("Zo? \x97 ? \xB9" "1");
-        QTest::newRow("outside the basic plane") << QString::fromUtf8("a\xF0\x9F\x98\x80z") << "Enter"
-                                                 << std::string("a?z");
+        QTest::newRow("not in 1251") << QStringLiteral("Zoë — 中 №1") << "click"
+                                     << std::string("Zo? \x97 ? \xB9"
+                                                    "1");
+        QTest::newRow("outside the basic plane")
+            << QString::fromUtf8("a\xF0\x9F\x98\x80z") << "Enter" << std::string("a?z");
         QTest::newRow("looks like HTML") << QStringLiteral("<b>Я</b>") << "Enter" << std::string("<b>\xDF</b>");
         QTest::newRow("long") << QString(300, QChar(u'ж')) << "Enter" << std::string(300, '\xE6');
         // QLineEdit would cut a name at 32767 characters; the name has no limit.
-        QTest::newRow("longer than Qt's usual limit") << QString(40000, QChar(u'ж')) << "click"
-                                                      << std::string(40000, '\xE6');
+        QTest::newRow("longer than Qt's usual limit")
+            << QString(40000, QChar(u'ж')) << "click" << std::string(40000, '\xE6');
     }
 
     void Confirming()

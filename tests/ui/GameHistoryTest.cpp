@@ -1,3 +1,4 @@
+#include "HeldWindow.h"
 #include "history/Replayer.h"
 #include "platform/Random.h"
 #include "results/FileResults.h"
@@ -7,7 +8,6 @@
 #include "ui/ReplayPlayer.h"
 #include "ui/ReplayWindow.h"
 #include "ui/TableResults.h"
-#include "HeldWindow.h"
 
 #include <QDir>
 #include <QLabel>
@@ -216,8 +216,9 @@ private slots:
         for (const TGameEvent& event : events)
             if (!IsMove(event.Kind) && event.Kind != TGameEventKind::Tick)
                 pauses.push_back(event.Kind);
-        QCOMPARE(pauses, (std::vector<TGameEventKind>{TGameEventKind::PauseBegin, TGameEventKind::PauseEnd,
-                             TGameEventKind::PauseBegin, TGameEventKind::PauseEnd}));
+        QCOMPARE(pauses,
+            (std::vector<TGameEventKind>{TGameEventKind::PauseBegin, TGameEventKind::PauseEnd,
+                TGameEventKind::PauseBegin, TGameEventKind::PauseEnd}));
         // Moves and ticks surround the pauses: the game went on after them.
         QVERIFY(IsMove(events.back().Kind) || events.back().Kind == TGameEventKind::Tick);
         QVERIFY(games[0].PausedMs <= games[0].DurationMs);

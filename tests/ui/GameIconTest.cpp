@@ -29,10 +29,22 @@ private slots:
     void SmallestIconKeepsItsPicture()
     {
         const char* const picture[16] = {
-            "................", "................", "................", "BBBB.BBBB.BBBB..",
-            "BggB.BggB.BggB..", "BggB.BggB.BggB..", "BBBB.BBBB.BBBB..", "................",
-            ".....BBBB.......", ".....BggB.......", ".....BggB.......", ".....BBBB.......",
-            "................", "................", "................", "................",
+            "................",
+            "................",
+            "................",
+            "BBBB.BBBB.BBBB..",
+            "BggB.BggB.BggB..",
+            "BggB.BggB.BggB..",
+            "BBBB.BBBB.BBBB..",
+            "................",
+            ".....BBBB.......",
+            ".....BggB.......",
+            ".....BggB.......",
+            ".....BBBB.......",
+            "................",
+            "................",
+            "................",
+            "................",
         };
         const QImage image = GameIconImage(16);
         for (int y = 0; y < 16; ++y) {
@@ -75,8 +87,8 @@ private slots:
         QVERIFY(qAbs(painted.top() - (size - 1 - painted.bottom())) <= size / 16 + 2);
         const int cell = (painted.width() + 1) / 3;
         for (const QPoint& c : {QPoint(0, 0), QPoint(1, 0), QPoint(2, 0), QPoint(1, 1)})
-            QCOMPARE(Pixel(image, painted.left() + c.x() * cell + cell / 2, painted.top() + c.y() * cell + cell / 2),
-                     'g');
+            QCOMPARE(
+                Pixel(image, painted.left() + c.x() * cell + cell / 2, painted.top() + c.y() * cell + cell / 2), 'g');
         QCOMPARE(Pixel(image, painted.left() + cell / 2, painted.bottom()), '.');
     }
 };

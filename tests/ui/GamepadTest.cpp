@@ -1,14 +1,14 @@
+#include "ui/Gamepad.h"
+#include "HeldWindow.h"
 #include "history/Replayer.h"
 #include "platform/Random.h"
+#include "support/VirtualPad.h"
 #include "ui/Application.h"
 #include "ui/Clock.h"
 #include "ui/EditName.h"
-#include "ui/Gamepad.h"
 #include "ui/GamepadPlay.h"
 #include "ui/ImageView.h"
 #include "ui/TableResults.h"
-#include "HeldWindow.h"
-#include "support/VirtualPad.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -19,11 +19,11 @@
 #include <vector>
 
 using namespace brusvel;
-using brusvel::testing::TVirtualPad;
 using brusvel::testing::EventWaitMs;
 using brusvel::testing::OnNextModal;
 using brusvel::testing::PressKey;
 using brusvel::testing::ShowActive;
+using brusvel::testing::TVirtualPad;
 using brusvel::testing::Type;
 
 namespace {

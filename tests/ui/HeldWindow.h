@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Modal.h"
 #include "history/HistoryFile.h"
 #include "ui/Clock.h"
 #include "ui/SDIMAIN.h"
-#include "Modal.h"
 
 #include <QTemporaryDir>
 #include <QTest>

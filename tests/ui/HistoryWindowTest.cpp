@@ -1,6 +1,8 @@
 // The history window over a history made by the recorder: its table, its chart, its statistics, the replay it
 // opens and the GIF it saves.
 
+#include "ui/HistoryWindow.h"
+#include "HeldWindow.h"
 #include "history/ChartSvg.h"
 #include "history/GameRecorder.h"
 #include "history/HistoryFile.h"
@@ -10,18 +12,16 @@
 #include "ui/Application.h"
 #include "ui/HistoryChartView.h"
 #include "ui/HistoryTableModel.h"
-#include "ui/HistoryWindow.h"
 #include "ui/ReplayPlayer.h"
 #include "ui/ReplayWindow.h"
-#include "HeldWindow.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <QTimeZone>
@@ -156,8 +156,7 @@ private slots:
             QCOMPARE(Cell(*window, row, THistoryTableModel::Rows), QString::number(game.Rows));
             QCOMPARE(Cell(*window, row, THistoryTableModel::Figures), QString::number(game.Figures));
             QCOMPARE(Cell(*window, row, THistoryTableModel::End), QStringLiteral("конец игры"));
-            QCOMPARE(Cell(*window, row, THistoryTableModel::Confirmed),
-                row == 1 ? QStringLiteral("✓") : QString());
+            QCOMPARE(Cell(*window, row, THistoryTableModel::Confirmed), row == 1 ? QStringLiteral("✓") : QString());
         }
         QCOMPARE(Cell(*window, 1, THistoryTableModel::Name), QStringLiteral("Маша"));
         // The newest game is chosen, ready to watch.
@@ -166,7 +165,7 @@ private slots:
         window->Table->sortByColumn(THistoryTableModel::Points, Qt::AscendingOrder);
         for (int row = 1; row < 3; ++row)
             QVERIFY(NumberIn(*window, row - 1, THistoryTableModel::Points) <=
-                    NumberIn(*window, row, THistoryTableModel::Points));
+                NumberIn(*window, row, THistoryTableModel::Points));
         window->Table->sortByColumn(THistoryTableModel::Number, Qt::AscendingOrder);
         QCOMPARE(Cell(*window, 0, THistoryTableModel::Number), QStringLiteral("1"));
 

@@ -1,16 +1,16 @@
+#include "HeldWindow.h"
+#include "results/FileResults.h"
 #include "ui/Application.h"
 #include "ui/EditName.h"
 #include "ui/ImageView.h"
 #include "ui/TableResults.h"
-#include "results/FileResults.h"
-#include "HeldWindow.h"
 
+#include <QFile>
 #include <QLabel>
-#include <QMenuBar>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QFile>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -297,7 +297,9 @@ private slots:
 
         Form->FileResults->Load();
         QCOMPARE(Form->FileResults->ByBalls[1].Balls, 57);
-        QCOMPARE(Form->FileResults->ByRows[1].Name, std::string("\xc8\xe3\xf0\xee\xea <b>\xb9" "1</b>"));
+        QCOMPARE(Form->FileResults->ByRows[1].Name,
+            std::string("\xc8\xe3\xf0\xee\xea <b>\xb9"
+                        "1</b>"));
         QVERIFY(QFile::remove(ResultsDir->filePath("results.bxr")));
     }
 

@@ -66,7 +66,8 @@ void OnNextModal(std::type_identity_t<std::function<void(Window*)>> check)
 }
 
 // Top-level widgets of one class that are still alive: a window that freed itself is no longer among them.
-template <typename Window> int LiveWindows()
+template <typename Window>
+int LiveWindows()
 {
     int count = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())

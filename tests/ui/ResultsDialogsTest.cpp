@@ -40,8 +40,8 @@ private:
         OnNextModal([&seen](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box != nullptr);
-            seen = {box->text(),   box->windowTitle(),  box->icon(),
-                    box->standardButtons(), box->textFormat(), box->parentWidget(), box->geometry().center()};
+            seen = {box->text(), box->windowTitle(), box->icon(), box->standardButtons(), box->textFormat(),
+                box->parentWidget(), box->geometry().center()};
             PressKey(modal, Qt::Key_Return);
         });
         FDialogs->ShowMalformedFile();
@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(seen.Parent, FMainWindow.get());
         const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
         QVERIFY2((seen.Centre - screenCentre).manhattanLength() <= 40,
-                 qPrintable(QStringLiteral("box centre %1,%2").arg(seen.Centre.x()).arg(seen.Centre.y())));
+            qPrintable(QStringLiteral("box centre %1,%2").arg(seen.Centre.x()).arg(seen.Centre.y())));
     }
 
     void MalformedFileBoxOverTheShownMainWindow()
@@ -85,7 +85,7 @@ private slots:
         const TSeenBox seen = ShowMalformedFile();
         QCOMPARE(seen.Title, QStringLiteral("Брусвель"));
         QVERIFY2((seen.Centre - FMainWindow->geometry().center()).manhattanLength() <= 40,
-                 qPrintable(QStringLiteral("box centre %1,%2").arg(seen.Centre.x()).arg(seen.Centre.y())));
+            qPrintable(QStringLiteral("box centre %1,%2").arg(seen.Centre.x()).arg(seen.Centre.y())));
     }
 
     void EditNameConfirmed()

@@ -71,16 +71,13 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        FResults.Clear();
-    }
+    void init() { FResults.Clear(); }
 
     void Window()
     {
         TFormTableResults form;
-        CheckFixedDialog(form, QStringLiteral("FormTableResults"), QStringLiteral("Таблица результатов"),
-                         QSize(563, 407), 16);
+        CheckFixedDialog(
+            form, QStringLiteral("FormTableResults"), QStringLiteral("Таблица результатов"), QSize(563, 407), 16);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(form.findChildren<QPushButton*>().isEmpty());
@@ -101,7 +98,7 @@ private slots:
         QCOMPARE(list->editTriggers(), QAbstractItemView::NoEditTriggers);
         QCOMPARE(list->selectionBehavior(), QAbstractItemView::SelectRows);
         QCOMPARE(list->palette().color(QPalette::Inactive, QPalette::Highlight),
-                 list->palette().color(QPalette::Active, QPalette::Highlight));
+            list->palette().color(QPalette::Active, QPalette::Highlight));
         QCOMPARE(form.focusWidget(), list);
         QCOMPARE(list->rowCount(), 0);
 
@@ -133,8 +130,7 @@ private slots:
             << QList<TRecFileResult>{{4, 40, "a"}, {0, 0, "gone"}, {3, 30, "hidden"}} << QStringList{"4|40|a"};
         QTest::newRow("negative numbers count as empty")
             << QList<TRecFileResult>{{-1, 0, "x"}, {3, 30, "hidden"}} << QStringList{};
-        QTest::newRow("negative rows with points")
-            << QList<TRecFileResult>{{-2, 5, "x"}} << QStringList{"-2|5|x"};
+        QTest::newRow("negative rows with points") << QList<TRecFileResult>{{-2, 5, "x"}} << QStringList{"-2|5|x"};
         QTest::newRow("names stay plain text")
             << QList<TRecFileResult>{{1, 1, "<b>\xDF</b> & co"}, {1, 1, "un\x98known"}}
             << QStringList{QStringLiteral("1|1|<b>Я</b> & co"), QStringLiteral("1|1|un\uFFFDknown")};

@@ -44,12 +44,13 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("Cyrillic") << QStringLiteral("Ёжик в тумане") << QByteArray("\xA8\xE6\xE8\xEA \xE2 \xF2\xF3\xEC\xE0\xED\xE5");
+        QTest::newRow("Cyrillic") << QStringLiteral("Ёжик в тумане")
+                                  << QByteArray("\xA8\xE6\xE8\xEA \xE2 \xF2\xF3\xEC\xE0\xED\xE5");
         QTest::newRow("1251 extras") << QStringLiteral("№ € «»") << QByteArray("\xB9 \x88 \xAB\xBB");
         QTest::newRow("Latin-1 letters 1251 lacks") << QStringLiteral("Zoë Ørsted") << QByteArray("Zo? ?rsted");
         QTest::newRow("CJK") << QStringLiteral("中文") << QByteArray("??");
-        QTest::newRow("outside the basic plane, one character") << QString::fromUtf8("\xF0\x9F\x98\x80!")
-                                                                << QByteArray("?!");
+        QTest::newRow("outside the basic plane, one character")
+            << QString::fromUtf8("\xF0\x9F\x98\x80!") << QByteArray("?!");
         QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("?");
         QTest::newRow("empty") << QString() << QByteArray();
     }

@@ -1,3 +1,4 @@
+#include "translation/Translation.h"
 #include "history/GameTimes.h"
 #include "history/NumberWords.h"
 #include "platform/WholeFile.h"
@@ -5,7 +6,6 @@
 #include "results/ResultsFile.h"
 #include "ui/Application.h"
 #include "ui/Program.h"
-#include "translation/Translation.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -44,8 +44,7 @@ QString FailedSaveText(const QString& directory)
     TNoDialogs dialogs;
     const TFileResults results(directory.toStdString(), dialogs);
     try {
-        SaveResultsFile(results, (directory + QStringLiteral("/results.bxr")).toStdString(),
-                        TKeepPolicy::Replaced());
+        SaveResultsFile(results, (directory + QStringLiteral("/results.bxr")).toStdString(), TKeepPolicy::Replaced());
     } catch (const std::exception& error) {
         return ErrorText(error);
     }
@@ -71,13 +70,12 @@ private slots:
         QTest::newRow("a language without a translation") << TEnvironment{{"LANG", "de_DE.UTF-8"}} << "ru";
         QTest::newRow("LC_ALL before LC_MESSAGES and LANG")
             << TEnvironment{{"LC_ALL", "ru_RU"}, {"LC_MESSAGES", "en_US"}, {"LANG", "en_US"}} << "ru";
-        QTest::newRow("LC_MESSAGES before LANG") << TEnvironment{{"LC_MESSAGES", "en_US@euro"}, {"LANG", "ru_RU"}}
-                                                 << "en";
-        QTest::newRow("empty variables are unset") << TEnvironment{{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LANG", "en"}}
-                                                   << "en";
+        QTest::newRow("LC_MESSAGES before LANG")
+            << TEnvironment{{"LC_MESSAGES", "en_US@euro"}, {"LANG", "ru_RU"}} << "en";
+        QTest::newRow("empty variables are unset")
+            << TEnvironment{{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LANG", "en"}} << "en";
         QTest::newRow("LANGUAGE alone") << TEnvironment{{"LANGUAGE", "en"}} << "en";
-        QTest::newRow("LANGUAGE before the locale") << TEnvironment{{"LANGUAGE", "en_US"}, {"LC_ALL", "ru_RU"}}
-                                                    << "en";
+        QTest::newRow("LANGUAGE before the locale") << TEnvironment{{"LANGUAGE", "en_US"}, {"LC_ALL", "ru_RU"}} << "en";
         QTest::newRow("LANGUAGE's first language that the game speaks")
             << TEnvironment{{"LANGUAGE", "de:fr_FR:en:ru"}} << "en";
         QTest::newRow("Russian ahead of English in LANGUAGE") << TEnvironment{{"LANGUAGE", "de::ru:en"}} << "ru";
@@ -99,17 +97,17 @@ private slots:
         QTemporaryDir russian;
         const QString russianPath = QDir(russian.path()).filePath(QStringLiteral("results.bxr"));
         QCOMPARE(FailedSaveText(russian.path()),
-                 QStringLiteral("Не удалось сохранить результаты в файл %1: это не обычный файл").arg(russianPath));
+            QStringLiteral("Не удалось сохранить результаты в файл %1: это не обычный файл").arg(russianPath));
 
         TTranslation english("en");
         english.Install();
         QTemporaryDir translated;
         const QString englishPath = QDir(translated.path()).filePath(QStringLiteral("results.bxr"));
         QCOMPARE(FailedSaveText(translated.path()),
-                 QStringLiteral("Could not save the results to the file %1: it is not a regular file").arg(englishPath));
+            QStringLiteral("Could not save the results to the file %1: it is not a regular file").arg(englishPath));
         QCOMPARE(QString::fromStdString(std::get<TBadCommandLine>(ParseCommandLine({"--replay", "x"})).Message),
-                 QStringLiteral("Brusvel: wrong arguments “--replay x”; usage: brusvel (the game) or brusvel --replay "
-                                "N|last (the replay of game N of the history, or of the last one)"));
+            QStringLiteral("Brusvel: wrong arguments “--replay x”; usage: brusvel (the game) or brusvel --replay "
+                           "N|last (the replay of game N of the history, or of the last one)"));
     }
 
     // Numbers and dates of the history are written once in the core, as each language writes them: the same phrase

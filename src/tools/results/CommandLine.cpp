@@ -17,11 +17,16 @@ struct TOption {
 };
 
 constexpr TOption Options[] = {
-    {"--check", TResultsAction::Check, 0}, {"--json", TResultsAction::Json, 0},
-    {"--import", TResultsAction::Import, 1}, {"--recover", TResultsAction::Recover, 1},
-    {"--history", TResultsAction::History, 0}, {"--stats", TResultsAction::Stats, 0},
-    {"--chart", TResultsAction::Chart, 1}, {"--verify", TResultsAction::Verify, 0},
-    {"--help", TResultsAction::Help, 0},   {"-h", TResultsAction::Help, 0},
+    {"--check", TResultsAction::Check, 0},
+    {"--json", TResultsAction::Json, 0},
+    {"--import", TResultsAction::Import, 1},
+    {"--recover", TResultsAction::Recover, 1},
+    {"--history", TResultsAction::History, 0},
+    {"--stats", TResultsAction::Stats, 0},
+    {"--chart", TResultsAction::Chart, 1},
+    {"--verify", TResultsAction::Verify, 0},
+    {"--help", TResultsAction::Help, 0},
+    {"-h", TResultsAction::Help, 0},
 };
 
 const TOption* FindOption(std::string_view name)
@@ -51,8 +56,7 @@ TPhraseSource MissingOperand(TResultsAction action)
         return BRUSVEL_PHRASE("ResultsCommandLine", "%1: не хватает имени файла JSON (или «-»)");
     case TResultsAction::Chart:
         return BRUSVEL_PHRASE("ResultsCommandLine", "%1: не хватает имени файла для диаграммы (SVG)");
-    default:
-        return BRUSVEL_PHRASE("ResultsCommandLine", "%1: не хватает имени файла с повреждёнными результатами");
+    default: return BRUSVEL_PHRASE("ResultsCommandLine", "%1: не хватает имени файла с повреждёнными результатами");
     }
 }
 
@@ -83,7 +87,7 @@ TResultsCommand ParseCommandLine(const std::vector<std::string>& args)
             json = true;
         } else if (chosen) {
             throw EUsageError(Say(BRUSVEL_PHRASE("ResultsCommandLine", "ключи %1 и %2 нельзя давать вместе"),
-                                  {std::string(first->Name), arg}));
+                {std::string(first->Name), arg}));
         } else {
             chosen = first = option;
         }
@@ -106,25 +110,21 @@ TResultsCommand ParseCommandLine(const std::vector<std::string>& args)
         if (operand.empty())
             throw EUsageError(Say(BRUSVEL_PHRASE("ResultsCommandLine", "пустое имя файла")));
     if (command.Action == TResultsAction::Recover && operands[0] == "-")
-        throw EUsageError(
-            Say(
-                BRUSVEL_PHRASE("ResultsCommandLine", "--recover читает повреждённый файл только с диска, не со "
-                                                     "стандартного ввода")))
-                ;
+        throw EUsageError(Say(BRUSVEL_PHRASE("ResultsCommandLine",
+            "--recover читает повреждённый файл только с диска, не со "
+            "стандартного ввода")));
     if (command.Action == TResultsAction::Chart && operands[0] == "-")
-        throw EUsageError(Say(
-            BRUSVEL_PHRASE("ResultsCommandLine", "--chart пишет диаграмму только в файл, не в стандартный вывод")));
+        throw EUsageError(
+            Say(BRUSVEL_PHRASE("ResultsCommandLine", "--chart пишет диаграмму только в файл, не в стандартный вывод")));
     if (required == 1)
         command.Source = operands[0];
     if (operands.size() > required) {
         if (operands[required] == "-")
-            throw EUsageError(Say(
-                ReadsHistory(command.Action)
+            throw EUsageError(Say(ReadsHistory(command.Action)
                     ? BRUSVEL_PHRASE("ResultsCommandLine", "файл истории нельзя заменить стандартным вводом")
-                    :
-                        BRUSVEL_PHRASE("ResultsCommandLine", "файл результатов нельзя заменить стандартным вводом "
-                                                             "или выводом")))
-                        ;
+                    : BRUSVEL_PHRASE("ResultsCommandLine",
+                          "файл результатов нельзя заменить стандартным вводом "
+                          "или выводом")));
         command.File = operands[required];
     }
     return command;

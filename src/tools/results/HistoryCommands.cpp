@@ -40,27 +40,25 @@ int ShowHistory(const TResultsCommand& command, const std::filesystem::path& fil
         streams.Err << SkippedLinesNote(*history);
         return ExitSuccess;
     }
-    streams.Out << Say(
-        BRUSVEL_PHRASE("HistoryCommands", "История партий %1 (время начала — UTC)"), {file.string()}) << '\n';
+    streams.Out << Say(BRUSVEL_PHRASE("HistoryCommands", "История партий %1 (время начала — UTC)"), {file.string()})
+                << '\n';
     if (games.empty()) {
-        streams.Out << "  " << Say(
-            BRUSVEL_PHRASE("HistoryCommands", "(партий нет)")) << '\n' << SkippedLinesNote(*history);
+        streams.Out << "  " << Say(BRUSVEL_PHRASE("HistoryCommands", "(партий нет)")) << '\n'
+                    << SkippedLinesNote(*history);
         return ExitSuccess;
     }
     std::vector<std::vector<std::string>> rows(1);
-    for (const THistoryColumn column :
-         {THistoryColumn::Number, THistoryColumn::Start, THistoryColumn::Length, THistoryColumn::Figures,
-          THistoryColumn::Rows, THistoryColumn::Points, THistoryColumn::FiguresPerMinute, THistoryColumn::KeysPerFigure,
-          THistoryColumn::End, THistoryColumn::Name})
+    for (const THistoryColumn column : {THistoryColumn::Number, THistoryColumn::Start, THistoryColumn::Length,
+             THistoryColumn::Figures, THistoryColumn::Rows, THistoryColumn::Points, THistoryColumn::FiguresPerMinute,
+             THistoryColumn::KeysPerFigure, THistoryColumn::End, THistoryColumn::Name})
         rows[0].push_back(Say(HistoryColumnHeading(column)));
     rows.reserve(games.size() + 1);
     for (std::size_t i = 0; i < games.size(); ++i) {
         const TGameRecord& game = games[i];
         rows.push_back({std::to_string(i + 1), Say(DateTimePhrase(game.StartUtcMs)),
-                        MinutesSecondsText(game.DurationMs), std::to_string(game.Figures),
-                        std::to_string(game.Rows), std::to_string(game.Points), Decimal(FiguresPerMinute(game)),
-                        Decimal(KeysPerFigure(game)), Say(GameEndPhrase(game.End)),
-                        game.Name ? TerminalText(*game.Name) : std::string()});
+            MinutesSecondsText(game.DurationMs), std::to_string(game.Figures), std::to_string(game.Rows),
+            std::to_string(game.Points), Decimal(FiguresPerMinute(game)), Decimal(KeysPerFigure(game)),
+            Say(GameEndPhrase(game.End)), game.Name ? TerminalText(*game.Name) : std::string()});
     }
     PrintColumns(streams.Out, rows, "rlrrrrrrl");
     streams.Out << SkippedLinesNote(*history);
@@ -89,15 +87,14 @@ int WriteChart(const TResultsCommand& command, const std::filesystem::path& file
         const TSay say = [](const TPhrase& phrase) { return Say(phrase); };
         ReplaceWholeFile(chart, HistoryChartSvg(history->Games, say));
     } catch (const EFileAccessError& error) {
-        streams.Err << Say(TPhrase(
-            BRUSVEL_PHRASE("HistoryCommands", "Диаграмма не записана в %1: %2."),
-            {TPhrase::AsIs(error.Path.string()), error.Reason}))
+        streams.Err << Say(TPhrase(BRUSVEL_PHRASE("HistoryCommands", "Диаграмма не записана в %1: %2."),
+                           {TPhrase::AsIs(error.Path.string()), error.Reason}))
                     << '\n';
         return ExitFailure;
     }
-    streams.Out << Say(
-        BRUSVEL_PHRASE("HistoryCommands", "Диаграмма записана в %1: партий %2."),
-        {chart.string(), std::to_string(history->Games.size())}) << '\n'
+    streams.Out << Say(BRUSVEL_PHRASE("HistoryCommands", "Диаграмма записана в %1: партий %2."),
+                       {chart.string(), std::to_string(history->Games.size())})
+                << '\n'
                 << SkippedLinesNote(*history);
     return ExitSuccess;
 }
@@ -114,28 +111,26 @@ int VerifyResults(const TResultsCommand& command, const std::filesystem::path& f
         return ExitFailure;
 
     const std::vector<TVerifiedEntry> verified = VerifyTables(store.ByRows, store.ByBalls, history->Games);
-    streams.Out << Say(
-        BRUSVEL_PHRASE("HistoryCommands", "Результаты %1 по записям партий в %2"),
-        {file.string(), historyFile.string()}) << '\n';
+    streams.Out << Say(BRUSVEL_PHRASE("HistoryCommands", "Результаты %1 по записям партий в %2"),
+                       {file.string(), historyFile.string()})
+                << '\n';
     if (verified.empty()) {
-        streams.Out << "  " << Say(
-            BRUSVEL_PHRASE("HistoryCommands", "(в таблицах нет записей)")) << '\n' << SkippedLinesNote(*history);
+        streams.Out << "  " << Say(BRUSVEL_PHRASE("HistoryCommands", "(в таблицах нет записей)")) << '\n'
+                    << SkippedLinesNote(*history);
         return ExitSuccess;
     }
-    std::vector<std::vector<std::string>> rows{SayEach({
-        BRUSVEL_PHRASE("HistoryCommands", "Таблица"), TablePlaceHeading, TableRowsHeading, TablePointsHeading,
-        BRUSVEL_PHRASE("HistoryCommands", "Проверка"), TableNameHeading})};
+    std::vector<std::vector<std::string>> rows{SayEach({BRUSVEL_PHRASE("HistoryCommands", "Таблица"), TablePlaceHeading,
+        TableRowsHeading, TablePointsHeading, BRUSVEL_PHRASE("HistoryCommands", "Проверка"), TableNameHeading})};
     std::size_t counts[3] = {};
     const std::vector<std::string> verdicts = SayEach({BRUSVEL_PHRASE("HistoryCommands", "подтверждён"),
-                                                       BRUSVEL_PHRASE("HistoryCommands", "нет записи"),
-                                                       BRUSVEL_PHRASE("HistoryCommands", "не сходится")});
+        BRUSVEL_PHRASE("HistoryCommands", "нет записи"), BRUSVEL_PHRASE("HistoryCommands", "не сходится")});
     const std::string byRows = Say(BRUSVEL_PHRASE("HistoryCommands", "по рядам"));
     const std::string byBalls = Say(BRUSVEL_PHRASE("HistoryCommands", "по баллам"));
     for (const TVerifiedEntry& entry : verified) {
         ++counts[int(entry.Verdict)];
         rows.push_back({entry.Table == TTableKind::ByRows ? byRows : byBalls, std::to_string(entry.Place),
-                        std::to_string(entry.Entry.Rows), std::to_string(entry.Entry.Balls),
-                        verdicts[int(entry.Verdict)], TerminalText(entry.Entry.Name)});
+            std::to_string(entry.Entry.Rows), std::to_string(entry.Entry.Balls), verdicts[int(entry.Verdict)],
+            TerminalText(entry.Entry.Name)});
     }
     PrintColumns(streams.Out, rows, "lrrrll");
     const auto count = [&](TVerdict verdict) { return std::to_string(counts[int(verdict)]); };

@@ -33,10 +33,11 @@ std::optional<std::string> ReadJson(const std::string& source, TToolStreams stre
     if (source == "-") {
         std::optional<std::string> text = ReadStandardInput(streams.In);
         if (!text)
-            streams.Err << Say(
-                BRUSVEL_PHRASE("ImportCommand", "JSON на стандартном вводе больше %1 МиБ: столько результатов не "
-                                                "бывает."),
-                {limit}) << '\n';
+            streams.Err << Say(BRUSVEL_PHRASE("ImportCommand",
+                                   "JSON на стандартном вводе больше %1 МиБ: столько результатов не "
+                                   "бывает."),
+                               {limit})
+                        << '\n';
         else if (streams.In.bad())
             streams.Err << Say(BRUSVEL_PHRASE("ImportCommand", "Не удалось прочитать стандартный ввод.")) << '\n';
         else
@@ -47,9 +48,9 @@ std::optional<std::string> ReadJson(const std::string& source, TToolStreams stre
     if (stored.State == TFileState::Present)
         return std::move(stored.Bytes);
     if (stored.State == TFileState::TooLarge)
-        streams.Err << Say(
-            BRUSVEL_PHRASE("ImportCommand", "Файл %1 больше %2 МиБ: столько результатов не бывает."),
-            {source, limit}) << '\n';
+        streams.Err << Say(BRUSVEL_PHRASE("ImportCommand", "Файл %1 больше %2 МиБ: столько результатов не бывает."),
+                           {source, limit})
+                    << '\n';
     else
         streams.Err << DescribeUnusable(source, stored) << '\n';
     return std::nullopt;
@@ -67,9 +68,9 @@ int ImportJson(const TResultsCommand& command, const std::filesystem::path& file
     try {
         TablesFromJson(*json, store.ByRows, store.ByBalls);
     } catch (const EJsonImportError& error) {
-        streams.Err << Say(
-            BRUSVEL_PHRASE("ImportCommand", "JSON не принят: %1.\nФайл %2 не изменён."),
-            {error.what(), file.string()}) << '\n';
+        streams.Err << Say(BRUSVEL_PHRASE("ImportCommand", "JSON не принят: %1.\nФайл %2 не изменён."),
+                           {error.what(), file.string()})
+                    << '\n';
         return ExitFailure;
     }
     streams.Out << WriteAndReport(store, file);

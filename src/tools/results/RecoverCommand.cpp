@@ -16,17 +16,15 @@ TPhraseSource SkipWords(const TSkip& skip)
 {
     switch (skip.Kind) {
     case TSkipKind::BadKey:
-        return
-            BRUSVEL_PHRASE("RecoverCommand", "строка %1: ожидается строка-ключ файла результатов, стоит «%3»; записи "
-                                             "читаются дальше")
-            ;
+        return BRUSVEL_PHRASE("RecoverCommand",
+            "строка %1: ожидается строка-ключ файла результатов, стоит «%3»; записи "
+            "читаются дальше");
     case TSkipKind::NotRows:
         return BRUSVEL_PHRASE("RecoverCommand", "строка %1 пропущена: ожидается число убранных рядов, стоит «%3»");
     case TSkipKind::NotBalls:
-        return
-            BRUSVEL_PHRASE("RecoverCommand", "строка %1 пропущена: запись не читается, в строке %2 ожидается число "
-                                             "баллов, стоит «%3»")
-            ;
+        return BRUSVEL_PHRASE("RecoverCommand",
+            "строка %1 пропущена: запись не читается, в строке %2 ожидается число "
+            "баллов, стоит «%3»");
     case TSkipKind::NoBalls:
         return BRUSVEL_PHRASE("RecoverCommand", "строка %1 пропущена: запись обрывается, нет строки с числом баллов");
     case TSkipKind::NoName:
@@ -40,24 +38,22 @@ TPhraseSource SkipWords(const TSkip& skip)
     case TSkipKind::SecondMarker:
         return BRUSVEL_PHRASE("RecoverCommand", "строка %1 пропущена: строка «Таблица баллов» во второй раз");
     case TSkipKind::CutName:
-        return
-            BRUSVEL_PHRASE("RecoverCommand", "строки %1–%2 пропущены: файл обрезан, и имя «%3» в последней строке "
-                                             "могло не дописаться")
-            ;
+        return BRUSVEL_PHRASE("RecoverCommand",
+            "строки %1–%2 пропущены: файл обрезан, и имя «%3» в последней строке "
+            "могло не дописаться");
     }
     return BRUSVEL_PHRASE("RecoverCommand", "строка %1");
 }
 
 std::string DescribeSkip(const TSkip& skip)
 {
-    return Say(SkipWords(skip),
-               {std::to_string(skip.Line), std::to_string(skip.FailedLine), TerminalLine(skip.Found)});
+    return Say(SkipWords(skip), {std::to_string(skip.Line), std::to_string(skip.FailedLine), TerminalLine(skip.Found)});
 }
 
 void ReportReading(const std::filesystem::path& damaged, const TRecoveredText& recovered, std::ostream& out)
 {
-    out << Say(
-        BRUSVEL_PHRASE("RecoverCommand", "Из %1 прочитано записей: из таблицы по рядам %2, из таблицы по баллам %3."),
+    out << Say(BRUSVEL_PHRASE(
+                   "RecoverCommand", "Из %1 прочитано записей: из таблицы по рядам %2, из таблицы по баллам %3."),
                {damaged.string(), std::to_string(recovered.ByRows.size()), std::to_string(recovered.ByBalls.size())})
         << '\n';
     if (!recovered.Skipped.empty()) {
@@ -65,8 +61,8 @@ void ReportReading(const std::filesystem::path& damaged, const TRecoveredText& r
         for (const TSkip& skip : recovered.Skipped)
             out << "  " << DescribeSkip(skip) << '\n';
         if (recovered.MoreSkipped > 0)
-            out << "  " << Say(
-                BRUSVEL_PHRASE("RecoverCommand", "и ещё %1"), {std::to_string(recovered.MoreSkipped)}) << '\n';
+            out << "  " << Say(BRUSVEL_PHRASE("RecoverCommand", "и ещё %1"), {std::to_string(recovered.MoreSkipped)})
+                << '\n';
     }
 }
 
@@ -87,11 +83,11 @@ int RecoverFile(const TResultsCommand& command, const std::filesystem::path& fil
     const TWholeFile target = ReadResultsFile(file);
     const bool inPlace = target.State == TFileState::Present && target.Identity == damaged.Identity;
     if (target.State == TFileState::Present && !inPlace && !store.LoadBytes(target.Bytes)) {
-        streams.Err << Say(
-            BRUSVEL_PHRASE("RecoverCommand", "Файл результатов %1 тоже повреждён, и записи не к чему добавить. "
-                                             "Сначала восстановите его самого:"),
-            {file.string()}) << "\n  brusvel-results --recover "
-                    << ShellWord(file) << ' ' << ShellWord(file) << '\n';
+        streams.Err << Say(BRUSVEL_PHRASE("RecoverCommand",
+                               "Файл результатов %1 тоже повреждён, и записи не к чему добавить. "
+                               "Сначала восстановите его самого:"),
+                           {file.string()})
+                    << "\n  brusvel-results --recover " << ShellWord(file) << ' ' << ShellWord(file) << '\n';
         return ExitFailure;
     }
     if (target.State != TFileState::Present && target.State != TFileState::Missing) {
@@ -104,27 +100,30 @@ int RecoverFile(const TResultsCommand& command, const std::filesystem::path& fil
     const TRecoveredText recovered = RecoverResultsText(plain);
     ReportReading(damagedPath, recovered, streams.Out);
     if (recovered.ByRows.empty() && recovered.ByBalls.empty()) {
-        streams.Err << Say(
-            BRUSVEL_PHRASE("RecoverCommand", "Ни одной записи не прочитано; %1 не изменён."), {file.string()}) << '\n';
+        streams.Err << Say(BRUSVEL_PHRASE("RecoverCommand", "Ни одной записи не прочитано; %1 не изменён."),
+                           {file.string()})
+                    << '\n';
         return ExitFailure;
     }
     const TMergeCounts counts = MergeRecovered(store, recovered);
     if (counts.Duplicates > 0)
-        streams.Out << Say(
-            BRUSVEL_PHRASE("RecoverCommand", "Повторов не добавлено: %1 (те же ряды, баллы и имя уже есть в "
-                                             "таблицах: игра заносит каждый результат в обе)."),
-            {std::to_string(counts.Duplicates)}) << '\n';
+        streams.Out << Say(BRUSVEL_PHRASE("RecoverCommand",
+                               "Повторов не добавлено: %1 (те же ряды, баллы и имя уже есть в "
+                               "таблицах: игра заносит каждый результат в обе)."),
+                           {std::to_string(counts.Duplicates)})
+                    << '\n';
     if (counts.Offered == 0) {
-        streams.Out << Say(
-            BRUSVEL_PHRASE("RecoverCommand", "Все прочитанные результаты уже есть в %1; файл не изменён."),
-            {file.string()}) << '\n';
+        streams.Out << Say(BRUSVEL_PHRASE(
+                               "RecoverCommand", "Все прочитанные результаты уже есть в %1; файл не изменён."),
+                           {file.string()})
+                    << '\n';
         return ExitSuccess;
     }
     const std::vector<std::string> tally{std::to_string(counts.Offered), std::to_string(counts.Ranked)};
     if (counts.Ranked < counts.Offered)
-        streams.Out << Say(
-            BRUSVEL_PHRASE("RecoverCommand", "Новых результатов: %1, в таблицы вошли: %2 (остальным нет места ни в "
-                                             "одной таблице)."),
+        streams.Out << Say(BRUSVEL_PHRASE("RecoverCommand",
+                               "Новых результатов: %1, в таблицы вошли: %2 (остальным нет места ни в "
+                               "одной таблице)."),
             tally);
     else
         streams.Out << Say(BRUSVEL_PHRASE("RecoverCommand", "Новых результатов: %1, в таблицы вошли: %2."), tally);

@@ -61,8 +61,8 @@ std::int32_t Number(const nlohmann::json& value, const std::string& where, const
         Fail(where + Say(BRUSVEL_PHRASE("ResultsJson", "«%1» должно быть целым числом"), {key}));
     if (value.is_number_unsigned() ? value.get<std::uint64_t>() > std::uint64_t(most)
                                    : value.get<std::int64_t>() < least || value.get<std::int64_t>() > most)
-        Fail(where + Say(
-            BRUSVEL_PHRASE("ResultsJson", "«%1» = %2 не умещается в 32 бита со знаком"), {key, value.dump()}));
+        Fail(where +
+            Say(BRUSVEL_PHRASE("ResultsJson", "«%1» = %2 не умещается в 32 бита со знаком"), {key, value.dump()}));
     return std::int32_t(value.get<std::int64_t>());
 }
 
@@ -74,17 +74,17 @@ std::string Name(const nlohmann::json& value, const std::string& where)
     // CR ends a line of the file and NUL makes the whole file unreadable; the game would write blanks instead.
     for (const auto& [byte, picture] : {std::pair{'\r', "CR (U+000D)"}, std::pair{'\0', "NUL (U+0000)"}})
         if (utf8.find(byte) != std::string::npos)
-            Fail(where + Say(
-                BRUSVEL_PHRASE("ResultsJson", "в имени символ %1, которого в имени быть не может"), {picture}));
+            Fail(where +
+                Say(BRUSVEL_PHRASE("ResultsJson", "в имени символ %1, которого в имени быть не может"), {picture}));
     // An invisible character is named by its code alone, and a control one must not reach the terminal.
     if (const auto bad = FindNotInCp1251(utf8)) {
         const std::string code = CodePoint(bad->Code);
         if (bad->Code >= 0xA0)
-            Fail(where + Say(
-                BRUSVEL_PHRASE("ResultsJson", "в имени символ «%1» (%2), которого нет в кодовой странице 1251"),
-                {utf8.substr(bad->Offset, bad->Length), code}));
-        Fail(where + Say(
-            BRUSVEL_PHRASE("ResultsJson", "в имени символ (%1), которого нет в кодовой странице 1251"), {code}));
+            Fail(where +
+                Say(BRUSVEL_PHRASE("ResultsJson", "в имени символ «%1» (%2), которого нет в кодовой странице 1251"),
+                    {utf8.substr(bad->Offset, bad->Length), code}));
+        Fail(where +
+            Say(BRUSVEL_PHRASE("ResultsJson", "в имени символ (%1), которого нет в кодовой странице 1251"), {code}));
     }
     return Utf8ToCp1251(utf8);
 }
@@ -92,16 +92,17 @@ std::string Name(const nlohmann::json& value, const std::string& where)
 TRecFileResult Entry(const nlohmann::json& value, const std::string& where)
 {
     if (!value.is_object())
-        Fail(where + Say(
-            BRUSVEL_PHRASE("ResultsJson", "ожидался объект с полями «%1», «%2», «%3»"), {RowsKey, BallsKey, NameKey}));
+        Fail(where +
+            Say(BRUSVEL_PHRASE("ResultsJson", "ожидался объект с полями «%1», «%2», «%3»"),
+                {RowsKey, BallsKey, NameKey}));
     for (const auto& [key, member] : value.items())
         if (key != RowsKey && key != BallsKey && key != NameKey)
             Fail(where + Say(BRUSVEL_PHRASE("ResultsJson", "лишнее поле «%1»"), {key}));
     for (const char* key : {RowsKey, BallsKey, NameKey})
         if (!value.contains(key))
             Fail(where + Say(BRUSVEL_PHRASE("ResultsJson", "нет поля «%1»"), {key}));
-    return {Number(value[RowsKey], where, RowsKey), Number(value[BallsKey], where, BallsKey),
-            Name(value[NameKey], where)};
+    return {
+        Number(value[RowsKey], where, RowsKey), Number(value[BallsKey], where, BallsKey), Name(value[NameKey], where)};
 }
 
 // The game's order of the table, which ranking keeps.
@@ -116,20 +117,20 @@ TResultsTable Table(const nlohmann::json& root, const char* key, TRanksAbove ran
         Fail(Say(BRUSVEL_PHRASE("ResultsJson", "«%1» должно быть массивом записей"), {key}));
     if (entries.size() > std::size_t(TResultsTable::Size))
         Fail(Say(BRUSVEL_PHRASE("ResultsJson", "%1: %2 записей, а в таблице их не больше %3"),
-                 {key, std::to_string(entries.size()), std::to_string(TResultsTable::Size)}));
+            {key, std::to_string(entries.size()), std::to_string(TResultsTable::Size)}));
     TResultsTable table;
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const std::string where = Where(key, index);
         TRecFileResult entry = Entry(entries[index], where);
         if (entry.IsEmpty())
-            Fail(where + Say(
-                BRUSVEL_PHRASE("ResultsJson", "пустая запись (ряды и баллы 0 или меньше): на ней игра закончила бы "
-                                              "таблицу")))
-                ;
+            Fail(where +
+                Say(BRUSVEL_PHRASE("ResultsJson",
+                    "пустая запись (ряды и баллы 0 или меньше): на ней игра закончила бы "
+                    "таблицу")));
         if (index > 0 && ranksAbove(entry, table[std::int32_t(index)]))
-            Fail(where + Say(
-                BRUSVEL_PHRASE("ResultsJson", "стоит выше записи %1 не по порядку игры: %2"),
-                {std::to_string(index), Say(orderWords)}));
+            Fail(where +
+                Say(BRUSVEL_PHRASE("ResultsJson", "стоит выше записи %1 не по порядку игры: %2"),
+                    {std::to_string(index), Say(orderWords)}));
         table[std::int32_t(index) + 1] = std::move(entry);
     }
     return table;
@@ -164,19 +165,12 @@ std::string GamesToJson(const std::vector<TGameRecord>& games)
     TOrderedJson array = TOrderedJson::array();
     for (std::size_t i = 0; i < games.size(); ++i) {
         const TGameRecord& game = games[i];
-        array.push_back({{"number", i + 1},
-                         {"start", UtcTimeText(game.StartUtcMs)},
-                         {"durationMs", game.DurationMs},
-                         {"pausedMs", game.PausedMs},
-                         {"figures", game.Figures},
-                         {"rows", game.Rows},
-                         {"points", game.Points},
-                         {"figuresPerMinute", Rate(FiguresPerMinute(game))},
-                         {"keyPresses", game.KeyPresses},
-                         {"keysPerFigure", Rate(KeysPerFigure(game))},
-                         {"end", GameEndText(game.End)},
-                         {NameKey, game.Name ? TOrderedJson(Cp1251ToUtf8(*game.Name)) : TOrderedJson(nullptr)},
-                         {"replay", game.Replay.has_value()}});
+        array.push_back({{"number", i + 1}, {"start", UtcTimeText(game.StartUtcMs)}, {"durationMs", game.DurationMs},
+            {"pausedMs", game.PausedMs}, {"figures", game.Figures}, {"rows", game.Rows}, {"points", game.Points},
+            {"figuresPerMinute", Rate(FiguresPerMinute(game))}, {"keyPresses", game.KeyPresses},
+            {"keysPerFigure", Rate(KeysPerFigure(game))}, {"end", GameEndText(game.End)},
+            {NameKey, game.Name ? TOrderedJson(Cp1251ToUtf8(*game.Name)) : TOrderedJson(nullptr)},
+            {"replay", game.Replay.has_value()}});
     }
     return array.dump(2) + '\n';
 }

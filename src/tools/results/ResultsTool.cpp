@@ -11,8 +11,7 @@ namespace brusvel {
 namespace {
 
 // %1 is the game's own results file, %2 the history beside it.
-constexpr TPhraseSource Help = BRUSVEL_PHRASE(
-    "ResultsTool",
+constexpr TPhraseSource Help = BRUSVEL_PHRASE("ResultsTool",
     "brusvel-results: результаты игры «Брусвель» — просмотр, проверка, перенос и восстановление.\n"
     "\n"
     "  brusvel-results [ФАЙЛ]            показать обе таблицы результатов\n"
@@ -62,35 +61,23 @@ int Run(const TResultsCommand& command, const std::filesystem::path& gameFile, T
     const std::filesystem::path file =
         command.File.value_or(ReadsHistory(command.Action) ? HistoryFilePath(gameFile.parent_path()) : gameFile);
     switch (command.Action) {
-    case TResultsAction::Show:
-        return ShowTables(command, file, streams);
-    case TResultsAction::Check:
-        return CheckFile(command, file, streams);
-    case TResultsAction::Json:
-        return PrintJson(command, file, streams);
-    case TResultsAction::Import:
-        return ImportJson(command, file, streams);
-    case TResultsAction::Recover:
-        return RecoverFile(command, file, streams);
-    case TResultsAction::History:
-        return ShowHistory(command, file, streams);
-    case TResultsAction::Stats:
-        return ShowStats(command, file, streams);
-    case TResultsAction::Chart:
-        return WriteChart(command, file, streams);
-    case TResultsAction::Verify:
-        return VerifyResults(command, file, streams);
-    case TResultsAction::Help:
-        PrintHelp(streams.Out, gameFile);
-        return ExitSuccess;
+    case TResultsAction::Show: return ShowTables(command, file, streams);
+    case TResultsAction::Check: return CheckFile(command, file, streams);
+    case TResultsAction::Json: return PrintJson(command, file, streams);
+    case TResultsAction::Import: return ImportJson(command, file, streams);
+    case TResultsAction::Recover: return RecoverFile(command, file, streams);
+    case TResultsAction::History: return ShowHistory(command, file, streams);
+    case TResultsAction::Stats: return ShowStats(command, file, streams);
+    case TResultsAction::Chart: return WriteChart(command, file, streams);
+    case TResultsAction::Verify: return VerifyResults(command, file, streams);
+    case TResultsAction::Help: PrintHelp(streams.Out, gameFile); return ExitSuccess;
     }
     return ExitFailure;
 }
 
 } // namespace
 
-int RunResultsTool(const std::vector<std::string>& args, const std::filesystem::path& gameFile,
-                   TToolStreams streams)
+int RunResultsTool(const std::vector<std::string>& args, const std::filesystem::path& gameFile, TToolStreams streams)
 {
     try {
         return Run(ParseCommandLine(args), gameFile, streams);

@@ -54,7 +54,8 @@ void PrintTable(std::ostream& out, std::string_view heading, const TResultsTable
         return;
     }
     // Numbers stand flush right under their headings; the name comes last.
-    std::vector<std::vector<std::string>> rows{SayEach({TablePlaceHeading, TableRowsHeading, TablePointsHeading, TableNameHeading})};
+    std::vector<std::vector<std::string>> rows{
+        SayEach({TablePlaceHeading, TableRowsHeading, TablePointsHeading, TableNameHeading})};
     for (std::int32_t number = 1; number <= used; ++number) {
         const TRecFileResult& entry = table[number];
         rows.push_back({IntToStr(number), IntToStr(entry.Rows), IntToStr(entry.Balls), TerminalText(entry.Name)});

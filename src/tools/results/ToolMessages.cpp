@@ -27,8 +27,8 @@ namespace {
 // Without FILE both commands take the game's own file again, so FILE is passed on only when it was given. The
 // hints are built by appending: GCC 12 at -O3 mistakes "text" + std::string for an overlapping copy. The words
 // before the command are padded in each language, so that the two commands stand one under the other.
-std::string Hint(TPhraseSource words, std::string hint, const TResultsCommand& command,
-                 const std::filesystem::path& file)
+std::string Hint(
+    TPhraseSource words, std::string hint, const TResultsCommand& command, const std::filesystem::path& file)
 {
     if (command.File) {
         hint += ' ';
@@ -64,7 +64,7 @@ std::string WriteAndReport(const TFileResults& store, const std::filesystem::pat
 std::string TableSizes(const TFileResults& store)
 {
     return Say(BRUSVEL_PHRASE("ToolMessages", "записей по рядам: %1, по баллам: %2"),
-               {std::to_string(store.ByRows.UsedEntries()), std::to_string(store.ByBalls.UsedEntries())});
+        {std::to_string(store.ByRows.UsedEntries()), std::to_string(store.ByBalls.UsedEntries())});
 }
 
 } // namespace brusvel

@@ -50,9 +50,9 @@ int CheckFile(const TResultsCommand& command, const std::filesystem::path& file,
     TFileResults store(file.parent_path(), dialogs);
     const std::optional<TResultsTextError> error = ReadResultsText(plain, store.ByRows, store.ByBalls);
     if (!error) {
-        streams.Out << Say(
-            BRUSVEL_PHRASE("ViewCommands", "Файл %1 в порядке: игра его примет; %2."),
-            {file.string(), TableSizes(store)}) << '\n';
+        streams.Out << Say(BRUSVEL_PHRASE("ViewCommands", "Файл %1 в порядке: игра его примет; %2."),
+                           {file.string(), TableSizes(store)})
+                    << '\n';
         return ExitSuccess;
     }
     std::string found;
@@ -62,8 +62,8 @@ int CheckFile(const TResultsCommand& command, const std::filesystem::path& file,
         found = Say(BRUSVEL_PHRASE("ViewCommands", "ничего, файл кончился"));
     else
         found = Say(BRUSVEL_PHRASE("ViewCommands", "«%1»"), {TerminalLine(error->Found)});
-    streams.Out << Say(
-        BRUSVEL_PHRASE("ViewCommands", "Файл %1 повреждён: игра его не примет."), {file.string()}) << '\n'
+    streams.Out << Say(BRUSVEL_PHRASE("ViewCommands", "Файл %1 повреждён: игра его не примет."), {file.string()})
+                << '\n'
                 << Say(BRUSVEL_PHRASE("ViewCommands", "Строка %1"), {std::to_string(error->Line)}) << '\n'
                 << Say(BRUSVEL_PHRASE("ViewCommands", "  ожидается: %1"), {Say(error->Expected)}) << '\n'
                 << Say(BRUSVEL_PHRASE("ViewCommands", "  стоит:     %1"), {found}) << '\n'

@@ -13,8 +13,8 @@ int main(int argc, char** argv)
 {
     try {
         ChooseToolLanguage();
-        const int status = RunResultsTool({argv + 1, argv + argc}, ProgramResultsFilePath(),
-                                          {std::cin, std::cout, std::cerr});
+        const int status =
+            RunResultsTool({argv + 1, argv + argc}, ProgramResultsFilePath(), {std::cin, std::cout, std::cerr});
         std::cout.flush();
         if (!std::cout) {
             std::cerr << Say(BRUSVEL_PHRASE("ResultsTool", "brusvel-results: не удалось вывести результат.")) << '\n';

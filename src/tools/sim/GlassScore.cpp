@@ -87,9 +87,9 @@ std::int64_t ScorePlace(const TGlassFeatures& features)
 {
     if (features.Lost)
         return std::numeric_limits<std::int64_t>::min();
-    return -2250079 * std::int64_t(features.LandingHeight2) + 3418127 * std::int64_t(features.RowsRemoved)
-        - 3217888 * std::int64_t(features.RowTransitions) - 9348695 * std::int64_t(features.ColumnTransitions)
-        - 7899265 * std::int64_t(features.Holes) - 3385597 * std::int64_t(features.Wells);
+    return -2250079 * std::int64_t(features.LandingHeight2) + 3418127 * std::int64_t(features.RowsRemoved) -
+        3217888 * std::int64_t(features.RowTransitions) - 9348695 * std::int64_t(features.ColumnTransitions) -
+        7899265 * std::int64_t(features.Holes) - 3385597 * std::int64_t(features.Wells);
 }
 
 } // namespace brusvel::sim

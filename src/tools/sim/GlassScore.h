@@ -17,12 +17,12 @@ TColumnMasks ColumnsOf(const TGrid& grid);
 // A figure come to rest on `cells`, and the glass after its full rows have gone. The walls and the floor count
 // as filled cells.
 struct TGlassFeatures {
-    bool Lost = false;              // a square rests above the top row, which ends the game
+    bool Lost = false; // a square rests above the top row, which ends the game
     std::int32_t LandingHeight2 = 0; // the lowest plus the highest row of the figure: twice its mid-height
     std::int32_t RowsRemoved = 0;
-    std::int32_t RowTransitions = 0;    // filled and empty cells side by side in a row
+    std::int32_t RowTransitions = 0; // filled and empty cells side by side in a row
     std::int32_t ColumnTransitions = 0; // filled and empty cells one above the other in a column
-    std::int32_t Holes = 0;             // empty cells below the top square of their column
+    std::int32_t Holes = 0; // empty cells below the top square of their column
     std::int32_t Wells = 0; // for each run of d empty cells with filled cells left and right, 1 + 2 + ... + d
 };
 

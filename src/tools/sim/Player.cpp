@@ -4,8 +4,7 @@
 
 namespace brusvel::sim {
 
-TPlayer::TPlayer()
-    : FScratch(FScratchImage, FScratchNext, FScratchForm)
+TPlayer::TPlayer() : FScratch(FScratchImage, FScratchNext, FScratchForm)
 {
     FScratch.Figure = CreateFigure(0);
 }
@@ -31,8 +30,7 @@ void TPlayer::NewFigure(const TGlass& glass)
             figure.SetState(start);
             TPilot pilot;
             pilot.Aim({squares, column});
-            for (int call = 0; call < callsPerPlace && pilot.Move(FScratch); ++call) {
-            }
+            for (int call = 0; call < callsPerPlace && pilot.Move(FScratch); ++call) {}
             // Ties keep the first place found, so the choice depends on nothing but the glass.
             const std::int64_t score = ScorePlace(MeasureGlass(columns, figure.Cells()));
             if (first || score > best) {

@@ -20,7 +20,7 @@ namespace {
 std::string Counts(std::int32_t figures, std::int32_t rows, std::int32_t points, std::int32_t keys)
 {
     return Say(BRUSVEL_PHRASE("ReplayCommand", "фигуры %1, ряды %2, баллы %3, клавиши %4"),
-               {std::to_string(figures), std::to_string(rows), std::to_string(points), std::to_string(keys)});
+        {std::to_string(figures), std::to_string(rows), std::to_string(points), std::to_string(keys)});
 }
 
 int Replay(const TSimCommand& command, std::ostream& out, std::ostream& err)
@@ -38,22 +38,19 @@ int Replay(const TSimCommand& command, std::ostream& out, std::ostream& err)
     const auto chosen = ChosenGame(count, wanted);
     if (!std::holds_alternative<std::size_t>(chosen)) {
         if (wanted)
-            err << Say(
-                BRUSVEL_PHRASE("ReplayCommand", "brusvel-sim: в истории %1 партий %2, партии %3 в ней нет."),
+            err << Say(BRUSVEL_PHRASE("ReplayCommand", "brusvel-sim: в истории %1 партий %2, партии %3 в ней нет."),
                 {path.string(), std::to_string(count), std::to_string(*wanted)});
         else
-            err << Say(
-                BRUSVEL_PHRASE("ReplayCommand", "brusvel-sim: в истории %1 партий %2."),
+            err << Say(BRUSVEL_PHRASE("ReplayCommand", "brusvel-sim: в истории %1 партий %2."),
                 {path.string(), std::to_string(count)});
         err << '\n';
         return 1;
     }
     const std::size_t number = std::get<std::size_t>(chosen) + 1;
     const TGameRecord& record = games[number - 1];
-    out << Say(
-        BRUSVEL_PHRASE("ReplayCommand", "Партия %1 из %2, %3 UTC: %4."),
-        {std::to_string(number), std::to_string(count), Say(DateTimePhrase(record.StartUtcMs)),
-         Counts(record.Figures, record.Rows, record.Points, record.KeyPresses)})
+    out << Say(BRUSVEL_PHRASE("ReplayCommand", "Партия %1 из %2, %3 UTC: %4."),
+               {std::to_string(number), std::to_string(count), Say(DateTimePhrase(record.StartUtcMs)),
+                   Counts(record.Figures, record.Rows, record.Points, record.KeyPresses)})
         << '\n';
     if (!record.Replay) {
         err << "brusvel-sim: " << Say(NoReplayPhrase(number)) << '\n';
@@ -74,21 +71,19 @@ int Replay(const TSimCommand& command, std::ostream& out, std::ostream& err)
 
     bool written = true;
     if (!command.GifPath.empty()) {
-        const TReplayRecording gif =
-            RecordReplayGif(command.GifPath, record, command.NoPauses, command.MaxFrames);
+        const TReplayRecording gif = RecordReplayGif(command.GifPath, record, command.NoPauses, command.MaxFrames);
         if (gif.Error) {
             err << Say(TPhrase(BRUSVEL_PHRASE("SimCommandLine", "brusvel-sim: не удалось записать %1: %2"),
-                               {TPhrase::AsIs(command.GifPath), *gif.Error}))
+                       {TPhrase::AsIs(command.GifPath), *gif.Error}))
                 << '\n';
             written = false;
         } else {
             const std::string frames = std::to_string(gif.Frames);
             if (gif.Cut)
-                out << Say(
-                    BRUSVEL_PHRASE("ReplayCommand", "Записан %1: кадров %2; повтор оборван на %2-м кадре, после %3 "
-                                                    "из %4 событий (всю партию пишет --all-frames)."),
-                           {command.GifPath, frames, std::to_string(gif.EventsPlayed),
-                            std::to_string(record.Replay->size())});
+                out << Say(BRUSVEL_PHRASE("ReplayCommand",
+                               "Записан %1: кадров %2; повтор оборван на %2-м кадре, после %3 "
+                               "из %4 событий (всю партию пишет --all-frames)."),
+                    {command.GifPath, frames, std::to_string(gif.EventsPlayed), std::to_string(record.Replay->size())});
             else
                 out << Say(BRUSVEL_PHRASE("ReplayCommand", "Записан %1: кадров %2."), {command.GifPath, frames});
             out << '\n';

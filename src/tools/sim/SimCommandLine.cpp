@@ -14,8 +14,7 @@ namespace brusvel::sim {
 
 namespace {
 
-constexpr TPhraseSource Help = BRUSVEL_PHRASE(
-    "SimCommandLine",
+constexpr TPhraseSource Help = BRUSVEL_PHRASE("SimCommandLine",
     "brusvel-sim: партии «Брусвеля» по правилам игры, без окна, со встроенным игроком.\n"
     "\n"
     "  brusvel-sim --games N --seed S [--json]    сыграть N партий (по умолчанию 1, зерно 1)\n"
@@ -74,8 +73,8 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
     bool gamesGiven = false;
     bool allFrames = false;
 
-    if (std::find(args.begin(), args.end(), "--help") != args.end()
-        || std::find(args.begin(), args.end(), "-h") != args.end()) {
+    if (std::find(args.begin(), args.end(), "--help") != args.end() ||
+        std::find(args.begin(), args.end(), "-h") != args.end()) {
         command.Mode = TSimCommand::TMode::Help;
         return command;
     }
@@ -87,8 +86,7 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
             name.resize(equals);
         }
         static const std::vector<std::string> known = {"--games", "--seed", "--json", "--max-figures",
-            "--moves-per-tick", "--gif", "--replay", "--no-pauses", "--max-frames", "--all-frames",
-            "--history"};
+            "--moves-per-tick", "--gif", "--replay", "--no-pauses", "--max-frames", "--all-frames", "--history"};
         if (std::find(known.begin(), known.end(), name) == known.end())
             throw EUsageError(Say(
                 name.rfind("-", 0) == 0 ? BRUSVEL_PHRASE("SimCommandLine", "неизвестный параметр «%1»") : ExtraArgument,
@@ -110,9 +108,9 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
         const auto number = [&](auto least, auto most) {
             const auto parsed = ParseNumber<decltype(least)>(*value, least, most);
             if (!parsed)
-                throw EUsageError(Say(
-                    BRUSVEL_PHRASE("SimCommandLine", "у %1 неверное значение «%2»: нужно целое от %3 до %4"),
-                                      {name, *value, std::to_string(least), std::to_string(most)}));
+                throw EUsageError(
+                    Say(BRUSVEL_PHRASE("SimCommandLine", "у %1 неверное значение «%2»: нужно целое от %3 до %4"),
+                        {name, *value, std::to_string(least), std::to_string(most)}));
             return *parsed;
         };
         if (name == "--games") {
@@ -132,9 +130,9 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
         } else if (name == "--replay") {
             const auto game = ParseNumber<std::int64_t>(*value, 1, 1000000000000);
             if (!game && *value != "last")
-                throw EUsageError(Say(
-                    BRUSVEL_PHRASE("SimCommandLine", "у --replay неверное значение «%1»: нужен номер партии от 1 или "
-                                                     "last"),
+                throw EUsageError(Say(BRUSVEL_PHRASE("SimCommandLine",
+                                          "у --replay неверное значение «%1»: нужен номер партии от 1 или "
+                                          "last"),
                     {*value}));
             command.ReplayNumber = game.value_or(0);
         } else if (name == "--max-frames") {
@@ -152,11 +150,11 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
                 throw EUsageError(Say(BRUSVEL_PHRASE("SimCommandLine", "--replay не сочетается с %1"), {other}));
         for (const char* gifOnly : {"--no-pauses", "--max-frames", "--all-frames"})
             if (given(gifOnly) && !given("--gif"))
-                throw EUsageError(Say(
-                    BRUSVEL_PHRASE("SimCommandLine", "%1 бывает только вместе с %2"), {gifOnly, "--gif"}));
+                throw EUsageError(
+                    Say(BRUSVEL_PHRASE("SimCommandLine", "%1 бывает только вместе с %2"), {gifOnly, "--gif"}));
         if (given("--max-frames") && allFrames)
-            throw EUsageError(Say(
-                BRUSVEL_PHRASE("SimCommandLine", "%1 и %2 вместе не бывают"), {"--max-frames", "--all-frames"}));
+            throw EUsageError(
+                Say(BRUSVEL_PHRASE("SimCommandLine", "%1 и %2 вместе не бывают"), {"--max-frames", "--all-frames"}));
         if (allFrames)
             command.MaxFrames = 0;
         command.Mode = TSimCommand::TMode::Replay;
@@ -164,8 +162,8 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
     }
     for (const char* replayOnly : {"--no-pauses", "--max-frames", "--all-frames", "--history"})
         if (given(replayOnly))
-            throw EUsageError(Say(
-                BRUSVEL_PHRASE("SimCommandLine", "%1 бывает только вместе с %2"), {replayOnly, "--replay"}));
+            throw EUsageError(
+                Say(BRUSVEL_PHRASE("SimCommandLine", "%1 бывает только вместе с %2"), {replayOnly, "--replay"}));
     if (command.Mode == TSimCommand::TMode::Gif && (gamesGiven || command.Json))
         throw EUsageError(Say(BRUSVEL_PHRASE("SimCommandLine", "%1 не сочетается с --games и --json"), {"--gif"}));
     return command;
@@ -181,9 +179,7 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
 
     switch (command.Mode) {
-    case TSimCommand::TMode::Help:
-        out << Say(Help);
-        return 0;
+    case TSimCommand::TMode::Help: out << Say(Help); return 0;
 
     case TSimCommand::TMode::Games: {
         TImage imageGlass(0, 0);
@@ -200,19 +196,17 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const TGifRecording recording = RecordGif(command.GifPath, command.Seed, command.Play);
         if (recording.Error) {
             err << Say(TPhrase(BRUSVEL_PHRASE("SimCommandLine", "brusvel-sim: не удалось записать %1: %2"),
-                               {TPhrase::AsIs(command.GifPath), *recording.Error}))
+                       {TPhrase::AsIs(command.GifPath), *recording.Error}))
                 << '\n';
             return 1;
         }
-        out << Say(
-            BRUSVEL_PHRASE("SimCommandLine", "Записан %1: кадров %2, %3"),
-            {command.GifPath, std::to_string(recording.Frames), GameLine(recording.Game)})
+        out << Say(BRUSVEL_PHRASE("SimCommandLine", "Записан %1: кадров %2, %3"),
+                   {command.GifPath, std::to_string(recording.Frames), GameLine(recording.Game)})
             << '\n';
         return 0;
     }
 
-    case TSimCommand::TMode::Replay:
-        return RunReplay(command, out, err);
+    case TSimCommand::TMode::Replay: return RunReplay(command, out, err);
     }
     return 0;
 }

@@ -26,10 +26,7 @@ std::uint64_t GameSeed(std::uint64_t seed, std::int64_t game)
     return SplitMix64(SplitMix64(seed) + std::uint64_t(game));
 }
 
-TSimGame::TSimGame(TImage& imageGlass, TImage& imageNext)
-    : Glass(imageGlass, imageNext, Form)
-{
-}
+TSimGame::TSimGame(TImage& imageGlass, TImage& imageNext) : Glass(imageGlass, imageNext, Form) {}
 
 TGameResult TSimGame::Play(std::uint64_t randomSeed, const TPlayOptions& options)
 {
@@ -66,8 +63,7 @@ bool TSimGame::Tick()
 void TSimGame::Moves()
 {
     const std::int64_t movesPerTick = FOptions.MovesPerTick > 0 ? FOptions.MovesPerTick : MovesWithoutLimit;
-    for (std::int64_t move = 0; move < movesPerTick && Move(); ++move) {
-    }
+    for (std::int64_t move = 0; move < movesPerTick && Move(); ++move) {}
 }
 
 bool TSimGame::Move()

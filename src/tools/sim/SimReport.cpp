@@ -34,14 +34,20 @@ std::vector<std::int64_t> Column(const std::vector<TGameResult>& games, std::int
     return values;
 }
 
-std::int64_t Rows(const TGameResult& game) { return game.Rows; }
-std::int64_t Points(const TGameResult& game) { return game.Points; }
+std::int64_t Rows(const TGameResult& game)
+{
+    return game.Rows;
+}
+std::int64_t Points(const TGameResult& game)
+{
+    return game.Points;
+}
 
 std::string SummaryLine(TPhraseSource what, const TStatistics& s)
 {
     return Say(BRUSVEL_PHRASE("SimReport", "%1: среднее %2, медиана %3, лучшее %4"),
                {Say(what), Format("%.2f", s.Mean), Format("%.2f", s.Median), std::to_string(s.Best)}) +
-           '\n';
+        '\n';
 }
 
 nlohmann::json StatisticsJson(const TStatistics& s)
@@ -77,18 +83,18 @@ std::string EndName(TGameEnd end)
 std::string GameLine(const TGameResult& game)
 {
     return Say(BRUSVEL_PHRASE("SimReport", "рядов %1, баллов %2, фигур %3, тактов %4, %5"),
-               {std::to_string(game.Rows), std::to_string(game.Points), std::to_string(game.Figures),
-                std::to_string(game.Ticks), EndName(game.End)});
+        {std::to_string(game.Rows), std::to_string(game.Points), std::to_string(game.Figures),
+            std::to_string(game.Ticks), EndName(game.End)});
 }
 
 std::string GamesTable(const std::vector<TGameResult>& games)
 {
     const std::vector<std::string> headings =
         SayEach({BRUSVEL_PHRASE("SimReport", "игра"), BRUSVEL_PHRASE("SimReport", "рядов"),
-                 BRUSVEL_PHRASE("SimReport", "баллов"), BRUSVEL_PHRASE("SimReport", "фигур"),
-                 BRUSVEL_PHRASE("SimReport", "тактов"), BRUSVEL_PHRASE("SimReport", "конец")});
+            BRUSVEL_PHRASE("SimReport", "баллов"), BRUSVEL_PHRASE("SimReport", "фигур"),
+            BRUSVEL_PHRASE("SimReport", "тактов"), BRUSVEL_PHRASE("SimReport", "конец")});
     std::string text = PadLeft(headings[0], 6) + PadLeft(headings[1], 9) + PadLeft(headings[2], 12) +
-                       PadLeft(headings[3], 9) + PadLeft(headings[4], 10) + "  " + headings[5] + "\n";
+        PadLeft(headings[3], 9) + PadLeft(headings[4], 10) + "  " + headings[5] + "\n";
     const std::string ends[] = {EndName(TGameEnd::GameOver), EndName(TGameEnd::FigureLimit)};
     for (std::size_t i = 0; i < games.size(); ++i) {
         const TGameResult& game = games[i];
@@ -113,8 +119,9 @@ std::string GamesJson(const TSimCommand& command, const std::vector<TGameResult>
         {"max_figures", command.Play.MaxFigures},
         {"moves_per_tick", command.Play.MovesPerTick > 0 ? nlohmann::json(command.Play.MovesPerTick) : nullptr},
         {"games", list},
-        {"summary", {{"rows", StatisticsJson(Statistics(Column(games, Rows)))},
-                        {"points", StatisticsJson(Statistics(Column(games, Points)))}}},
+        {"summary",
+            {{"rows", StatisticsJson(Statistics(Column(games, Rows)))},
+                {"points", StatisticsJson(Statistics(Column(games, Points)))}}},
     };
     return document.dump(2) + "\n";
 }

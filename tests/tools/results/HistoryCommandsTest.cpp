@@ -4,8 +4,8 @@
 
 #include "history/HistoryFile.h"
 #include "platform/Cp1251.h"
-#include "tools/results/CommandLine.h"
 #include "support/RecordedPlay.h"
+#include "tools/results/CommandLine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,8 +16,8 @@ using namespace brusvel::test;
 
 namespace {
 
-TGameRecord Summary(std::int64_t startUtcMs, std::int32_t rows, std::int32_t points, TGameEnd end,
-                    std::optional<std::string> name)
+TGameRecord Summary(
+    std::int64_t startUtcMs, std::int32_t rows, std::int32_t points, TGameEnd end, std::optional<std::string> name)
 {
     TGameRecord game;
     game.StartUtcMs = startUtcMs;
@@ -104,16 +104,18 @@ TEST_F(HistoryCommandsTest, HistoryListsEveryGameOldestFirstWithNamesMadeSafe)
 {
     const std::string anna = Utf8ToCp1251("Анна\x1B[2J");
     WriteHistory({Summary(1'765'955'520'000, 11, 1234, TGameEnd::GameOver, anna),
-                  Summary(1'765'959'000'000, 0, 35, TGameEnd::Restarted, std::nullopt),
-                  Summary(1'765'960'000'000, 2, 90, TGameEnd::Closed, "x")},
-                 "{\"v\":1,\"damaged\n");
+                     Summary(1'765'959'000'000, 0, 35, TGameEnd::Restarted, std::nullopt),
+                     Summary(1'765'960'000'000, 2, 90, TGameEnd::Closed, "x")},
+        "{\"v\":1,\"damaged\n");
     ASSERT_EQ(Run({"--history"}), 0) << Err;
-    EXPECT_EQ(Out, "История партий " + HistoryFile.string() + " (время начала — UTC)\n"
-                   "  №  Начало            Длина  Фигуры  Ряды  Баллы  Фигур/мин  Клавиш/фигуру  Конец         Имя\n"
-                   "  1  17.12.2025 07:12   1:35      30    11   1234       20,0            2,5  конец игры    Анна␛[2J\n"
-                   "  2  17.12.2025 08:10   1:35      30     0     35       20,0            2,5  новая игра    \n"
-                   "  3  17.12.2025 08:26   1:35      30     2     90       20,0            2,5  окно закрыто  x\n"
-                   "Пропущено повреждённых строк: 1.\n");
+    EXPECT_EQ(Out,
+        "История партий " + HistoryFile.string() +
+            " (время начала — UTC)\n"
+            "  №  Начало            Длина  Фигуры  Ряды  Баллы  Фигур/мин  Клавиш/фигуру  Конец         Имя\n"
+            "  1  17.12.2025 07:12   1:35      30    11   1234       20,0            2,5  конец игры    Анна␛[2J\n"
+            "  2  17.12.2025 08:10   1:35      30     0     35       20,0            2,5  новая игра    \n"
+            "  3  17.12.2025 08:26   1:35      30     2     90       20,0            2,5  окно закрыто  x\n"
+            "Пропущено повреждённых строк: 1.\n");
 
     ASSERT_EQ(Run({"--history", "--json", HistoryFile.string()}), 0) << Err;
     const nlohmann::json games = nlohmann::json::parse(Out);
@@ -146,23 +148,25 @@ TEST_F(HistoryCommandsTest, StatsGiveBestsMeansAndTempo)
         games.push_back(Summary(1'765'000'000'000 + i * 3'600'000LL, i, 100 * i, TGameEnd::GameOver, "a"));
     WriteHistory(games);
     ASSERT_EQ(Run({"--stats"}), 0) << Err;
-    EXPECT_EQ(Out, "История партий " + HistoryFile.string() + " (время — UTC)\n"
-                   "Партий: 12\n"
-                   "Время в игре: 18 мин 0 с\n"
-                   "Паузы: 1 мин 0 с\n"
-                   "\n"
-                   "Лучшее\n"
-                   "  ряды: 11 (партия 12)\n"
-                   "  баллы: 1\u00A0100 (партия 12)\n"
-                   "  фигуры: 30 (партия 1)\n"
-                   "\n"
-                   "В среднем за партию: ряды / баллы\n"
-                   "  последние 10: 6,5 / 650,0\n"
-                   "  все 12: 5,5 / 550,0\n"
-                   "\n"
-                   "Фигур в минуту (без пауз)\n"
-                   "  тогда, первые 10: 20,0\n"
-                   "  сейчас, последние 10: 20,0\n");
+    EXPECT_EQ(Out,
+        "История партий " + HistoryFile.string() +
+            " (время — UTC)\n"
+            "Партий: 12\n"
+            "Время в игре: 18 мин 0 с\n"
+            "Паузы: 1 мин 0 с\n"
+            "\n"
+            "Лучшее\n"
+            "  ряды: 11 (партия 12)\n"
+            "  баллы: 1\u00A0100 (партия 12)\n"
+            "  фигуры: 30 (партия 1)\n"
+            "\n"
+            "В среднем за партию: ряды / баллы\n"
+            "  последние 10: 6,5 / 650,0\n"
+            "  все 12: 5,5 / 550,0\n"
+            "\n"
+            "Фигур в минуту (без пауз)\n"
+            "  тогда, первые 10: 20,0\n"
+            "  сейчас, последние 10: 20,0\n");
 }
 
 TEST_F(HistoryCommandsTest, ChartIsWrittenWholeOrNotAtAll)
@@ -188,14 +192,13 @@ TEST_F(HistoryCommandsTest, VerifyNamesEachEntrysVerdictAndFailsOnAMismatch)
     const TGameRecord good = Played(1, "Vasya");
     TGameRecord forged = Played(2, "Petya");
     forged.Seed ^= 1;
-    const TGameTables tables = RecordGames({{good.Rows, good.Points, "Vasya"}, {forged.Rows, forged.Points, "Petya"},
-                                            {1, 2, "Nobody"}});
+    const TGameTables tables =
+        RecordGames({{good.Rows, good.Points, "Vasya"}, {forged.Rows, forged.Points, "Petya"}, {1, 2, "Nobody"}});
     WritePlain(GameFile, GamePlain(tables));
     WriteHistory({good, forged});
     EXPECT_EQ(Run({"--verify"}), 1) << Err;
-    for (const std::string line :
-         {"по рядам  ", "подтверждён  Vasya\n", "не сходится  Petya\n", "нет записи   Nobody\n",
-          "Подтверждено: 2, нет записи: 2, не сходится: 2.\n"})
+    for (const std::string line : {"по рядам  ", "подтверждён  Vasya\n", "не сходится  Petya\n",
+             "нет записи   Nobody\n", "Подтверждено: 2, нет записи: 2, не сходится: 2.\n"})
         EXPECT_NE(Out.find(line), std::string::npos) << line << '\n' << Out;
 
     WriteHistory({good});

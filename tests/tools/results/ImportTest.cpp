@@ -11,11 +11,8 @@ namespace {
 // a name that reads as the marker, an empty one.
 TGameTables VariedGames()
 {
-    return RecordGames({{12, 340, Utf8ToCp1251("Вася Пупкин")},
-                        {3, 12000, "a\nb \"q\" \\"},
-                        {12, 340, std::string(ResultsMarker)},
-                        {0, 5, ""},
-                        {2147483647, -2147483647 - 1, Utf8ToCp1251("Ёж №1 € «»")}});
+    return RecordGames({{12, 340, Utf8ToCp1251("Вася Пупкин")}, {3, 12000, "a\nb \"q\" \\"},
+        {12, 340, std::string(ResultsMarker)}, {0, 5, ""}, {2147483647, -2147483647 - 1, Utf8ToCp1251("Ёж №1 € «»")}});
 }
 
 TEST_F(TResultsToolTest, JsonExportAndImportGiveBackTheSameBytes)
@@ -41,7 +38,7 @@ TEST_F(TResultsToolTest, JsonExportAndImportGiveBackTheSameBytes)
 std::string Entry(int rows, int points, const std::string& name = "n")
 {
     return R"({"rows": )" + std::to_string(rows) + R"(, "points": )" + std::to_string(points) + R"(, "name": ")" +
-           name + R"("})";
+        name + R"("})";
 }
 
 std::string Tables(const std::string& byRows, const std::string& byPoints = "")

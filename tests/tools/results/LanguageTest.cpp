@@ -42,16 +42,16 @@ TEST_F(TToolLanguageTest, SpeaksTheLanguageThatTheEnvironmentChooses)
     const std::string vasya = Utf8ToCp1251("Вася");
     const TLanguageCase cases[] = {
         {"LANGUAGE=en: help", {{"LANGUAGE", "en"}}, {"--help"}, 0,
-         {"show both results tables", "Exit status: 0, all done"}},
+            {"show both results tables", "Exit status: 0, all done"}},
         {"LANGUAGE=en: a message", {{"LANGUAGE", "en"}, {"LANG", "ru_RU.UTF-8"}}, {"--frobnicate"}, 2,
-         {"brusvel-results: unknown option “--frobnicate”. Help: brusvel-results --help\n"}},
+            {"brusvel-results: unknown option “--frobnicate”. Help: brusvel-results --help\n"}},
         {"LANGUAGE=en: headings in English, the name as it is", {{"LANGUAGE", "en"}}, {}, 0,
-         {"By the number of rows removed\n  Place  Rows  Points  Name\n      1    12     340  Вася\n"}},
+            {"By the number of rows removed\n  Place  Rows  Points  Name\n      1    12     340  Вася\n"}},
         {"LANG=en_GB: English without LANGUAGE", {{"LANG", "en_GB.UTF-8"}}, {"--check"}, 0,
-         {"is sound: the game will accept it; entries by rows: 1, by points: 1."}},
+            {"is sound: the game will accept it; entries by rows: 1, by points: 1."}},
         {"LANG=C: Russian", {{"LANG", "C"}}, {"--help"}, 0, {"показать обе таблицы результатов"}},
         {"LC_ALL=ru before LANG=en: Russian", {{"LC_ALL", "ru_RU.UTF-8"}, {"LANG", "en_US.UTF-8"}}, {}, 0,
-         {"По количеству убранных рядов\n  Место  Ряды  Баллы  Имя\n"}},
+            {"По количеству убранных рядов\n  Место  Ряды  Баллы  Имя\n"}},
         {"nothing set: Russian", {}, {"--frobnicate"}, 2, {"неизвестный ключ «--frobnicate». Справка:"}},
     };
     WritePlain(GameFile, GamePlain(RecordGames({{12, 340, vasya}})));

@@ -61,21 +61,67 @@ TEST_F(TResultsToolTest, RecoverReadsEveryWholeRecordAroundEachKindOfDamage)
 {
     using enum TSkipKind;
     const TDamage damages[] = {
-        {"a flipped bit in a number", [](TLines l) { l[5][0] ^= 0x40; return Join(l); }, 2, 3,
-         {{NotBalls, 5, 6}, {NotRows, 6, 6}, {NotRows, 7, 7}}},
-        {"a file cut in a number", [](TLines l) { l.resize(16); l[15].pop_back(); return Cut(l); }, 3, 1,
-         {{NoName, 15, 17}, {NoBalls, 16, 17}}},
-        {"a file cut in a name", [](TLines l) { l[19].pop_back(); return Cut(l); }, 3, 2, {{CutName, 18, 20}}},
-        {"a lost marker", [](TLines l) { l.erase(l.begin() + 10); return Join(l); }, 6, 0, {}},
-        {"an extra line", [](TLines l) { l.insert(l.begin() + 4, "мусор"); return Join(l); }, 3, 3, {{NotRows, 5, 5}}},
-        {"a NUL byte in a name", [](TLines l) { l[3][1] = '\0'; return Join(l); }, 2, 3,
-         {{Nul, 2, 4}, {Nul, 3, 4}, {Nul, 4, 4}}},
-        {"a damaged key line", [](TLines l) { l[0][0] = 'b'; return Join(l); }, 3, 3, {{BadKey, 1, 1}}},
-        {"a lost key line", [](TLines l) { l.erase(l.begin()); return Join(l); }, 3, 3, {{BadKey, 1, 1}}},
-        {"an empty record", [](TLines l) { l.insert(l.begin() + 4, {"0", "-3", "x"}); return Join(l); }, 3, 3,
-         {{EmptyRecord, 5, 7}}},
-        {"a second marker", [](TLines l) { l.insert(l.begin() + 14, l[10]); return Join(l); }, 3, 3,
-         {{SecondMarker, 15, 15}}},
+        {"a flipped bit in a number",
+            [](TLines l) {
+                l[5][0] ^= 0x40;
+                return Join(l);
+            },
+            2, 3, {{NotBalls, 5, 6}, {NotRows, 6, 6}, {NotRows, 7, 7}}},
+        {"a file cut in a number",
+            [](TLines l) {
+                l.resize(16);
+                l[15].pop_back();
+                return Cut(l);
+            },
+            3, 1, {{NoName, 15, 17}, {NoBalls, 16, 17}}},
+        {"a file cut in a name",
+            [](TLines l) {
+                l[19].pop_back();
+                return Cut(l);
+            },
+            3, 2, {{CutName, 18, 20}}},
+        {"a lost marker",
+            [](TLines l) {
+                l.erase(l.begin() + 10);
+                return Join(l);
+            },
+            6, 0, {}},
+        {"an extra line",
+            [](TLines l) {
+                l.insert(l.begin() + 4, "мусор");
+                return Join(l);
+            },
+            3, 3, {{NotRows, 5, 5}}},
+        {"a NUL byte in a name",
+            [](TLines l) {
+                l[3][1] = '\0';
+                return Join(l);
+            },
+            2, 3, {{Nul, 2, 4}, {Nul, 3, 4}, {Nul, 4, 4}}},
+        {"a damaged key line",
+            [](TLines l) {
+                l[0][0] = 'b';
+                return Join(l);
+            },
+            3, 3, {{BadKey, 1, 1}}},
+        {"a lost key line",
+            [](TLines l) {
+                l.erase(l.begin());
+                return Join(l);
+            },
+            3, 3, {{BadKey, 1, 1}}},
+        {"an empty record",
+            [](TLines l) {
+                l.insert(l.begin() + 4, {"0", "-3", "x"});
+                return Join(l);
+            },
+            3, 3, {{EmptyRecord, 5, 7}}},
+        {"a second marker",
+            [](TLines l) {
+                l.insert(l.begin() + 14, l[10]);
+                return Join(l);
+            },
+            3, 3, {{SecondMarker, 15, 15}}},
     };
     for (const TDamage& damage : damages) {
         SCOPED_TRACE(damage.Name);
@@ -100,9 +146,8 @@ TEST_F(TResultsToolTest, RecoverReadsEveryWholeRecordAroundEachKindOfDamage)
 // The reader turns lines that are plainly no number away before the game's conversion; it must agree with it.
 TEST(RecoveryTest, ReadsNumbersExactlyAsTheGameDoes)
 {
-    const std::string lines[] = {"7",          "  +12",      "-0x1F", "$7fffffff", "x80000000", "-2147483648",
-                                 "0000000000042", "2147483647", "2147483648", "99999999999", "0x100000000",
-                                 "",           " ",          "1 ",    "ab",        "0x",        "+",   "1e3"};
+    const std::string lines[] = {"7", "  +12", "-0x1F", "$7fffffff", "x80000000", "-2147483648", "0000000000042",
+        "2147483647", "2147483648", "99999999999", "0x100000000", "", " ", "1 ", "ab", "0x", "+", "1e3"};
     for (const std::string& line : lines) {
         const TRecoveredText recovered = RecoverResultsText(PlainFile({line, "1", "n"}));
         std::optional<std::int32_t> expected;
@@ -123,16 +168,18 @@ TEST_F(TResultsToolTest, RecoverReportsWhatItKeptAndSkipped)
     lines[5] = std::string("5\x1B", 2);
     WritePlain(PathOf("bad"), Join(lines));
     ASSERT_EQ(Run({"--recover", PathOf("bad").string(), PathOf("out").string()}), 0) << Err;
-    EXPECT_EQ(Out, "Из " + PathOf("bad").string() +
-                       " прочитано записей: из таблицы по рядам 2, из таблицы по баллам 3.\n"
-                   "Пропущено:\n"
-                   "  строка 5 пропущена: запись не читается, в строке 6 ожидается число баллов, стоит «5␛»\n"
-                   "  строка 6 пропущена: ожидается число убранных рядов, стоит «5␛»\n"
-                   "  строка 7 пропущена: ожидается число убранных рядов, стоит «Вова»\n"
-                   "Повторов не добавлено: 2 (те же ряды, баллы и имя уже есть в таблицах: игра заносит каждый "
-                   "результат в обе).\n"
-                   "Новых результатов: 3, в таблицы вошли: 3.\n"
-                   "Записано в " + PathOf("out").string() + "; записей по рядам: 3, по баллам: 3.\n");
+    EXPECT_EQ(Out,
+        "Из " + PathOf("bad").string() +
+            " прочитано записей: из таблицы по рядам 2, из таблицы по баллам 3.\n"
+            "Пропущено:\n"
+            "  строка 5 пропущена: запись не читается, в строке 6 ожидается число баллов, стоит «5␛»\n"
+            "  строка 6 пропущена: ожидается число убранных рядов, стоит «5␛»\n"
+            "  строка 7 пропущена: ожидается число убранных рядов, стоит «Вова»\n"
+            "Повторов не добавлено: 2 (те же ряды, баллы и имя уже есть в таблицах: игра заносит каждый "
+            "результат в обе).\n"
+            "Новых результатов: 3, в таблицы вошли: 3.\n"
+            "Записано в " +
+            PathOf("out").string() + "; записей по рядам: 3, по баллам: 3.\n");
 }
 
 // The recovered results join those the file holds, ranked as new games, and the file before is kept.

@@ -17,24 +17,26 @@ TEST_F(TResultsToolTest, ShowsBothTablesAlignedByCharactersWithControlBytesVisib
 {
     WritePlain(GameFile, GamePlain(RecordGames({{12, 340, Vasya}, {3, 12000, Anna}, {-5, 7, "x"}})));
     ASSERT_EQ(Run({}), 0) << Err;
-    EXPECT_EQ(Out, "По количеству убранных рядов\n"
-                   "  Место  Ряды  Баллы  Имя\n"
-                   "      1    12    340  Вася\n"
-                   "      2     3  12000  Анна␛[2J\n"
-                   "\n"
-                   "По количеству набранных баллов\n"
-                   "  Место  Ряды  Баллы  Имя\n"
-                   "      1     3  12000  Анна␛[2J\n"
-                   "      2    12    340  Вася\n"
-                   "      3    -5      7  x\n");
+    EXPECT_EQ(Out,
+        "По количеству убранных рядов\n"
+        "  Место  Ряды  Баллы  Имя\n"
+        "      1    12    340  Вася\n"
+        "      2     3  12000  Анна␛[2J\n"
+        "\n"
+        "По количеству набранных баллов\n"
+        "  Место  Ряды  Баллы  Имя\n"
+        "      1     3  12000  Анна␛[2J\n"
+        "      2    12    340  Вася\n"
+        "      3    -5      7  x\n");
     EXPECT_EQ(Err, "");
 }
 
 TEST_F(TResultsToolTest, MissingFileShowsEmptyTables)
 {
     ASSERT_EQ(Run({PathOf("none.bxr").string()}), 0);
-    EXPECT_EQ(Out, "По количеству убранных рядов\n  (нет записей)\n\n"
-                   "По количеству набранных баллов\n  (нет записей)\n");
+    EXPECT_EQ(Out,
+        "По количеству убранных рядов\n  (нет записей)\n\n"
+        "По количеству набранных баллов\n  (нет записей)\n");
     EXPECT_NE(Err.find("none.bxr ещё нет"), std::string::npos) << Err;
 }
 
@@ -42,7 +44,7 @@ TEST_F(TResultsToolTest, DamagedFilePointsToCheckAndRecover)
 {
     WritePlain(PathOf("my file.bxr"), PlainFile({"12", "x"}));
     for (const auto& args : {std::vector<std::string>{PathOf("my file.bxr").string()},
-                             std::vector<std::string>{"--json", PathOf("my file.bxr").string()}}) {
+             std::vector<std::string>{"--json", PathOf("my file.bxr").string()}}) {
         EXPECT_EQ(Run(args), 1);
         EXPECT_EQ(Out, "");
         const std::string quoted = "'" + PathOf("my file.bxr").string() + "'";
@@ -62,7 +64,7 @@ TEST_F(TResultsToolTest, JsonHoldsTheUsedEntriesWithUtf8Names)
     WritePlain(GameFile, PlainFile(lines));
     ASSERT_EQ(Run({"--json"}), 0) << Err;
     EXPECT_EQ(nlohmann::json::parse(Out),
-              nlohmann::json::parse(R"({"byRows": [{"rows": 5, "points": 50, "name": "Вася"}], "byPoints": []})"));
+        nlohmann::json::parse(R"({"byRows": [{"rows": 5, "points": 50, "name": "Вася"}], "byPoints": []})"));
     std::string ordered = Out;
     std::erase_if(ordered, [](char c) { return c == ' ' || c == '\n'; });
     EXPECT_EQ(ordered, R"({"byRows":[{"rows":5,"points":50,"name":"Вася"}],"byPoints":[]})");

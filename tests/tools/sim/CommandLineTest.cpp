@@ -104,9 +104,8 @@ namespace {
 // The help, a message and the games' table in English, and the same run's JSON as in Russian.
 TEST(CommandLineTest, SpeaksEnglishWhenTheEnvironmentAsksForIt)
 {
-    brusvel::ChooseToolLanguage([](const char* name) -> const char* {
-        return std::string_view(name) == "LANGUAGE" ? "en" : nullptr;
-    });
+    brusvel::ChooseToolLanguage(
+        [](const char* name) -> const char* { return std::string_view(name) == "LANGUAGE" ? "en" : nullptr; });
     std::ostringstream help, table, json, err;
     EXPECT_EQ(RunSim({"--help"}, help, err), 0);
     EXPECT_EQ(RunSim({"--games", "1", "--seed", "3", "--max-figures", "20"}, table, err), 0);
@@ -119,13 +118,15 @@ TEST(CommandLineTest, SpeaksEnglishWhenTheEnvironmentAsksForIt)
     EXPECT_EQ(RunSim({"--games", "1", "--seed", "3", "--max-figures", "20", "--json"}, russianJson, err), 0);
 
     EXPECT_NE(help.str().find("play N games (by default 1, seed 1)"), std::string::npos) << help.str();
-    EXPECT_NE(table.str().find("  game     rows      points  figures     ticks  end\n"), std::string::npos) << table.str();
+    EXPECT_NE(table.str().find("  game     rows      points  figures     ticks  end\n"), std::string::npos)
+        << table.str();
     EXPECT_NE(table.str().find("figure limit\nRows: mean "), std::string::npos) << table.str();
     EXPECT_NE(err.str().find("brusvel-sim: unknown option “--frobnicate”. Help: brusvel-sim --help"), std::string::npos)
         << err.str();
     // The GIF writer's own words too, down to the system's reason.
-    EXPECT_EQ(gifErr.str(), "brusvel-sim: could not write /nonexistent/a.gif: could not open /nonexistent/a.gif: "
-                            "No such file or directory\n");
+    EXPECT_EQ(gifErr.str(),
+        "brusvel-sim: could not write /nonexistent/a.gif: could not open /nonexistent/a.gif: "
+        "No such file or directory\n");
     EXPECT_EQ(json.str(), russianJson.str());
 }
 

@@ -17,9 +17,9 @@ namespace {
 
 class GifTest : public testing::Test {
 protected:
-    std::filesystem::path Folder = std::filesystem::temp_directory_path()
-        / ("brusvel-sim-gif-" + std::to_string(::getpid()) + "-"
-            + testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path Folder = std::filesystem::temp_directory_path() /
+        ("brusvel-sim-gif-" + std::to_string(::getpid()) + "-" +
+            testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { std::filesystem::create_directories(Folder); }
     void TearDown() override { std::filesystem::remove_all(Folder); }
 };
@@ -87,9 +87,9 @@ TEST_F(GifTest, RecordsTheGamesOwnPixelsAtTheGamesOwnPace)
     bool loops = false;
     for (int i = 0; i < first.ExtensionBlockCount; ++i) {
         const ExtensionBlock& block = first.ExtensionBlocks[i];
-        loops = loops
-            || (block.Function == APPLICATION_EXT_FUNC_CODE && block.ByteCount == 11
-                && std::string(reinterpret_cast<const char*>(block.Bytes), 11) == "NETSCAPE2.0");
+        loops = loops ||
+            (block.Function == APPLICATION_EXT_FUNC_CODE && block.ByteCount == 11 &&
+                std::string(reinterpret_cast<const char*>(block.Bytes), 11) == "NETSCAPE2.0");
     }
     EXPECT_TRUE(loops);
 }

@@ -1,7 +1,7 @@
+#include "tools/sim/Player.h"
 #include "SimTestGlass.h"
 #include "game/GameStep.h"
 #include "tools/sim/GlassScore.h"
-#include "tools/sim/Player.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -52,8 +52,7 @@ TEST(PlayerTest, ReachesItsPlaceFromAnEntryAboveTheTop)
     t.Glass.Figure->Y = GlassRows;
     TPlayer player;
     player.NewFigure(t.Glass);
-    while (player.Move(t.Glass)) {
-    }
+    while (player.Move(t.Glass)) {}
     // Upside down with its nose in the gap, which fills row 1.
     auto cells = t.Glass.Figure->Cells();
     std::sort(cells.begin(), cells.end(), [](TPoint a, TPoint b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; });

@@ -8,8 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 #include <unistd.h>
 
@@ -28,8 +28,8 @@ TEST(ReplayCommandLineTest, ReadsTheGameAndTheGifOptions)
     EXPECT_EQ(last.GifPath, "");
     EXPECT_EQ(last.HistoryPath, "");
 
-    const TSimCommand full = ParseCommandLine(
-        {"--gif", "a.gif", "--replay=7", "--no-pauses", "--max-frames", "10", "--history", "h.jsonl"});
+    const TSimCommand full =
+        ParseCommandLine({"--gif", "a.gif", "--replay=7", "--no-pauses", "--max-frames", "10", "--history", "h.jsonl"});
     EXPECT_EQ(full.Mode, TSimCommand::TMode::Replay);
     EXPECT_EQ(full.ReplayNumber, 7);
     EXPECT_EQ(full.GifPath, "a.gif");
@@ -52,9 +52,9 @@ TEST(ReplayCommandLineTest, OptionsThatDoNotBelongTogetherAreNamed)
         {{"--replay", "2", "--no-pauses"}, "--no-pauses бывает только вместе с --gif"},
         {{"--replay", "2", "--all-frames"}, "--all-frames бывает только вместе с --gif"},
         {{"--replay", "1", "--gif", "a.gif", "--max-frames", "5", "--all-frames"},
-         "--max-frames и --all-frames вместе не бывают"},
+            "--max-frames и --all-frames вместе не бывают"},
         {{"--replay", "1", "--gif", "a.gif", "--max-frames", "0"},
-         "у --max-frames неверное значение «0»: нужно целое от 1 до 1000000000"},
+            "у --max-frames неверное значение «0»: нужно целое от 1 до 1000000000"},
         {{"--gif", "a.gif", "--no-pauses"}, "--no-pauses бывает только вместе с --replay"},
         {{"--history", "h.jsonl"}, "--history бывает только вместе с --replay"},
         {{"--replay", "1", "--history="}, "у --history пустое имя файла"},
@@ -73,8 +73,8 @@ TEST(ReplayCommandLineTest, OptionsThatDoNotBelongTogetherAreNamed)
 class ReplayCommandTest : public testing::Test {
 protected:
     std::filesystem::path Folder = std::filesystem::temp_directory_path() /
-                                   ("brusvel-sim-replay-command-" + std::to_string(::getpid()) + "-" +
-                                    testing::UnitTest::GetInstance()->current_test_info()->name());
+        ("brusvel-sim-replay-command-" + std::to_string(::getpid()) + "-" +
+            testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::path History = Folder / "history.jsonl";
     std::string Out;
     std::string Err;
@@ -114,10 +114,10 @@ protected:
 TEST_F(ReplayCommandTest, SaysWhetherTheGameComesOutAsRecorded)
 {
     const std::string counts = "фигуры " + std::to_string(Good.Figures) + ", ряды " + std::to_string(Good.Rows) +
-                               ", баллы " + std::to_string(Good.Points) + ", клавиши " +
-                               std::to_string(Good.KeyPresses);
+        ", баллы " + std::to_string(Good.Points) + ", клавиши " + std::to_string(Good.KeyPresses);
     EXPECT_EQ(Run({"--replay", "1"}), 0) << Err;
-    EXPECT_EQ(Out, "Партия 1 из 3, 06.12.2025 05:46 UTC: " + counts + ".\nПовтор по правилам вышел точно как записано.\n");
+    EXPECT_EQ(
+        Out, "Партия 1 из 3, 06.12.2025 05:46 UTC: " + counts + ".\nПовтор по правилам вышел точно как записано.\n");
 
     EXPECT_EQ(Run({"--replay", "2"}), 1);
     EXPECT_NE(Out.find("Повтор по правилам не сходится с записью: "), std::string::npos) << Out;

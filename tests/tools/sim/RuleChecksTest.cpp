@@ -1,7 +1,7 @@
+#include "support/RuleChecks.h"
 #include "SimTestGlass.h"
 #include "game/GameStep.h"
 #include "platform/Random.h"
-#include "support/RuleChecks.h"
 
 #include <functional>
 #include <gtest/gtest.h>

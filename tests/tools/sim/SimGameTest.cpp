@@ -1,8 +1,8 @@
-#include "support/RuleChecks.h"
-#include "tools/sim/SimCommandLine.h"
 #include "tools/sim/SimGame.h"
-#include "tools/sim/SimReport.h"
+#include "support/RuleChecks.h"
 #include "support/Soak.h"
+#include "tools/sim/SimCommandLine.h"
+#include "tools/sim/SimReport.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -60,8 +60,7 @@ TEST(SimGameTest, AGameOverEndsAGameAndSaysSo)
     TImage imageNext(0, 0);
     TSimGame game(imageGlass, imageNext);
     game.Start(GameSeed(1, 1), TPlayOptions{});
-    while (game.Tick()) {
-    }
+    while (game.Tick()) {}
     const TGameResult result = game.Result();
     EXPECT_EQ(result.End, TGameEnd::GameOver);
     EXPECT_FALSE(game.Form.Timer1.Enabled());
@@ -107,7 +106,7 @@ TEST(SimGameTest, OneMovePerTickPlaysLegalGames)
 
         const TGameResult played = game.Play(GameSeed(2, number), options);
         EXPECT_EQ(std::tie(played.Figures, played.Ticks, played.Moves, played.Rows, played.Points, played.End),
-                  std::tie(result.Figures, result.Ticks, result.Moves, result.Rows, result.Points, result.End));
+            std::tie(result.Figures, result.Ticks, result.Moves, result.Rows, result.Points, result.End));
     }
 }
 

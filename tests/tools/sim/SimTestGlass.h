@@ -19,10 +19,7 @@ struct TBareGlass {
 
     void SetRows(const std::vector<std::string_view>& rows) { SetGlassRows(Glass, rows); }
 
-    static std::string Row(const TGlass& glass, std::int32_t row)
-    {
-        return GlassRowPicture(glass, row);
-    }
+    static std::string Row(const TGlass& glass, std::int32_t row) { return GlassRowPicture(glass, row); }
 };
 
 } // namespace brusvel::test
