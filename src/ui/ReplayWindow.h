@@ -24,8 +24,8 @@ public:
     TReplayWindow(TGameRecord record, std::size_t number, TClock& clock = TClock::Program());
     ~TReplayWindow() override;
 
-    // Fits the window to the cell size of the game's window, or to the screen when there is none, and starts the
-    // replay. False, after the error box, when no cell size fits: the window must then not be shown. Called once.
+    // Fits the cell size to the screen, as the game's window does, and starts the replay. False, after the error
+    // box, when no cell size fits: the window must then not be shown. Called once.
     bool FormCreate();
 
     // The replay's keys while its window is active.
