@@ -60,69 +60,25 @@ struct TDamage {
 TEST_F(TResultsToolTest, RecoverReadsEveryWholeRecordAroundEachKindOfDamage)
 {
     using enum TSkipKind;
+    // clang-format off
     const TDamage damages[] = {
-        {"a flipped bit in a number",
-            [](TLines l) {
-                l[5][0] ^= 0x40;
-                return Join(l);
-            },
-            2, 3, {{NotBalls, 5, 6}, {NotRows, 6, 6}, {NotRows, 7, 7}}},
-        {"a file cut in a number",
-            [](TLines l) {
-                l.resize(16);
-                l[15].pop_back();
-                return Cut(l);
-            },
-            3, 1, {{NoName, 15, 17}, {NoBalls, 16, 17}}},
-        {"a file cut in a name",
-            [](TLines l) {
-                l[19].pop_back();
-                return Cut(l);
-            },
-            3, 2, {{CutName, 18, 20}}},
-        {"a lost marker",
-            [](TLines l) {
-                l.erase(l.begin() + 10);
-                return Join(l);
-            },
-            6, 0, {}},
-        {"an extra line",
-            [](TLines l) {
-                l.insert(l.begin() + 4, "мусор");
-                return Join(l);
-            },
-            3, 3, {{NotRows, 5, 5}}},
-        {"a NUL byte in a name",
-            [](TLines l) {
-                l[3][1] = '\0';
-                return Join(l);
-            },
-            2, 3, {{Nul, 2, 4}, {Nul, 3, 4}, {Nul, 4, 4}}},
-        {"a damaged key line",
-            [](TLines l) {
-                l[0][0] = 'b';
-                return Join(l);
-            },
-            3, 3, {{BadKey, 1, 1}}},
-        {"a lost key line",
-            [](TLines l) {
-                l.erase(l.begin());
-                return Join(l);
-            },
-            3, 3, {{BadKey, 1, 1}}},
-        {"an empty record",
-            [](TLines l) {
-                l.insert(l.begin() + 4, {"0", "-3", "x"});
-                return Join(l);
-            },
-            3, 3, {{EmptyRecord, 5, 7}}},
-        {"a second marker",
-            [](TLines l) {
-                l.insert(l.begin() + 14, l[10]);
-                return Join(l);
-            },
-            3, 3, {{SecondMarker, 15, 15}}},
+        {"a flipped bit in a number", [](TLines l) { l[5][0] ^= 0x40; return Join(l); }, 2, 3,
+         {{NotBalls, 5, 6}, {NotRows, 6, 6}, {NotRows, 7, 7}}},
+        {"a file cut in a number", [](TLines l) { l.resize(16); l[15].pop_back(); return Cut(l); }, 3, 1,
+         {{NoName, 15, 17}, {NoBalls, 16, 17}}},
+        {"a file cut in a name", [](TLines l) { l[19].pop_back(); return Cut(l); }, 3, 2, {{CutName, 18, 20}}},
+        {"a lost marker", [](TLines l) { l.erase(l.begin() + 10); return Join(l); }, 6, 0, {}},
+        {"an extra line", [](TLines l) { l.insert(l.begin() + 4, "мусор"); return Join(l); }, 3, 3, {{NotRows, 5, 5}}},
+        {"a NUL byte in a name", [](TLines l) { l[3][1] = '\0'; return Join(l); }, 2, 3,
+         {{Nul, 2, 4}, {Nul, 3, 4}, {Nul, 4, 4}}},
+        {"a damaged key line", [](TLines l) { l[0][0] = 'b'; return Join(l); }, 3, 3, {{BadKey, 1, 1}}},
+        {"a lost key line", [](TLines l) { l.erase(l.begin()); return Join(l); }, 3, 3, {{BadKey, 1, 1}}},
+        {"an empty record", [](TLines l) { l.insert(l.begin() + 4, {"0", "-3", "x"}); return Join(l); }, 3, 3,
+         {{EmptyRecord, 5, 7}}},
+        {"a second marker", [](TLines l) { l.insert(l.begin() + 14, l[10]); return Join(l); }, 3, 3,
+         {{SecondMarker, 15, 15}}},
     };
+    // clang-format on
     for (const TDamage& damage : damages) {
         SCOPED_TRACE(damage.Name);
         const std::string plain = damage.Apply(GameLines());
