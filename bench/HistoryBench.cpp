@@ -129,9 +129,11 @@ BENCHMARK(ChartPicture)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisec
 void ChartSvgFile(benchmark::State& state)
 {
     const std::vector<TGameRecord> games = ChartGames(std::size_t(state.range(0)));
+    // The tools say the chart in the player's language; the words cost the same in any.
+    const TSay russian = [](const TPhrase& phrase) { return phrase.Russian(); };
     std::size_t bytes = 0;
     for (auto _ : state) {
-        bytes = HistoryChartSvg(games).size();
+        bytes = HistoryChartSvg(games, russian).size();
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["games"] = double(games.size());
