@@ -60,7 +60,10 @@ TGamepad::TGamepad(TClock& clock, QObject* parent)
     , FWakeups(new TPadWakeups(this))
     , FRepeat(new TPadRepeat(clock, this))
 {
-    connect(FWakeups, &TPadWakeups::Due, this, &TGamepad::Pump);
+    // The pump runs from the event loop, after the timer or device that woke it has returned: a press may open a
+    // modal window, and Qt fires no timer or notifier again inside its own handler, so a window opened there could
+    // never be closed with the pad. From the event loop, its own loop lets the wakeups pump the pad again.
+    connect(FWakeups, &TPadWakeups::Due, this, &TGamepad::Pump, Qt::QueuedConnection);
     connect(FRepeat, &TPadRepeat::Repeated, this, [this] { emit Pressed(FHeld->Button, true); });
 }
 

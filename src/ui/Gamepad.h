@@ -43,7 +43,7 @@ public:
     // Starts SDL's controller part and takes the controllers connected now. False when it cannot start: then no
     // press ever comes, and nothing is said.
     bool Start();
-    // Takes what the controllers reported since the last call.
+    // Takes what the controllers reported since the last call. The controllers' wakeups call it from the event loop.
     void Pump();
     int Controllers() const { return int(FControllers.size()); }
 

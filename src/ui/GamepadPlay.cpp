@@ -1,6 +1,7 @@
 #include "ui/GamepadPlay.h"
 
 #include "ui/AwayWatch.h"
+#include "ui/FixedDialog.h"
 #include "ui/SDIMAIN.h"
 
 #include <QApplication>
@@ -41,6 +42,14 @@ void PlayButton(TGlassWindow& form, TGamepad::TButton button, bool autoRepeat)
         else if (!form.GameForm.Timer1.Enabled())
             form.Button1->click();
         return;
+    }
+    // A window without a cancel button swallows Escape, and a player with only the pad in hand could never leave
+    // it: there B closes it as its close box does, while the key keeps its meaning.
+    if (button == B::B) {
+        if (auto* window = qobject_cast<TFixedDialog*>(QApplication::activeWindow())) {
+            window->windowHandle()->close();
+            return;
+        }
     }
     if (const std::optional<int> key = PadKey(button, qobject_cast<QDialog*>(QApplication::activeWindow())))
         SendKey(*key, autoRepeat);

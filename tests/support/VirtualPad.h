@@ -28,6 +28,8 @@ public:
     bool Plugged() const { return FJoystick != nullptr; }
 
     void Set(int button, bool down) { SDL_JoystickSetVirtualButton(FJoystick, button, down); }
+    // The button as the program last read it from the pad.
+    bool Read(int button) const { return SDL_JoystickGetButton(FJoystick, button) != 0; }
     void Stick(Sint16 x, Sint16 y)
     {
         SDL_JoystickSetVirtualAxis(FJoystick, SDL_CONTROLLER_AXIS_LEFTX, x);

@@ -12,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -92,6 +93,20 @@ class GamepadTest : public QObject, brusvel::testing::THeldWindow {
     }
 
     void PressButton(int button) { Press(TPadPress{button}); }
+
+    // A press as the player's pad gives it, read by the game's own wakeups from its event loop: down until the game
+    // has read it down, then up until it has read it up.
+    void PressThroughLoop(int button)
+    {
+        HoldThroughLoop(button, true);
+        HoldThroughLoop(button, false);
+    }
+
+    void HoldThroughLoop(int button, bool down)
+    {
+        Pad->Set(button, down);
+        QTRY_COMPARE_WITH_TIMEOUT(Pad->Read(button), down, EventWaitMs);
+    }
 
     // A box or window comes up and the window system gives it the focus, before the player can press anything in
     // it.
@@ -224,7 +239,8 @@ private slots:
         QCOMPARE(presses.size(), pressesAtEnd);
     }
 
-    // Start and Back press the window's buttons; in the pause box, A and B close it as Enter and Esc do.
+    // Start and Back press the window's buttons; in the pause box, A and B close it as Enter and Esc do. The box runs
+    // its own loop inside the press of Back, and the pad must still be read there.
     void startBackAndThePauseBox_data()
     {
         QTest::addColumn<int>("closeWith");
@@ -235,47 +251,65 @@ private slots:
     void startBackAndThePauseBox()
     {
         QFETCH(int, closeWith);
-        PressButton(SDL_CONTROLLER_BUTTON_START);
+        PressThroughLoop(SDL_CONTROLLER_BUTTON_START);
         QVERIFY(Form->GameForm.Timer1.Enabled());
         Form->Timer1Timer();
         // Start again during the game does not begin a new one.
-        PressButton(SDL_CONTROLLER_BUTTON_START);
+        PressThroughLoop(SDL_CONTROLLER_BUTTON_START);
         QVERIFY(History().empty());
 
         bool closed = false;
         OnNextModal<QMessageBox>([&](QMessageBox* box) {
             QVERIFY(!Form->GameForm.Timer1.Enabled());
             WaitForFocus(box);
-            PressButton(closeWith);
+            PressThroughLoop(closeWith);
             closed = !box->isVisible();
         });
-        PressButton(SDL_CONTROLLER_BUTTON_BACK);
+        HoldThroughLoop(SDL_CONTROLLER_BUTTON_BACK, true);
         QVERIFY(closed);
         QVERIFY(Form->GameForm.Timer1.Enabled());
+        HoldThroughLoop(SDL_CONTROLLER_BUTTON_BACK, false);
     }
 
     void unpluggingDuringAGamePausesIt()
     {
-        PressButton(SDL_CONTROLLER_BUTTON_START);
+        PressThroughLoop(SDL_CONTROLLER_BUTTON_START);
         QVERIFY(Form->GameForm.Timer1.Enabled());
         Form->Timer1Timer();
         bool paused = false;
         OnNextModal<QMessageBox>([&](QMessageBox*) { paused = !Form->GameForm.Timer1.Enabled(); });
         Pad->Unplug();
-        Gamepad->Pump();
-        QCOMPARE(Gamepad->Controllers(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(paused, EventWaitMs);
+        QCOMPARE(Gamepad->Controllers(), 0);
 
-        // Plugged in again during the game, it plays at once. The box closed, the window system gives the game's
-        // window back its focus.
+        // Plugged in again during the game, it plays at once. Nothing in /dev/input tells of a virtual pad coming,
+        // so it is taken by hand. The box closed, the window system gives the game's window back its focus.
         Pad = std::make_unique<TVirtualPad>();
         Gamepad->Pump();
         QTRY_VERIFY_WITH_TIMEOUT(Form->GameForm.Timer1.Enabled(), EventWaitMs);
         ShowActive(Form.get());
         const TShown before = ShownIn(*Form);
 
-        PressButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        PressThroughLoop(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
         QVERIFY(ShownIn(*Form) != before);
+    }
+
+    // The results window has no cancel button, and Escape does nothing there; B leaves it as its close box does.
+    void bLeavesTheResultsWindow()
+    {
+        bool escapeKeptIt = false;
+        bool left = false;
+        OnNextModal<TFormTableResults>([&](TFormTableResults* shown) {
+            const QPointer<TFormTableResults> window = shown;
+            WaitForFocus(window);
+            PressKey(window, Qt::Key_Escape);
+            escapeKeptIt = window->isVisible();
+            PressThroughLoop(SDL_CONTROLLER_BUTTON_B);
+            left = !window || !window->isVisible();
+        });
+        Form->N2Click();
+        QVERIFY(escapeKeptIt);
+        QVERIFY(left);
     }
 
     // A whole game played with the pad, named in the name window with it, is kept and replays the same.
