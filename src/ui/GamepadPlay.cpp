@@ -1,6 +1,7 @@
 #include "ui/GamepadPlay.h"
 
 #include "ui/AwayWatch.h"
+#include "ui/EditName.h"
 #include "ui/FixedDialog.h"
 #include "ui/SDIMAIN.h"
 
@@ -44,10 +45,12 @@ void PlayButton(TGlassWindow& form, TGamepad::TButton button, bool autoRepeat)
         return;
     }
     // A window without a cancel button swallows Escape, and a player with only the pad in hand could never leave
-    // it: there B closes it as its close box does, while the key keeps its meaning.
+    // it: there B closes it as its close box does, while the key keeps its meaning. Not the name window: closing it
+    // drops the result from the tables, and B turns the figure right up to the moment the game ends and it opens.
     if (button == B::B) {
-        if (auto* window = qobject_cast<TFixedDialog*>(QApplication::activeWindow())) {
-            window->windowHandle()->close();
+        QWidget* active = QApplication::activeWindow();
+        if (qobject_cast<TFixedDialog*>(active) && !qobject_cast<TFormEditName*>(active)) {
+            active->windowHandle()->close();
             return;
         }
     }

@@ -317,9 +317,13 @@ private slots:
     {
         PressButton(SDL_CONTROLLER_BUTTON_START);
         bool named = false;
+        bool keptByB = false;
         OnNextModal<TFormEditName>([&](TFormEditName* window) {
             WaitForFocus(window);
             Type(window->Edit1, QStringLiteral("Пад"));
+            // B, which turned the figure a moment ago, must not close the name window and drop the result.
+            PressThroughLoop(SDL_CONTROLLER_BUTTON_B);
+            keptByB = window->isVisible();
             PressButton(SDL_CONTROLLER_BUTTON_A);
             named = !window->isVisible();
         });
@@ -334,6 +338,7 @@ private slots:
                 Form->Timer1Timer();
         }
         QVERIFY(!Form->GameForm.Timer1.Enabled());
+        QVERIFY(keptByB);
         QVERIFY(named);
 
         const std::vector<TGameRecord> games = History();
