@@ -1,0 +1,240 @@
+#include "settings/SettingsFile.h"
+#include "ResultsTestSupport.h"
+#include "TableKeyNames.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+
+using namespace brusvel;
+using namespace brusvel::test;
+
+namespace {
+
+const std::vector<std::string> KnownSettingsEntries = {"keys.shift_left", "keys.shift_right", "keys.turn",
+    "keys.step_down", "keys.drop", "keys.pause", "pad.dpad_left", "pad.dpad_right", "pad.dpad_up", "pad.dpad_down",
+    "pad.a", "pad.b", "pad.x", "pad.y", "pad.left_shoulder", "pad.right_shoulder", "pad.back", "pad.start", "repeat",
+    "repeat.delay_ms", "repeat.interval_ms"};
+
+// What every read must give, whatever the file held: each key stands for one action at most, every action but
+// Пауза has a key, the repeat is within its bounds, and each entry that fell back is one the game knows, once.
+void ExpectPlayable(const TSettingsRead& read)
+{
+    const TPlayerSettings& settings = read.Settings;
+    for (int action = 0; action < KeyActionCount; ++action) {
+        const TPlayerSettings::TKeys& keys = settings.Keys[action];
+        if (TAction(action) != TAction::Pause) {
+            EXPECT_TRUE(keys[0] != 0 || keys[1] != 0) << "action " << action << " has no key";
+        }
+        EXPECT_TRUE(keys[0] == 0 || keys[0] != keys[1]) << "action " << action << " holds a key twice";
+        for (const int key : keys)
+            EXPECT_EQ(settings.KeyTakenBy(key, TAction(action)), std::nullopt) << "key " << key << " of " << action;
+    }
+    EXPECT_GE(settings.Repeat.DelayMs, 0);
+    EXPECT_LE(settings.Repeat.DelayMs, TKeyRepeat::MaxDelayMs);
+    EXPECT_GE(settings.Repeat.IntervalMs, 0);
+    EXPECT_LE(settings.Repeat.IntervalMs, TKeyRepeat::MaxIntervalMs);
+    for (const std::string& name : read.FellBack) {
+        EXPECT_EQ(std::ranges::count(read.FellBack, name), 1) << name;
+        EXPECT_NE(std::ranges::find(KnownSettingsEntries, name), KnownSettingsEntries.end()) << name;
+    }
+}
+
+class SettingsFileTest : public testing::Test {
+protected:
+    TSettingsRead ReadText(const std::string& text) const
+    {
+        WriteBytes(Path, text);
+        return ReadSettingsFile(Path, Names);
+    }
+
+    TScratchDirectory Directory;
+    const std::filesystem::path Path = SettingsFilePath(Directory.Path());
+    const TTableKeyNames Names;
+};
+
+// The settings come back from their file as they went in, the keys whose names the file's syntax uses included.
+TEST_F(SettingsFileTest, WhatIsWrittenIsReadBack)
+{
+    TPlayerSettings changed = TPlayerSettings::Defaults();
+    changed.Keys[int(TAction::ShiftLeft)] = {',', 'A'};
+    changed.Keys[int(TAction::ShiftRight)] = {'=', 'D'};
+    changed.Keys[int(TAction::Turn)] = {'#', 0};
+    changed.Keys[int(TAction::StepDown)] = {0x401, KeyCode::Down};
+    changed.Keys[int(TAction::Pause)] = {'P', KeyCode::Left};
+    changed.PadActions[int(TPadButton::X)] = TAction::Pause;
+    changed.PadActions[int(TPadButton::B)].reset();
+    changed.PadActions[int(TPadButton::Start)] = TAction::Drop;
+    changed.Repeat = {true, TKeyRepeat::MaxDelayMs, 0};
+
+    for (const TPlayerSettings& settings : {TPlayerSettings::Defaults(), changed}) {
+        WriteSettingsFile(Path, settings, Names);
+        const TSettingsRead read = ReadSettingsFile(Path, Names);
+        EXPECT_EQ(read.Settings, settings);
+        EXPECT_TRUE(read.FellBack.empty()) << testing::PrintToString(read.FellBack);
+        EXPECT_FALSE(read.Problem);
+        EXPECT_EQ(ReadBytes(Path).front(), '#');
+    }
+}
+
+// A game that has never saved its settings starts with the defaults and nothing to say.
+TEST_F(SettingsFileTest, AMissingFileGivesTheDefaultsSilently)
+{
+    const TSettingsRead read = ReadSettingsFile(Path, Names);
+    EXPECT_EQ(read.Settings, TPlayerSettings::Defaults());
+    EXPECT_TRUE(read.FellBack.empty());
+    EXPECT_FALSE(read.Problem);
+}
+
+// Whatever stands under the file's name, the read neither waits nor fails: it gives the defaults and says why.
+TEST_F(SettingsFileTest, AFileThatCannotBeReadGivesTheDefaultsAndSaysWhy)
+{
+    std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> kinds =
+        OtherThanRegularFiles();
+    kinds.emplace_back("too large",
+        [](const std::filesystem::path& path) { WriteBytes(path, "# " + std::string(64 * 1024, 'x') + "\n"); });
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        TScratchDirectory directory;
+        const std::filesystem::path path = SettingsFilePath(directory.Path());
+        make(path);
+        const TSettingsRead read = ReadSettingsFile(path, Names);
+        EXPECT_EQ(read.Settings, TPlayerSettings::Defaults());
+        EXPECT_TRUE(read.FellBack.empty());
+        ASSERT_TRUE(read.Problem);
+        EXPECT_NE(read.Problem->Russian().find(path.string()), std::string::npos) << read.Problem->Russian();
+    }
+}
+
+struct TDamagedSettingsCase {
+    const char* Name;
+    std::string Text;
+    std::vector<std::string> FellBack;
+    // What the file changes in the defaults.
+    std::function<void(TPlayerSettings&)> Change = [](TPlayerSettings&) {};
+};
+
+void SetKeys(TPlayerSettings& settings, TAction action, TPlayerSettings::TKeys keys)
+{
+    settings.Keys[int(action)] = keys;
+}
+
+const TDamagedSettingsCase DamagedSettingsCases[] = {
+    {"sound entries", "keys.turn = W\nkeys.pause = P, Space\nkeys.drop = S\n", {},
+        [](TPlayerSettings& s) {
+            SetKeys(s, TAction::Turn, {'W', 0});
+            SetKeys(s, TAction::Pause, {'P', KeyCode::Space});
+            SetKeys(s, TAction::Drop, {'S', 0});
+        }},
+    {"comments, blank lines, line ends of another system and spaces", "# mine\r\n\r\n  keys.turn=W  \r\n\t# x\n", {},
+        [](TPlayerSettings& s) {
+            SetKeys(s, TAction::Turn, {'W', 0});
+        }},
+    {"entries of a newer game", "colour = red\nkeys.jump = A\nkeys.turn = W\nwhatever\n", {},
+        [](TPlayerSettings& s) {
+            SetKeys(s, TAction::Turn, {'W', 0});
+        }},
+    {"the comma key by its word", "keys.turn = Comma, W\n", {},
+        [](TPlayerSettings& s) {
+            SetKeys(s, TAction::Turn, {',', 'W'});
+        }},
+    {"a key that the file took from its default's action", "keys.shift_left = A\nkeys.turn = Left\n", {},
+        [](TPlayerSettings& s) {
+            SetKeys(s, TAction::ShiftLeft, {'A', 0});
+            SetKeys(s, TAction::Turn, {KeyCode::Left, 0});
+        }},
+    {"no equals sign", "keys.turn W\n", {"keys.turn"}},
+    {"an unknown key", "keys.turn = Hyper\n", {"keys.turn"}},
+    {"three keys", "keys.drop = Space, A, D\n", {"keys.drop"}},
+    {"an empty key name", "keys.drop = Space,\n", {"keys.drop"}},
+    {"a key twice", "keys.turn = W, W\n", {"keys.turn"}},
+    {"no key for an action but Пауза", "keys.drop =\n", {"keys.drop"}},
+    {"a key another action took first", "keys.turn = A\nkeys.drop = A\n", {"keys.drop"},
+        [](TPlayerSettings& s) {
+            SetKeys(s, TAction::Turn, {'A', 0});
+        }},
+    {"a key that another action keeps by default", "keys.pause = Left\n", {"keys.pause"}},
+    {"defaults that take each other's keys in turn",
+        "keys.shift_left = Hyper\nkeys.turn = Left\nkeys.step_down = Up\nkeys.drop = A\n",
+        {"keys.shift_left", "keys.turn", "keys.step_down"},
+        [](TPlayerSettings& s) {
+            SetKeys(s, TAction::Drop, {'A', 0});
+        }},
+    {"an entry given twice", "keys.turn = W\nkeys.turn = D\nrepeat = own\nrepeat = own\n", {"keys.turn", "repeat"}},
+    {"an unknown action", "pad.a = jump\npad.x = start\npad.b =\n", {"pad.a"},
+        [](TPlayerSettings& s) {
+            s.PadActions[int(TPadButton::X)] = TAction::Start;
+            s.PadActions[int(TPadButton::B)].reset();
+        }},
+    {"an unknown repeat", "repeat = fast\n", {"repeat"}},
+    {"the repeat's bounds", "repeat = own\nrepeat.delay_ms = 1000\nrepeat.interval_ms = 0\n", {},
+        [](TPlayerSettings& s) {
+            s.Repeat = {true, TKeyRepeat::MaxDelayMs, 0};
+        }},
+    {"out of bounds", "repeat.delay_ms = 1001\nrepeat.interval_ms = 201\n", {"repeat.delay_ms", "repeat.interval_ms"}},
+    {"not numbers", "repeat.delay_ms = -1\nrepeat.interval_ms = 0x10\n", {"repeat.delay_ms", "repeat.interval_ms"}},
+    {"numbers with more", "repeat.delay_ms = +5\nrepeat.interval_ms = 12ms\n",
+        {"repeat.delay_ms", "repeat.interval_ms"}},
+    {"a number too large for any integer", "repeat.delay_ms = 99999999999999999999\n", {"repeat.delay_ms"}},
+};
+
+class DamagedSettingsTest : public testing::TestWithParam<TDamagedSettingsCase> {};
+
+// Each bad entry falls back to its default alone, is named once, and the rest of the file still counts.
+TEST_P(DamagedSettingsTest, BadEntriesFallBackToTheirDefaults)
+{
+    const TDamagedSettingsCase& c = GetParam();
+    TScratchDirectory directory;
+    const std::filesystem::path path = SettingsFilePath(directory.Path());
+    WriteBytes(path, c.Text);
+    const TSettingsRead read = ReadSettingsFile(path, TTableKeyNames());
+    TPlayerSettings expected = TPlayerSettings::Defaults();
+    c.Change(expected);
+    EXPECT_EQ(read.Settings, expected);
+    EXPECT_EQ(read.FellBack, c.FellBack);
+    EXPECT_FALSE(read.Problem);
+    ExpectPlayable(read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedSettingsTest, testing::ValuesIn(DamagedSettingsCases),
+    [](const testing::TestParamInfo<TDamagedSettingsCase>& info) {
+        // The case's words, each started with a capital, and its place, since Russian letters are no test name.
+        std::string name;
+        bool wordStart = true;
+        for (const char c : std::string(info.param.Name)) {
+            const bool letter = std::isalnum(static_cast<unsigned char>(c)) != 0;
+            if (letter)
+                name += wordStart ? char(std::toupper(static_cast<unsigned char>(c))) : c;
+            wordStart = !letter;
+        }
+        return name + std::to_string(info.index);
+    });
+
+// Files made of the format's own words in any order, and of any bytes at all, still give playable settings.
+TEST_F(SettingsFileTest, AnyContentsGivePlayableSettings)
+{
+    const std::vector<std::string> pieces = {"keys.shift_left", "keys.turn", "keys.drop", "keys.pause",
+        "keys.step_down", "pad.a", "repeat", "repeat.delay_ms", " = ", "=", ",", ", ", "Left", "Up", "Down", "Space",
+        "A", "W", "Comma", "drop", "own", "150", "\n", "\n", "\r", "#", " "};
+    std::mt19937 random(20261218);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        const int length = std::uniform_int_distribution(0, 60)(random);
+        for (int i = 0; i < length; ++i) {
+            if (round % 2 == 0)
+                text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+            else
+                text += char(std::uniform_int_distribution(0, 255)(random));
+        }
+        SCOPED_TRACE(testing::PrintToString(text));
+        const TSettingsRead read = ReadText(text);
+        EXPECT_FALSE(read.Problem);
+        ExpectPlayable(read);
+        if (HasFailure())
+            return;
+    }
+}
+
+} // namespace
