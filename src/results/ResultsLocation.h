@@ -9,6 +9,7 @@ namespace brusvel {
 // What the folder of the player's own data depends on, read from the process or given by tests.
 struct TUserDirectories {
     std::optional<std::string> XdgDataHome;
+    std::optional<std::string> XdgConfigHome;
     // HOME, or the home folder of the user's account when HOME is unset.
     std::string Home;
 
@@ -27,6 +28,11 @@ std::filesystem::path ResultsDirectory(const std::filesystem::path& executableDi
 
 // The folder of results.bxr for this running program, the game or a tool beside it.
 std::filesystem::path ProgramResultsDirectory();
+
+// The folder of the player's settings. A portable game keeps them beside its executable, as its results; an
+// installed one in the player's configuration folder: $XDG_CONFIG_HOME/brusvel, or ~/.config/brusvel.
+std::filesystem::path SettingsDirectory(const std::filesystem::path& executableDirectory, const TUserDirectories& user);
+std::filesystem::path ProgramSettingsDirectory();
 
 // The results file in a folder, and the one of this running program: the tools find exactly the file that the
 // game beside them reads.

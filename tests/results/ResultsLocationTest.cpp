@@ -12,14 +12,18 @@ struct TLocationCase {
     const char* Name;
     bool Installed;
     std::optional<std::string> XdgDataHome;
+    std::optional<std::string> XdgConfigHome;
     std::string Home;
-    // Relative to the scratch folder; "games" is the executable's folder.
+    // The folders of the results and of the settings, relative to the scratch folder; "games" is the executable's
+    // folder, and one starting with "/" lies under the root folder.
     std::string Expected;
+    std::string ExpectedSettings;
 };
 
 class ResultsLocationTest : public testing::TestWithParam<TLocationCase> {};
 
-// A portable game keeps its results beside itself whatever the environment says; an installed one never does.
+// A portable game keeps its results and settings beside itself whatever the environment says; an installed one
+// never does.
 TEST_P(ResultsLocationTest, FollowsTheLayout)
 {
     const TLocationCase& c = GetParam();
@@ -30,25 +34,36 @@ TEST_P(ResultsLocationTest, FollowsTheLayout)
         std::filesystem::create_directories(scratch.Path() / "share" / "brusvel");
         WriteBytes(scratch.Path() / "share" / "brusvel" / "installed", "installed\n");
     }
+    // An absolute variable names a folder in the scratch folder; a relative one stands as it is.
+    const auto variable = [&](const std::optional<std::string>& value) -> std::optional<std::string> {
+        if (!value || value->empty() || value->front() != '/')
+            return value;
+        return (scratch.Path() / value->substr(1)).string();
+    };
+    const auto expected = [&](const std::string& folder) {
+        return folder.front() == '/' ? std::filesystem::path(folder) : scratch.Path() / folder;
+    };
     TUserDirectories user;
-    if (c.XdgDataHome)
-        user.XdgDataHome = c.XdgDataHome->empty() || c.XdgDataHome->front() != '/'
-            ? *c.XdgDataHome
-            : (scratch.Path() / c.XdgDataHome->substr(1)).string();
+    user.XdgDataHome = variable(c.XdgDataHome);
+    user.XdgConfigHome = variable(c.XdgConfigHome);
     user.Home = c.Home.empty() ? "" : (scratch.Path() / c.Home).string();
 
     EXPECT_EQ(IsInstalledLayout(games), c.Installed);
-    const std::filesystem::path expected = c.Expected == "/" ? "/.local/share/brusvel" : scratch.Path() / c.Expected;
-    EXPECT_EQ(ResultsDirectory(games, user), expected);
+    EXPECT_EQ(ResultsDirectory(games, user), expected(c.Expected));
+    EXPECT_EQ(SettingsDirectory(games, user), expected(c.ExpectedSettings));
 }
 
 const TLocationCase LocationCases[] = {
-    {"PortableIgnoresTheEnvironment", false, "/xdg", "home", "games"},
-    {"InstalledUsesXdgDataHome", true, "/xdg", "home", "xdg/brusvel"},
-    {"InstalledDefaultsToLocalShare", true, std::nullopt, "home", "home/.local/share/brusvel"},
-    {"EmptyXdgDataHomeIsUnset", true, "", "home", "home/.local/share/brusvel"},
-    {"RelativeXdgDataHomeIsIgnored", true, "relative/data", "home", "home/.local/share/brusvel"},
-    {"NoHomeAtAllNeverMeansTheCurrentFolder", true, std::nullopt, "", "/"},
+    {"PortableIgnoresTheEnvironment", false, "/xdg", "/config", "home", "games", "games"},
+    {"InstalledUsesTheXdgFolders", true, "/xdg", "/config", "home", "xdg/brusvel", "config/brusvel"},
+    {"InstalledDefaultsToTheHomeFolders", true, std::nullopt, std::nullopt, "home", "home/.local/share/brusvel",
+        "home/.config/brusvel"},
+    {"EmptyXdgFoldersAreUnset", true, "", "", "home", "home/.local/share/brusvel", "home/.config/brusvel"},
+    {"RelativeXdgFoldersAreIgnored", true, "relative/data", "relative/config", "home", "home/.local/share/brusvel",
+        "home/.config/brusvel"},
+    {"EachXdgFolderStandsAlone", true, std::nullopt, "/config", "home", "home/.local/share/brusvel", "config/brusvel"},
+    {"NoHomeAtAllNeverMeansTheCurrentFolder", true, std::nullopt, std::nullopt, "", "/.local/share/brusvel",
+        "/.config/brusvel"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ResultsLocationTest, testing::ValuesIn(LocationCases),
