@@ -716,6 +716,17 @@ command line.
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Не удалось прочитать файл настроек %1: %2; действуют настройки по умолчанию.</source>
+        <translation>Could not read the settings file %1: %2; the default settings hold.</translation>
+    </message>
+    <message>
+        <source>Файл настроек %1 слишком велик: такого файла игра не пишет; действуют настройки по умолчанию.</source>
+        <translation>The settings file %1 is too large: the game writes no such file; the default settings hold.</translation>
+    </message>
+</context>
+<context>
     <name>SimCommandLine</name>
     <message>
         <source>brusvel-sim: не удалось записать %1: %2</source>
@@ -1446,6 +1457,17 @@ speed %3×</translation>
     <message>
         <source>История</source>
         <translation>History</translation>
+    </message>
+</context>
+<context>
+    <name>brusvel::TSettingsStore</name>
+    <message>
+        <source>В файле настроек %1 испорчены или не подходят записи %2, и вместо них действуют значения по умолчанию.</source>
+        <translation>In the settings file %1 these entries are damaged or do not fit, so their defaults hold instead: %2.</translation>
+    </message>
+    <message>
+        <source>Настройки действуют до выхода из игры, но не сохранены, потому что файл %1 не удалось записать: %2.</source>
+        <translation>The settings hold until you quit the game, but they are not kept, because the file %1 could not be written: %2.</translation>
     </message>
 </context>
 <context>

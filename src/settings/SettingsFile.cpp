@@ -283,8 +283,8 @@ TSettingsRead ReadSettingsFile(const std::filesystem::path& path, const TKeyName
         return read;
     case TFileState::TooLarge:
         read.Problem = TPhrase(BRUSVEL_PHRASE("SettingsFile",
-                                   "Файл настроек %1 слишком велик: такого игра не пишет; действуют настройки по "
-                                   "умолчанию."),
+                                   "Файл настроек %1 слишком велик: такого файла игра не пишет; действуют настройки "
+                                   "по умолчанию."),
             {FilePhrase(path)});
         return read;
     case TFileState::Present: break;
@@ -311,9 +311,10 @@ void WriteSettingsFile(const std::filesystem::path& path, const TPlayerSettings&
     for (int action = 0; action < KeyActionCount; ++action) {
         std::string keys;
         for (const int key : settings.Keys[action]) {
-            if (key == 0)
+            // A key without a name could not be read back; the action keeps its other key, or its default.
+            const std::string name = key == 0 ? std::string() : names.Name(key);
+            if (name.empty())
                 continue;
-            const std::string name = names.Name(key);
             keys.append(keys.empty() ? "" : ", ").append(name == CommaKeyName ? CommaKeyWord : name);
         }
         entry(KeyEntry(action), keys);

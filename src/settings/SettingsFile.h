@@ -16,6 +16,7 @@ namespace brusvel {
 class TKeyNames {
 public:
     virtual ~TKeyNames() = default;
+    // Empty for a key that has no name which reads back as that key: the file leaves such a key out.
     virtual std::string Name(int key) const = 0;
     // None for a name that stands for no single key.
     virtual std::optional<int> Key(std::string_view name) const = 0;

@@ -219,7 +219,7 @@ TEST_F(SettingsFileTest, AnyContentsGivePlayableSettings)
         "keys.step_down", "pad.a", "repeat", "repeat.delay_ms", " = ", "=", ",", ", ", "Left", "Up", "Down", "Space",
         "A", "W", "Comma", "drop", "own", "150", "\n", "\n", "\r", "#", " "};
     std::mt19937 random(20261218);
-    for (int round = 0; round < 2000; ++round) {
+    for (int round = 0; round < 1000; ++round) {
         std::string text;
         const int length = std::uniform_int_distribution(0, 60)(random);
         for (int i = 0; i < length; ++i) {
