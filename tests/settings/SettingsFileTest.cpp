@@ -46,6 +46,8 @@ class SettingsFileTest : public testing::Test {
 protected:
     TSettingsRead ReadText(const std::string& text) const
     {
+        // A new file each time: the file system flushes a file cut short to the disk at once, which is slow.
+        std::filesystem::remove(Path);
         WriteBytes(Path, text);
         return ReadSettingsFile(Path, Names);
     }
@@ -77,6 +79,17 @@ TEST_F(SettingsFileTest, WhatIsWrittenIsReadBack)
         EXPECT_FALSE(read.Problem);
         EXPECT_EQ(ReadBytes(Path).front(), '#');
     }
+}
+
+// A key that the window system cannot name is left out of the file, and its action keeps its other key.
+TEST_F(SettingsFileTest, AKeyWithoutANameIsLeftOut)
+{
+    TPlayerSettings settings = TPlayerSettings::Defaults();
+    settings.Keys[int(TAction::Turn)] = {0x7777, 'W'};
+    WriteSettingsFile(Path, settings, Names);
+    EXPECT_NE(ReadBytes(Path).find("keys.turn = W\n"), std::string::npos) << ReadBytes(Path);
+    settings.Keys[int(TAction::Turn)] = {'W', 0};
+    EXPECT_EQ(ReadSettingsFile(Path, Names).Settings, settings);
 }
 
 // A game that has never saved its settings starts with the defaults and nothing to say.
