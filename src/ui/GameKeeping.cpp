@@ -25,9 +25,9 @@ void TGameKeeping::Start(TGlass& glass)
     FRecorder.Start(glass, QDateTime::currentMSecsSinceEpoch());
 }
 
-void TGameKeeping::Play(TGlass& glass, TGameEventKind kind)
+bool TGameKeeping::Play(TGlass& glass, TGameEventKind kind)
 {
-    FRecorder.Play(glass, kind, GameTime());
+    return FRecorder.Play(glass, kind, GameTime());
 }
 
 void TGameKeeping::PauseBegin()

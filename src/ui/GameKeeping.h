@@ -24,8 +24,8 @@ public:
     // A new recorded game on the glass, its time counted from now.
     void Start(TGlass& glass);
     bool Recording() const { return FRecorder.Recording(); }
-    // Carries out the event on the glass and records it at the game's time.
-    void Play(TGlass& glass, TGameEventKind kind);
+    // Carries out the event on the glass and records it at the game's time; false when the rules refused it.
+    bool Play(TGlass& glass, TGameEventKind kind);
     // The game's timer went off, other than at the game's end, or on again.
     void PauseBegin();
     void PauseEnd();

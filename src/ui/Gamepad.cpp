@@ -19,38 +19,35 @@ constexpr Uint32 SdlParts = SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
 // From the window's first exposure to SDL's start.
 constexpr int StartDelayMs = 250;
 
-std::optional<TGamepad::TButton> ButtonOf(Uint8 button)
+std::optional<TPadButton> ButtonOf(Uint8 button)
 {
-    using B = TGamepad::TButton;
+    using B = TPadButton;
     switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return B::Left;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return B::Right;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return B::Up;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return B::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return B::DPadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return B::DPadRight;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return B::DPadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return B::DPadDown;
     case SDL_CONTROLLER_BUTTON_A: return B::A;
     case SDL_CONTROLLER_BUTTON_B: return B::B;
+    case SDL_CONTROLLER_BUTTON_X: return B::X;
     case SDL_CONTROLLER_BUTTON_Y: return B::Y;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return B::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return B::RightShoulder;
     case SDL_CONTROLLER_BUTTON_START: return B::Start;
     case SDL_CONTROLLER_BUTTON_BACK: return B::Back;
     default: return std::nullopt;
     }
 }
 
-bool IsDirection(TGamepad::TButton button)
-{
-    using B = TGamepad::TButton;
-    return button == B::Left || button == B::Right || button == B::Up || button == B::Down;
-}
-
 // The direction the stick leans most in, past the threshold; SDL's y grows downwards.
-std::optional<TGamepad::TButton> StickDirection(int x, int y)
+std::optional<TPadButton> StickDirection(int x, int y)
 {
-    using B = TGamepad::TButton;
+    using B = TPadButton;
     if (std::max(std::abs(x), std::abs(y)) < TGamepad::StickThreshold)
         return std::nullopt;
     if (std::abs(x) >= std::abs(y))
-        return x < 0 ? B::Left : B::Right;
-    return y < 0 ? B::Up : B::Down;
+        return x < 0 ? B::DPadLeft : B::DPadRight;
+    return y < 0 ? B::DPadUp : B::DPadDown;
 }
 
 } // namespace
@@ -98,6 +95,17 @@ bool TGamepad::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+bool TGamepad::IsDirection(TPadButton button)
+{
+    using B = TPadButton;
+    return button == B::DPadLeft || button == B::DPadRight || button == B::DPadUp || button == B::DPadDown;
+}
+
+void TGamepad::SetRepeats(std::function<bool(TPadButton button)> repeats)
+{
+    FRepeats = std::move(repeats);
+}
+
 bool TGamepad::Start()
 {
     if (FStarted)
@@ -137,7 +145,7 @@ void TGamepad::Pump()
         case SDL_CONTROLLERDEVICEREMOVED: Removed(event.cdevice.which); break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            if (const std::optional<TButton> button = ButtonOf(event.cbutton.button)) {
+            if (const std::optional<TPadButton> button = ButtonOf(event.cbutton.button)) {
                 if (event.type == SDL_CONTROLLERBUTTONDOWN)
                     ButtonDown(event.cbutton.which, *button);
                 else
@@ -186,21 +194,22 @@ void TGamepad::Close(TControllers::iterator controller)
     FControllers.erase(controller);
 }
 
-void TGamepad::ButtonDown(std::int32_t id, TButton button)
+void TGamepad::ButtonDown(std::int32_t id, TPadButton button)
 {
     // As on a keyboard, a new press ends the repeat of the one held before.
     Release();
-    if (IsDirection(button)) {
+    if (FRepeats(button)) {
         FHeld = THeld{id, button};
         FRepeat->Hold();
     }
     emit Pressed(button, false);
 }
 
-void TGamepad::ButtonUp(std::int32_t id, TButton button)
+void TGamepad::ButtonUp(std::int32_t id, TPadButton button)
 {
     if (FHeld && FHeld->Id == id && FHeld->Button == button)
         Release();
+    emit Released(button);
 }
 
 void TGamepad::Release()
@@ -215,12 +224,12 @@ void TGamepad::StickMoved(std::int32_t id)
     if (found == FControllers.end())
         return;
     TController& controller = found->second;
-    const std::optional<TButton> direction =
+    const std::optional<TPadButton> direction =
         StickDirection(FSdl->GameControllerGetAxis(controller.Pad, SDL_CONTROLLER_AXIS_LEFTX),
             FSdl->GameControllerGetAxis(controller.Pad, SDL_CONTROLLER_AXIS_LEFTY));
     if (direction == controller.Stick)
         return;
-    const std::optional<TButton> before = controller.Stick;
+    const std::optional<TPadButton> before = controller.Stick;
     controller.Stick = direction;
     if (before)
         ButtonUp(id, *before);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "settings/PlayerSettings.h"
 #include "ui/Clock.h"
 #include "ui/PadRepeat.h"
 
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -22,14 +24,12 @@ struct TSdlLibrary;
 // Every game controller of the machine as one source of presses, hot-plug included, through SDL's controller
 // layer and its database of mappings, so that every common controller has the same layout. Only SDL's controller
 // and event parts start: no window, no video, no sound. A held direction repeats as a held key does (TPadRepeat),
-// by the clock the gamepad is given; the controllers' devices say when there is something to read (TPadWakeups).
+// by the clock the gamepad is given, unless those who play with it say it does not; the controllers' devices say
+// when there is something to read (TPadWakeups).
 class TGamepad : public QObject {
     Q_OBJECT
 
 public:
-    enum class TButton { Left, Right, Up, Down, A, B, Y, Start, Back };
-    Q_ENUM(TButton)
-
     static constexpr int RepeatDelayMs = TPadRepeat::DelayMs;
     // A stick counts as a d-pad press past half of its travel in the direction it leans most.
     static constexpr int StickThreshold = 16384;
@@ -49,20 +49,25 @@ public:
 
     // The pace of a held direction after its delay.
     int RepeatIntervalMs() const { return TPadRepeat::IntervalMs(); }
+    // Whether a button held repeats, asked as it goes down; by default the d-pad's directions do.
+    void SetRepeats(std::function<bool(TPadButton button)> repeats);
+    static bool IsDirection(TPadButton button);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // A button went down, or a held direction repeated.
-    void Pressed(brusvel::TGamepad::TButton button, bool autoRepeat);
+    void Pressed(brusvel::TPadButton button, bool autoRepeat);
+    // A button, or the stick's direction, was let go.
+    void Released(brusvel::TPadButton button);
     // A connected controller went away.
     void Unplugged();
 
 private:
     struct TController {
         _SDL_GameController* Pad = nullptr;
-        std::optional<TButton> Stick;
+        std::optional<TPadButton> Stick;
     };
     using TControllers = std::map<std::int32_t, TController>;
 
@@ -70,8 +75,8 @@ private:
     void Removed(std::int32_t id);
     // Closes a controller that went away, or every one when the gamepad goes.
     void Close(TControllers::iterator controller);
-    void ButtonDown(std::int32_t id, TButton button);
-    void ButtonUp(std::int32_t id, TButton button);
+    void ButtonDown(std::int32_t id, TPadButton button);
+    void ButtonUp(std::int32_t id, TPadButton button);
     void StickMoved(std::int32_t id);
     // Nothing is held any more: the repeat ends.
     void Release();
@@ -85,10 +90,11 @@ private:
     // The held direction that repeats, and the controller it is held on.
     struct THeld {
         std::int32_t Id;
-        TButton Button;
+        TPadButton Button;
     };
     std::optional<THeld> FHeld;
     TPadRepeat* FRepeat;
+    std::function<bool(TPadButton button)> FRepeats = IsDirection;
 };
 
 } // namespace brusvel

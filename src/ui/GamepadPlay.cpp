@@ -4,88 +4,167 @@
 #include "ui/EditName.h"
 #include "ui/FixedDialog.h"
 #include "ui/SDIMAIN.h"
+#include "ui/SettingsStore.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QWindow>
+
+#include <array>
+#include <functional>
+#include <utility>
 
 namespace brusvel {
 
 namespace {
 
-// A key as the window system delivers it: to the native window with the focus, where the application's key hook
-// sees it first and the window then hands it to its focused widget.
-void SendKey(int key, bool autoRepeat)
+// A key event as the window system delivers it: to the native window with the focus, where the application's key
+// hook sees it first and the window then hands it to its focused widget. False when no window had the focus.
+bool SendKeyEvent(QEvent::Type type, int key, bool autoRepeat)
 {
     QWindow* window = QGuiApplication::focusWindow();
     if (!window)
-        return;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
-    QCoreApplication::sendEvent(window, &press);
-    // The press may have closed the window.
-    if (QGuiApplication::focusWindow() != window)
-        return;
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
-    QCoreApplication::sendEvent(window, &release);
+        return false;
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+    QCoreApplication::sendEvent(window, &event);
+    return true;
 }
 
-void PlayButton(TGlassWindow& form, TGamepad::TButton button, bool autoRepeat)
+// A key pressed and let go at once.
+void SendKey(int key, bool autoRepeat)
 {
-    using B = TGamepad::TButton;
-    // The window's buttons, as a click reaches them: not while a dialog stands in front.
-    if (button == B::Start || button == B::Back) {
-        if (!form.isActiveWindow())
-            return;
-        if (button == B::Back)
-            form.ButtonPause->click();
-        else if (!form.GameForm.Timer1.Enabled())
-            form.Button1->click();
-        return;
+    const QWindow* window = QGuiApplication::focusWindow();
+    // The press may have closed the window.
+    if (SendKeyEvent(QEvent::KeyPress, key, autoRepeat) && QGuiApplication::focusWindow() == window)
+        SendKeyEvent(QEvent::KeyRelease, key, autoRepeat);
+}
+
+bool InDialog()
+{
+    return qobject_cast<QDialog*>(QApplication::activeWindow());
+}
+
+// Plays a controller's buttons by the settings that the window in charge gives.
+class TPadPlay : public QObject {
+public:
+    TPadPlay(TGamepad& gamepad, QObject& window, std::function<TPlayerSettings()> settings)
+        : QObject(&window)
+        , FSettings(std::move(settings))
+    {
+        connect(&gamepad, &TGamepad::Pressed, this, &TPadPlay::Pressed);
+        connect(&gamepad, &TGamepad::Released, this, &TPadPlay::Released);
+        connect(&gamepad, &TGamepad::Unplugged, this, &TPadPlay::ReleaseAll);
+        // The gamepad outlives the window on the tests' bench: once the window has gone, its directions repeat as
+        // by default again.
+        gamepad.SetRepeats([this, alive = QPointer<QObject>(this)](TPadButton button) {
+            return alive ? Repeats(button) : TGamepad::IsDirection(button);
+        });
     }
-    // A window without a cancel button swallows Escape, and a player with only the pad in hand could never leave
-    // it: there B closes it as its close box does, while the key keeps its meaning. Not the name window: closing it
-    // drops the result from the tables, and B turns the figure right up to the moment the game ends and it opens.
-    if (button == B::B) {
+
+private:
+    // In a dialog the d-pad's arrows repeat. In a game, under the desktop's pace, so do the d-pad and every button of
+    // a move that repeats; under the game's own repeat nothing does here, for the game repeats the key held.
+    bool Repeats(TPadButton button) const
+    {
+        if (InDialog())
+            return TGamepad::IsDirection(button);
+        const TPlayerSettings settings = FSettings();
+        if (settings.Repeat.Own)
+            return false;
+        const std::optional<TAction> action = settings.PadAction(button);
+        return TGamepad::IsDirection(button) || (action && brusvel::Repeats(*action));
+    }
+
+    void Pressed(TPadButton button, bool autoRepeat)
+    {
+        const TPlayerSettings settings = FSettings();
         QWidget* active = QApplication::activeWindow();
-        if (qobject_cast<TFixedDialog*>(active) && !qobject_cast<TFormEditName*>(active)) {
+        const bool inDialog = qobject_cast<QDialog*>(active);
+        // The glass window's buttons, as a click reaches them: not while a dialog stands in front.
+        const std::optional<TAction> action = settings.PadAction(button);
+        if (action == TAction::Start || action == TAction::Pause) {
+            auto* window = qobject_cast<TGlassWindow*>(active);
+            if (!window)
+                return;
+            if (action == TAction::Pause)
+                window->ButtonPause->click();
+            else if (!window->GameForm.Timer1.Enabled())
+                window->Button1->click();
+            return;
+        }
+        // A window without a cancel button swallows Escape, and a player with only the pad in hand could never
+        // leave it: there B closes it as its close box does, while the key keeps its meaning. Not the name window:
+        // closing it drops the result from the tables, and B turns the figure right up to the moment the game ends
+        // and it opens.
+        if (button == TPadButton::B && qobject_cast<TFixedDialog*>(active) && !qobject_cast<TFormEditName*>(active)) {
             active->windowHandle()->close();
             return;
         }
-    }
-    if (const std::optional<int> key = PadKey(button, qobject_cast<QDialog*>(QApplication::activeWindow())))
+        const std::optional<int> key = PadKey(button, settings, inDialog);
+        if (!key)
+            return;
+        if (settings.Repeat.Own && !inDialog && !autoRepeat) {
+            if (SendKeyEvent(QEvent::KeyPress, *key, false))
+                FHeldKeys[int(button)] = *key;
+            return;
+        }
         SendKey(*key, autoRepeat);
-}
+    }
+
+    void Released(TPadButton button)
+    {
+        if (const int key = std::exchange(FHeldKeys[int(button)], 0))
+            SendKeyEvent(QEvent::KeyRelease, key, false);
+    }
+
+    // A controller that goes away lets go of its buttons.
+    void ReleaseAll()
+    {
+        for (int button = 0; button < PadButtonCount; ++button)
+            Released(TPadButton(button));
+    }
+
+    std::function<TPlayerSettings()> FSettings;
+    // The key that a button holds down under the game's own repeat, by button; 0 while it holds none.
+    std::array<int, PadButtonCount> FHeldKeys{};
+};
 
 } // namespace
 
-std::optional<int> PadKey(TGamepad::TButton button, bool inDialog)
+std::optional<int> PadKey(TPadButton button, const TPlayerSettings& settings, bool inDialog)
 {
-    using B = TGamepad::TButton;
-    switch (button) {
-    case B::Left: return Qt::Key_Left;
-    case B::Right: return Qt::Key_Right;
-    case B::Up: return Qt::Key_Up;
-    case B::Down: return Qt::Key_Down;
-    case B::A: return inDialog ? Qt::Key_Return : Qt::Key_Space;
-    case B::B: return inDialog ? Qt::Key_Escape : Qt::Key_Up;
-    case B::Y: return inDialog ? std::nullopt : std::optional<int>(Qt::Key_Up);
-    case B::Start:
-    case B::Back: break;
+    using B = TPadButton;
+    if (inDialog) {
+        switch (button) {
+        case B::DPadLeft: return Qt::Key_Left;
+        case B::DPadRight: return Qt::Key_Right;
+        case B::DPadUp: return Qt::Key_Up;
+        case B::DPadDown: return Qt::Key_Down;
+        case B::A: return Qt::Key_Return;
+        case B::B: return Qt::Key_Escape;
+        default: return std::nullopt;
+        }
     }
+    const std::optional<TAction> action = settings.PadAction(button);
+    if (!action || *action == TAction::Start || *action == TAction::Pause)
+        return std::nullopt;
+    for (const int key : settings.Keys[int(*action)])
+        if (key != 0)
+            return key;
     return std::nullopt;
 }
 
 void PlayWithGamepad(TGamepad& gamepad, TGlassWindow& window)
 {
-    QObject::connect(&gamepad, &TGamepad::Pressed, &window,
-        [&window](TGamepad::TButton button, bool autoRepeat) { PlayButton(window, button, autoRepeat); });
+    new TPadPlay(gamepad, window, [] { return TPlayerSettings::Defaults(); });
 }
 
 void PlayWithGamepad(TGamepad& gamepad, TSDIAppForm& form)
 {
-    PlayWithGamepad(gamepad, static_cast<TGlassWindow&>(form));
+    new TPadPlay(gamepad, form, [&form] { return form.Settings->Current(); });
     QObject::connect(&gamepad, &TGamepad::Unplugged, form.AwayWatch, &TAwayWatch::Away);
 }
 

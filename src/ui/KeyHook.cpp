@@ -4,16 +4,25 @@
 
 namespace brusvel {
 
-TKeyHook::TKeyHook(std::function<bool()> active, std::function<void(int key)> onKey, QObject* parent)
+TKeyHook::TKeyHook(std::function<bool()> active, std::function<void(int key, bool autoRepeat)> onPress,
+    QObject* parent, std::function<void(int key)> onRelease)
     : QObject(parent)
     , FActive(std::move(active))
-    , FOnKey(std::move(onKey))
+    , FOnPress(std::move(onPress))
+    , FOnRelease(std::move(onRelease))
 {
 }
 
 bool TKeyHook::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // A window is the first receiver of every real key; the same event then travels on to the focused widget.
+    if (type == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (FOnRelease && watched->isWindowType() && !key->isAutoRepeat())
+            FOnRelease(key->key());
+        return false;
+    }
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     if (!FActive())
@@ -23,10 +32,11 @@ bool TKeyHook::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return true;
     }
-    // A window is the first receiver of every real key press; the same event then travels on to the focused
-    // widget, which must not see it.
-    if (watched->isWindowType())
-        FOnKey(static_cast<QKeyEvent*>(event)->key());
+    // The focused widget must not see a press that the hook took.
+    if (watched->isWindowType()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        FOnPress(key->key(), key->isAutoRepeat());
+    }
     return true;
 }
 

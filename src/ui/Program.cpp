@@ -3,6 +3,7 @@
 #include "history/ChosenGame.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryPhrases.h"
+#include "results/ResultsLocation.h"
 #include "translation/Translation.h"
 #include "ui/Gamepad.h"
 #include "ui/GamepadPlay.h"
@@ -53,7 +54,7 @@ int RunWindow(TWindow& window)
 int RunGameWindow(const std::filesystem::path& resultsDirectory)
 {
     QCoreApplication::setApplicationName(TCommandLine::tr("Брусвель"));
-    TSDIAppForm form(resultsDirectory);
+    TSDIAppForm form(resultsDirectory, TClock::Program(), ProgramSettingsDirectory());
     return RunWindow(form);
 }
 

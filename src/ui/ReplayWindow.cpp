@@ -31,7 +31,7 @@ TReplayWindow::TReplayWindow(TGameRecord record, std::size_t number, TClock& clo
     connect(Button1, &QPushButton::clicked, this, [this] { ReplayKey(Qt::Key_Home); });
     connect(ButtonPause, &QPushButton::clicked, this, [this] { ReplayKey(Qt::Key_Space); });
     // The replay takes its keys while its window is the active one, also when it stands modal over the history.
-    FKeyHook = new TKeyHook([this] { return isActiveWindow(); }, [this](int key) { ReplayKey(key); }, this);
+    FKeyHook = new TKeyHook([this] { return isActiveWindow(); }, [this](int key, bool) { ReplayKey(key); }, this);
     qApp->installEventFilter(FKeyHook);
 }
 

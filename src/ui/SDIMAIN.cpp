@@ -6,8 +6,10 @@
 #include "ui/AwayWatch.h"
 #include "ui/HistoryWindow.h"
 #include "ui/KeyHook.h"
+#include "ui/KeyRepeat.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ResultsDialogs.h"
+#include "ui/SettingsStore.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,16 +20,39 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <cassert>
 #include <utility>
 
 namespace brusvel {
 
-TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory, TClock& clock)
+namespace {
+
+// The recorded event of a move; Пауза and Старт are the window's buttons, never moves.
+TGameEventKind MoveKind(TAction action)
+{
+    switch (action) {
+    case TAction::ShiftLeft: return TGameEventKind::Left;
+    case TAction::ShiftRight: return TGameEventKind::Right;
+    case TAction::Turn: return TGameEventKind::Turn;
+    case TAction::StepDown: return TGameEventKind::Down;
+    case TAction::Drop:
+    case TAction::Pause:
+    case TAction::Start: break;
+    }
+    assert(action == TAction::Drop);
+    return TGameEventKind::Drop;
+}
+
+} // namespace
+
+TSDIAppForm::TSDIAppForm(
+    std::filesystem::path resultsDirectory, TClock& clock, std::optional<std::filesystem::path> settingsDirectory)
     : TGlassWindow(clock)
     , FResultsDirectory(std::move(resultsDirectory))
     , FKeeping(FResultsDirectory, clock)
 {
     setObjectName("SDIAppForm");
+    Settings = new TSettingsStore(settingsDirectory.value_or(FResultsDirectory), this);
 
     auto* menu = menuBar();
     N2 = menu->addAction(tr("Результаты"));
@@ -53,9 +78,15 @@ TSDIAppForm::TSDIAppForm(std::filesystem::path resultsDirectory, TClock& clock)
     });
     GameForm.Timer1.OnChange = [this] { Timer1Changed(); };
 
-    // A box that reports an error while the game runs keeps its own keys, so Enter closes it.
-    FKeyHook = new TKeyHook([this] { return GameForm.Timer1.Enabled() && !QApplication::activeModalWidget(); },
-        [this](int key) { ApplicationEvents1ShortCut(key); }, this);
+    FKeyRepeat = new TKeyRepeater(
+        clock, [this](TAction action) { return PlayMove(action); }, [this] { return TakesKeys(); }, this);
+    FKeyHook = new TKeyHook([this] { return TakesKeys(); },
+        [this](int key, bool autoRepeat) {
+            // Under the game's own repeat a press that the desktop repeated says only that the key is still held.
+            if (!autoRepeat || !Settings->Current().Repeat.Own)
+                ApplicationEvents1ShortCut(key);
+        },
+        this, [this](int key) { FKeyRepeat->Release(key); });
     qApp->installEventFilter(FKeyHook);
     AwayWatch = new TAwayWatch(this, [this] { PauseWhileAway(); });
 }
@@ -87,6 +118,8 @@ void TSDIAppForm::Timer1Changed()
         FKeeping.PauseEnd();
     } else {
         Timer1->stop();
+        // Paused, ended or closed, the game forgets the keys held: a key held on must be pressed anew.
+        FKeyRepeat->Stop();
         if (!FInTick)
             FKeeping.PauseBegin();
     }
@@ -153,20 +186,33 @@ void TSDIAppForm::Timer1Timer()
 {
     const QScopedValueRollback inTick(FInTick, true);
     FKeeping.Play(*Glass, TGameEventKind::Tick);
+    FKeyRepeat->GameChanged();
+}
+
+bool TSDIAppForm::TakesKeys() const
+{
+    // A box that reports an error while the game runs keeps its own keys, so Enter closes it.
+    return GameForm.Timer1.Enabled() && !QApplication::activeModalWidget();
 }
 
 void TSDIAppForm::ApplicationEvents1ShortCut(int key)
 {
-    TGameEventKind kind;
-    switch (key) {
-    case Qt::Key_Space: kind = TGameEventKind::Drop; break;
-    case Qt::Key_Left: kind = TGameEventKind::Left; break;
-    case Qt::Key_Up: kind = TGameEventKind::Turn; break;
-    case Qt::Key_Right: kind = TGameEventKind::Right; break;
-    case Qt::Key_Down: kind = TGameEventKind::Down; break;
-    default: return;
+    const TPlayerSettings& settings = Settings->Current();
+    const std::optional<TAction> action = settings.KeyAction(key);
+    if (!action)
+        return;
+    if (*action == TAction::Pause) {
+        ButtonPauseClick();
+        return;
     }
-    FKeeping.Play(*Glass, kind);
+    PlayMove(*action);
+    if (settings.Repeat.Own)
+        FKeyRepeat->Press(key, *action, settings.Repeat);
+}
+
+bool TSDIAppForm::PlayMove(TAction action)
+{
+    return FKeeping.Play(*Glass, MoveKind(action));
 }
 
 void TSDIAppForm::ButtonPauseClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/PlayerSettings.h"
 #include "ui/Clock.h"
 #include "ui/GameKeeping.h"
 #include "ui/GlassWindow.h"
@@ -16,7 +17,9 @@ namespace brusvel {
 class TAwayWatch;
 class TFileResults;
 class TKeyHook;
+class TKeyRepeater;
 class TResultsDialogs;
+class TSettingsStore;
 
 // The game's main window: the glass, the next figure, the counters, Start and Pause, the menu, the game timer and
 // the application-wide keys, with every game kept in the history. The rules live in the core; this window only
@@ -32,8 +35,10 @@ public:
     // portable game, the player's data folder in an installed one. Tests give the window a held clock: Timer1 then
     // still starts, stops and takes its intervals as for a player, but never fires the game's ticks itself; only the
     // tests' calls of Timer1Timer move the game, while the clock they move gives its events their times and moves
-    // the replays opened from the history.
-    explicit TSDIAppForm(std::filesystem::path resultsDirectory, TClock& clock = TClock::Program());
+    // the replays opened from the history. The player's settings are read from settingsDirectory, the results
+    // folder when none is given.
+    explicit TSDIAppForm(std::filesystem::path resultsDirectory, TClock& clock = TClock::Program(),
+        std::optional<std::filesystem::path> settingsDirectory = std::nullopt);
     ~TSDIAppForm() override;
 
     // Fits the cell size to the screen and creates the glass and the results store. False, after the error box,
@@ -46,7 +51,7 @@ public:
     void N2Click();
     void N3Click();
     void N1Click();
-    // The five game keys while Timer1 runs.
+    // The keys of the player's settings while Timer1 runs; any other key does nothing.
     void ApplicationEvents1ShortCut(int key);
 
     std::unique_ptr<TFileResults> FileResults;
@@ -56,6 +61,7 @@ public:
     QAction* N1;
     QTimer* Timer1;
     TAwayWatch* AwayWatch;
+    TSettingsStore* Settings;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,9 +83,14 @@ private:
     void GameOver();
     // Ends the running recorded game, if any, with its timer off, and returns its record.
     std::optional<TGameRecord> FinishGame(TGameEnd end);
+    // While the game runs and none of its boxes stands in front, its keys are the game's.
+    bool TakesKeys() const;
+    // Carries out a move of the figure as its key does, recorded; false when the rules refused it.
+    bool PlayMove(TAction action);
 
     std::filesystem::path FResultsDirectory;
     TKeyHook* FKeyHook;
+    TKeyRepeater* FKeyRepeat;
     TGameKeeping FKeeping;
     // True while a tick plays through the rules: the timer it switches off is the end of the game, not a pause,
     // and a close then must leave the glass to the tick.

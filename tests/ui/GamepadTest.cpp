@@ -207,7 +207,7 @@ private slots:
         PadClock.Move(10 * Gamepad->RepeatIntervalMs());
         QCOMPARE(presses.size(), 7);
         for (const QList<QVariant>& press : presses)
-            QCOMPARE(press[0].value<TGamepad::TButton>(), TGamepad::TButton::Left);
+            QCOMPARE(press[0].value<TPadButton>(), TPadButton::DPadLeft);
     }
 
     // However a held direction ends, its repeats end with it: a controller unplugged mid-repeat must not leave the
