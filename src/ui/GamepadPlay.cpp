@@ -83,7 +83,8 @@ private:
         const TPlayerSettings settings = FSettings();
         QWidget* active = QApplication::activeWindow();
         const bool inDialog = qobject_cast<QDialog*>(active);
-        // The glass window's buttons, as a click reaches them: not while a dialog stands in front.
+        // The glass window's buttons, as a click reaches them: not while a dialog stands in front. Старт would end
+        // the game that runs in the game's window, so there it waits for the game's end; a replay starts again.
         const std::optional<TAction> action = settings.PadAction(button);
         if (action == TAction::Start || action == TAction::Pause) {
             auto* window = qobject_cast<TGlassWindow*>(active);
@@ -91,7 +92,7 @@ private:
                 return;
             if (action == TAction::Pause)
                 window->ButtonPause->click();
-            else if (!window->GameForm.Timer1.Enabled())
+            else if (!qobject_cast<TSDIAppForm*>(window) || !window->GameForm.Timer1.Enabled())
                 window->Button1->click();
             return;
         }

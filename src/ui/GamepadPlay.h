@@ -17,9 +17,9 @@ std::optional<int> PadKey(TPadButton button, const TPlayerSettings& settings, bo
 
 // Lets the controllers play in a glass window, the game's or a replay's, as the default settings have it: each
 // button goes the way its key goes, through the window that has the focus, so that the game, its record and every
-// dialog take it as that key; the buttons of Старт and Пауза press those of the glass window in front, Старт only
-// while no game runs there; B closes a window that has no cancel button, as its close box does, but for the name
-// window.
+// dialog take it as that key; the buttons of Старт and Пауза press those of the glass window in front, Старт in the
+// game's window only while no game runs there; B closes a window that has no cancel button, as its close box does,
+// but for the name window.
 void PlayWithGamepad(TGamepad& gamepad, TGlassWindow& window);
 // The same in the game's window, by the player's settings, where a controller unplugged during a game also pauses
 // it as leaving the window does. Under the game's own key repeat a button held in a game is its key held: its key

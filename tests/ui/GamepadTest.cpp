@@ -8,6 +8,9 @@
 #include "ui/EditName.h"
 #include "ui/GamepadPlay.h"
 #include "ui/ImageView.h"
+#include "ui/ReplayPlayer.h"
+#include "ui/ReplayWindow.h"
+#include "ui/SettingsStore.h"
 #include "ui/TableResults.h"
 
 #include <QLineEdit>
@@ -22,6 +25,7 @@
 using namespace brusvel;
 using brusvel::testing::EventWaitMs;
 using brusvel::testing::OnNextModal;
+using brusvel::testing::PressCloseBox;
 using brusvel::testing::PressKey;
 using brusvel::testing::ShowActive;
 using brusvel::testing::TVirtualPad;
@@ -108,6 +112,22 @@ class GamepadTest : public QObject, brusvel::testing::THeldWindow {
         QTRY_COMPARE_WITH_TIMEOUT(Pad->Read(button), down, EventWaitMs);
     }
 
+    // Keys and pad buttons rebound: the shifts on A and D (and Right), X and the left shoulder for the shifts, the
+    // right shoulder drops, the d-pad's left turns and Y does nothing.
+    void UseReboundSettings(const TKeyRepeat& repeat = {})
+    {
+        TPlayerSettings settings = TPlayerSettings::Defaults();
+        settings.Keys[int(TAction::ShiftLeft)] = {Qt::Key_A, 0};
+        settings.Keys[int(TAction::ShiftRight)] = {Qt::Key_D, Qt::Key_Right};
+        settings.PadActions[int(TPadButton::X)] = TAction::ShiftLeft;
+        settings.PadActions[int(TPadButton::LeftShoulder)] = TAction::ShiftRight;
+        settings.PadActions[int(TPadButton::RightShoulder)] = TAction::Drop;
+        settings.PadActions[int(TPadButton::DPadLeft)] = TAction::Turn;
+        settings.PadActions[int(TPadButton::Y)] = std::nullopt;
+        settings.Repeat = repeat;
+        QVERIFY(!Form->Settings->Change(settings));
+    }
+
     // A box or window comes up and the window system gives it the focus, before the player can press anything in
     // it.
     static void WaitForFocus(QWidget* window)
@@ -175,6 +195,132 @@ private slots:
         QCOMPARE(ShownIn(*Form), before);
         Press(press);
         QCOMPARE(ShownIn(*Form), byKey);
+    }
+
+    // In a game a button plays the first key of the action that the settings give it.
+    void eachButtonPlaysAsTheSettingsSay_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("key");
+        QTest::newRow("X, shift left") << int(SDL_CONTROLLER_BUTTON_X) << int(Qt::Key_A);
+        QTest::newRow("left shoulder, shift right") << int(SDL_CONTROLLER_BUTTON_LEFTSHOULDER) << int(Qt::Key_D);
+        QTest::newRow("right shoulder, drop") << int(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) << int(Qt::Key_Space);
+        QTest::newRow("d-pad left, turn") << int(SDL_CONTROLLER_BUTTON_DPAD_LEFT) << int(Qt::Key_Up);
+        QTest::newRow("Y, nothing") << int(SDL_CONTROLLER_BUTTON_Y) << 0;
+    }
+
+    void eachButtonPlaysAsTheSettingsSay()
+    {
+        QFETCH(int, button);
+        QFETCH(int, key);
+        UseReboundSettings();
+        StartSeededGame();
+        const TShown before = ShownIn(*Form);
+        if (key != 0)
+            PressKey(Form.get(), Qt::Key(key));
+        const TShown byKey = ShownIn(*Form);
+        QCOMPARE(byKey != before, key != 0);
+
+        Form.reset();
+        OpenPlayedWindow();
+        UseReboundSettings();
+        StartSeededGame();
+        QCOMPARE(ShownIn(*Form), before);
+        PressButton(button);
+        QCOMPARE(ShownIn(*Form), byKey);
+    }
+
+    // Under the game's own repeat a held button is its key held: the game repeats it at the settings' pace by its
+    // own clock, and the pad repeats nothing. Under the desktop's pace a button of a shift repeats as the d-pad does.
+    void aHeldButtonRepeatsAsTheSettingsSay_data()
+    {
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<int>("button");
+        QTest::newRow("own, d-pad right") << true << int(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        QTest::newRow("own, X") << true << int(SDL_CONTROLLER_BUTTON_X);
+        QTest::newRow("desktop, X") << false << int(SDL_CONTROLLER_BUTTON_X);
+    }
+
+    void aHeldButtonRepeatsAsTheSettingsSay()
+    {
+        QFETCH(bool, own);
+        QFETCH(int, button);
+        UseReboundSettings({own, 100, 20});
+        StartSeededGame();
+        QSignalSpy presses(Gamepad.get(), &TGamepad::Pressed);
+        const int x = Form->Glass->Figure->X;
+        const int step = button == SDL_CONTROLLER_BUTTON_X ? -1 : 1;
+        Pad->Set(button, true);
+        Gamepad->Pump();
+        QCOMPARE(Form->Glass->Figure->X, x + step);
+        if (own) {
+            PadClock.Move(10 * TGamepad::RepeatDelayMs);
+            Clock.Move(99);
+            QCOMPARE(Form->Glass->Figure->X, x + step);
+            Clock.Move(1);
+            QCOMPARE(Form->Glass->Figure->X, x + 2 * step);
+            Clock.Move(20);
+            QCOMPARE(Form->Glass->Figure->X, x + 3 * step);
+            QCOMPARE(presses.size(), 1);
+        } else {
+            Clock.Move(1000);
+            QCOMPARE(Form->Glass->Figure->X, x + step);
+            PadClock.Move(TGamepad::RepeatDelayMs);
+            QCOMPARE(presses.size(), 2);
+            QCOMPARE(Form->Glass->Figure->X, x + 2 * step);
+        }
+        Pad->Set(button, false);
+        Gamepad->Pump();
+        Clock.Move(1000);
+        PadClock.Move(10 * TGamepad::RepeatDelayMs);
+        QCOMPARE(Form->Glass->Figure->X, x + (own ? 3 : 2) * step);
+    }
+
+    // In a dialog the pad keeps its meanings whatever the game's settings: A closes the pause box as Enter does,
+    // here where A stands for nothing in a game and the right shoulder drops.
+    void aDialogKeepsThePadsMeanings()
+    {
+        TPlayerSettings settings = TPlayerSettings::Defaults();
+        settings.PadActions[int(TPadButton::A)] = std::nullopt;
+        settings.PadActions[int(TPadButton::LeftShoulder)] = TAction::Pause;
+        QVERIFY(!Form->Settings->Change(settings));
+        StartSeededGame();
+        bool closed = false;
+        OnNextModal<QMessageBox>([&](QMessageBox* box) {
+            WaitForFocus(box);
+            PressThroughLoop(SDL_CONTROLLER_BUTTON_A);
+            closed = !box->isVisible();
+        });
+        HoldThroughLoop(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
+        QVERIFY(closed);
+        QVERIFY(Form->GameForm.Timer1.Enabled());
+        HoldThroughLoop(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false);
+    }
+
+    // Start and Back press the buttons of the replay's window when it stands in front of the game's.
+    void startAndBackPlayAReplayInFront()
+    {
+        StartSeededGame();
+        for (int round = 0; round < 20; ++round) {
+            PressKey(Form.get(), round % 2 ? Qt::Key_Left : Qt::Key_Up);
+            Form->Timer1Timer();
+            Clock.Move(20);
+        }
+        PressCloseBox(Form.get());
+        OpenPlayedWindow();
+        TReplayWindow window(History().at(0), 1, Clock);
+        QVERIFY(window.FormCreate());
+        ShowActive(&window);
+        TReplayPlayer* replay = window.Replay();
+        Clock.Move(100);
+        PressButton(SDL_CONTROLLER_BUTTON_BACK);
+        QVERIFY(replay->Paused());
+        PressButton(SDL_CONTROLLER_BUTTON_BACK);
+        QVERIFY(!replay->Paused());
+        QVERIFY(replay->ShownMs() > 0);
+        PressButton(SDL_CONTROLLER_BUTTON_START);
+        QCOMPARE(replay->ShownMs(), std::uint32_t(0));
+        QVERIFY(!Form->GameForm.Timer1.Enabled());
     }
 
     void aStickWithinItsDeadZoneDoesNothing()
