@@ -59,9 +59,8 @@ public:
         connect(&gamepad, &TGamepad::Unplugged, this, &TPadPlay::ReleaseAll);
         // The gamepad outlives the window on the tests' bench: once the window has gone, its directions repeat as
         // by default again.
-        gamepad.SetRepeats([this, alive = QPointer<QObject>(this)](TPadButton button) {
-            return alive ? Repeats(button) : TGamepad::IsDirection(button);
-        });
+        gamepad.SetRepeats([this, alive = QPointer<QObject>(this)](
+                               TPadButton button) { return alive ? Repeats(button) : TGamepad::IsDirection(button); });
     }
 
 private:
@@ -82,11 +81,12 @@ private:
     {
         const TPlayerSettings settings = FSettings();
         QWidget* active = QApplication::activeWindow();
-        const bool inDialog = qobject_cast<QDialog*>(active);
-        // The glass window's buttons, as a click reaches them: not while a dialog stands in front. Старт would end
-        // the game that runs in the game's window, so there it waits for the game's end; a replay starts again.
+        const bool inDialog = InDialog();
+        // The glass window's buttons, as a click reaches them: not while a dialog stands in front, where the button
+        // keeps its own meaning. Старт would end the game that runs in the game's window, so there it waits for the
+        // game's end; a replay starts again.
         const std::optional<TAction> action = settings.PadAction(button);
-        if (action == TAction::Start || action == TAction::Pause) {
+        if (!inDialog && (action == TAction::Start || action == TAction::Pause)) {
             auto* window = qobject_cast<TGlassWindow*>(active);
             if (!window)
                 return;

@@ -4,8 +4,8 @@
 
 namespace brusvel {
 
-TKeyHook::TKeyHook(std::function<bool()> active, std::function<void(int key, bool autoRepeat)> onPress,
-    QObject* parent, std::function<void(int key)> onRelease)
+TKeyHook::TKeyHook(std::function<bool()> active, std::function<void(int key, bool autoRepeat)> onPress, QObject* parent,
+    std::function<void(int key)> onRelease)
     : QObject(parent)
     , FActive(std::move(active))
     , FOnPress(std::move(onPress))

@@ -98,8 +98,7 @@ void TKeyRepeater::Slide(TAction action)
 {
     // Each move that the rules take brings the figure a cell nearer a wall or the floor of the glass and none takes
     // it out, so this ends. A refused step down leaves the figure where it is: only the game's tick lands it.
-    while (FPlay(action)) {
-    }
+    while (FPlay(action)) {}
 }
 
 void TKeyRepeater::Due()

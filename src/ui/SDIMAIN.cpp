@@ -76,10 +76,10 @@ TSDIAppForm::TSDIAppForm(
         if (!Clock().Held())
             Timer1Timer();
     });
-    GameForm.Timer1.OnChange = [this] { Timer1Changed(); };
-
     FKeyRepeat = new TKeyRepeater(
         clock, [this](TAction action) { return PlayMove(action); }, [this] { return TakesKeys(); }, this);
+    GameForm.Timer1.OnChange = [this] { Timer1Changed(); };
+
     FKeyHook = new TKeyHook([this] { return TakesKeys(); },
         [this](int key, bool autoRepeat) {
             // Under the game's own repeat a press that the desktop repeated says only that the key is still held.

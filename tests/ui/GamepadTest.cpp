@@ -277,11 +277,11 @@ private slots:
     }
 
     // In a dialog the pad keeps its meanings whatever the game's settings: A closes the pause box as Enter does,
-    // here where A stands for nothing in a game and the right shoulder drops.
+    // here where A and the left shoulder stand for Пауза in a game.
     void aDialogKeepsThePadsMeanings()
     {
         TPlayerSettings settings = TPlayerSettings::Defaults();
-        settings.PadActions[int(TPadButton::A)] = std::nullopt;
+        settings.PadActions[int(TPadButton::A)] = TAction::Pause;
         settings.PadActions[int(TPadButton::LeftShoulder)] = TAction::Pause;
         QVERIFY(!Form->Settings->Change(settings));
         StartSeededGame();

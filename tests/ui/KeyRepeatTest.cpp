@@ -1,3 +1,4 @@
+#include "ui/KeyRepeat.h"
 #include "HeldWindow.h"
 #include "history/Replayer.h"
 #include "platform/Random.h"
@@ -5,7 +6,6 @@
 #include "ui/Clock.h"
 #include "ui/EditName.h"
 #include "ui/ImageView.h"
-#include "ui/KeyRepeat.h"
 #include "ui/SettingsStore.h"
 #include "ui/TableResults.h"
 
@@ -41,10 +41,22 @@ struct TStep {
     int Value = 0;
 };
 
-TStep Press(Qt::Key key) { return {TDo::Press, key}; }
-TStep Release(Qt::Key key) { return {TDo::Release, key}; }
-TStep DesktopRepeat(Qt::Key key) { return {TDo::DesktopRepeat, key}; }
-TStep Wait(int ms) { return {TDo::Wait, ms}; }
+TStep Press(Qt::Key key)
+{
+    return {TDo::Press, key};
+}
+TStep Release(Qt::Key key)
+{
+    return {TDo::Release, key};
+}
+TStep DesktopRepeat(Qt::Key key)
+{
+    return {TDo::DesktopRepeat, key};
+}
+TStep Wait(int ms)
+{
+    return {TDo::Wait, ms};
+}
 const TStep PauseKey{TDo::Pause};
 const TStep Tick{TDo::Tick};
 
@@ -165,8 +177,8 @@ private slots:
             << "D0 D100";
         QTest::newRow("the shift pressed last repeats, and letting it go hands the repeat back after a new delay")
             << true << 100 << 20
-            << TScript{Press(Key_Left), Wait(100), Wait(10), Press(Key_Right), Wait(100), Wait(20), Release(Key_Right), Wait(99),
-                   Wait(1), Wait(20), Release(Key_Left), Wait(500)}
+            << TScript{Press(Key_Left), Wait(100), Wait(10), Press(Key_Right), Wait(100), Wait(20), Release(Key_Right),
+                   Wait(99), Wait(1), Wait(20), Release(Key_Left), Wait(500)}
             << "L0 L100 R110 R210 R230 L330 L350";
         QTest::newRow("letting go of the shift that waits changes nothing")
             << true << 100 << 20
