@@ -37,6 +37,7 @@ public:
     // A tick or a move changed what the figure can do: an action that goes as far as it can goes on.
     void GameChanged();
 
+    // Whether any key is held down, repeating or waiting to.
     bool Holding() const;
 
 private:
