@@ -1317,6 +1317,121 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
     </message>
 </context>
 <context>
+    <name>brusvel::TFormSettings</name>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Сдвиг влево</source>
+        <translation>Shift left</translation>
+    </message>
+    <message>
+        <source>Сдвиг вправо</source>
+        <translation>Shift right</translation>
+    </message>
+    <message>
+        <source>Поворот</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Шаг вниз</source>
+        <translation>Step down</translation>
+    </message>
+    <message>
+        <source>Сброс</source>
+        <translation>Drop</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>%1, клавиша %2</source>
+        <translation>%1, key %2</translation>
+    </message>
+    <message>
+        <source>Повтор клавиш</source>
+        <translation>Key repeat</translation>
+    </message>
+    <message>
+        <source>Как на рабочем столе</source>
+        <translation>As on the desktop</translation>
+    </message>
+    <message>
+        <source>Свой повтор</source>
+        <translation>Own repeat</translation>
+    </message>
+    <message>
+        <source>Задержка, мс</source>
+        <translation>Delay, ms</translation>
+    </message>
+    <message>
+        <source>Интервал, мс</source>
+        <translation>Interval, ms</translation>
+    </message>
+    <message>
+        <source>0: фигура сразу сдвигается до упора</source>
+        <translation>0: the figure moves as far as it can at once</translation>
+    </message>
+    <message>
+        <source>Кнопки геймпада</source>
+        <translation>Gamepad buttons</translation>
+    </message>
+    <message>
+        <source>Крестовина влево</source>
+        <translation>D-pad left</translation>
+    </message>
+    <message>
+        <source>Крестовина вправо</source>
+        <translation>D-pad right</translation>
+    </message>
+    <message>
+        <source>Крестовина вверх</source>
+        <translation>D-pad up</translation>
+    </message>
+    <message>
+        <source>Крестовина вниз</source>
+        <translation>D-pad down</translation>
+    </message>
+    <message>
+        <source>Левый бампер</source>
+        <translation>Left shoulder</translation>
+    </message>
+    <message>
+        <source>Правый бампер</source>
+        <translation>Right shoulder</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>По умолчанию</source>
+        <translation>Restore defaults</translation>
+    </message>
+    <message>
+        <source>Клавиша %1 уже занята: %2</source>
+        <translation>Key %1 is already taken: %2</translation>
+    </message>
+    <message>
+        <source>Для действия «%1» нужна хотя бы одна клавиша</source>
+        <translation>%1 needs at least one key</translation>
+    </message>
+</context>
+<context>
     <name>brusvel::TFormTableResults</name>
     <message>
         <source>Таблица результатов</source>
@@ -1397,6 +1512,13 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
     </message>
 </context>
 <context>
+    <name>brusvel::TKeyField</name>
+    <message>
+        <source>Нажмите клавишу…</source>
+        <translation>Press a key…</translation>
+    </message>
+</context>
+<context>
     <name>brusvel::TReplayWindow</name>
     <message>
         <source>%1 — повтор партии %2</source>
@@ -1457,6 +1579,10 @@ speed %3×</translation>
     <message>
         <source>История</source>
         <translation>History</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/ResultsDialogs.h"
 #include "ui/SettingsStore.h"
+#include "ui/SettingsWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -59,10 +60,13 @@ TSDIAppForm::TSDIAppForm(
     N2->setObjectName("N2");
     N3 = menu->addAction(tr("История"));
     N3->setObjectName("N3");
+    N4 = menu->addAction(tr("Настройки"));
+    N4->setObjectName("N4");
     N1 = menu->addAction(tr("Автор"));
     N1->setObjectName("N1");
     connect(N2, &QAction::triggered, this, &TSDIAppForm::N2Click);
     connect(N3, &QAction::triggered, this, &TSDIAppForm::N3Click);
+    connect(N4, &QAction::triggered, this, &TSDIAppForm::N4Click);
     connect(N1, &QAction::triggered, this, &TSDIAppForm::N1Click);
 
     connect(Button1, &QPushButton::clicked, this, &TSDIAppForm::Button1Click);
@@ -261,6 +265,11 @@ void TSDIAppForm::N2Click()
 void TSDIAppForm::N3Click()
 {
     RunWithTimerOff([this] { ShowHistoryWindow(FResultsDirectory, this, Clock()); });
+}
+
+void TSDIAppForm::N4Click()
+{
+    RunWithTimerOff([this] { ShowSettingsWindow(*Settings, this); });
 }
 
 void TSDIAppForm::N1Click()

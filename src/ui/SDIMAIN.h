@@ -50,6 +50,7 @@ public:
     void Timer1Timer();
     void N2Click();
     void N3Click();
+    void N4Click();
     void N1Click();
     // The keys of the player's settings while Timer1 runs; any other key does nothing.
     void ApplicationEvents1ShortCut(int key);
@@ -58,6 +59,7 @@ public:
 
     QAction* N2;
     QAction* N3;
+    QAction* N4;
     QAction* N1;
     QTimer* Timer1;
     TAwayWatch* AwayWatch;

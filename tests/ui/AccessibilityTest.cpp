@@ -4,16 +4,22 @@
 #include "ui/HistoryChartView.h"
 #include "ui/HistoryWindow.h"
 #include "ui/ImageView.h"
+#include "ui/KeyField.h"
 #include "ui/SDIMAIN.h"
+#include "ui/SettingsStore.h"
+#include "ui/SettingsWindow.h"
 #include "ui/TableResults.h"
 
 #include <QAccessible>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,8 +95,9 @@ private slots:
         QStringList menuNames;
         for (int index = 0; index < menu->childCount(); ++index)
             menuNames << menu->child(index)->text(QAccessible::Name);
-        QCOMPARE(
-            menuNames, (QStringList{QStringLiteral("Результаты"), QStringLiteral("История"), QStringLiteral("Автор")}));
+        QCOMPARE(menuNames,
+            (QStringList{QStringLiteral("Результаты"), QStringLiteral("История"), QStringLiteral("Настройки"),
+                QStringLiteral("Автор")}));
     }
 
     // The counters speak their meaning and current value, whichever way they change: a row cleared, points
@@ -164,6 +171,54 @@ private slots:
             for (int column = 0; column < table->columnCount(); ++column)
                 columns << table->columnDescription(column);
             QCOMPARE(columns, (QStringList{QStringLiteral("Ряды"), QStringLiteral("Баллы"), QStringLiteral("Имя")}));
+        });
+        form->exec();
+    }
+
+    // A key field says its action and which of its keys it is, and the key it holds.
+    void SettingsWindow()
+    {
+        TSettingsStore store(ResultsDir.path().toStdString());
+        auto* form = new TFormSettings(store);
+        OnNextModal<TFormSettings>([](TFormSettings* shown) {
+            const auto pad = [shown](TPadButton button) { return shown->PadCombos[static_cast<int>(button)]; };
+            const auto button = [shown](auto which) { return shown->Buttons->button(which); };
+            CheckSpoken({
+                {shown->GroupKeys, QStringLiteral("Клавиши")},
+                {shown->KeyFields[0][0], QStringLiteral("Сдвиг влево, клавиша 1"), TKeyField::KeyName(Qt::Key_Left)},
+                {shown->KeyFields[0][1], QStringLiteral("Сдвиг влево, клавиша 2"), QStringLiteral("—")},
+                {shown->KeyFields[5][0], QStringLiteral("Пауза, клавиша 1"), QStringLiteral("—")},
+                {shown->GroupRepeat, QStringLiteral("Повтор клавиш")},
+                {shown->RadioDesktopRepeat, QStringLiteral("Как на рабочем столе")},
+                {shown->RadioOwnRepeat, QStringLiteral("Свой повтор")},
+                {shown->SpinDelay, QStringLiteral("Задержка, мс")},
+                {shown->SpinInterval, QStringLiteral("Интервал, мс"),
+                    QStringLiteral("0: фигура сразу сдвигается до упора")},
+                {shown->GroupPad, QStringLiteral("Кнопки геймпада")},
+                {button(QDialogButtonBox::RestoreDefaults), QStringLiteral("По умолчанию")},
+                {button(QDialogButtonBox::Ok), QStringLiteral("OK")},
+                {button(QDialogButtonBox::Cancel), QStringLiteral("Отмена")},
+            });
+            if (QTest::currentTestFailed())
+                return;
+            // Here a list says the action it shows, and the label beside it the pad button.
+            for (const auto& [which, caption] : {std::pair(TPadButton::DPadLeft, QStringLiteral("Крестовина влево")),
+                     std::pair(TPadButton::A, QStringLiteral("A"))}) {
+                QStringList labels;
+                for (const auto& [label, relation] :
+                    QAccessible::queryAccessibleInterface(pad(which))->relations(QAccessible::Label))
+                    labels << label->text(QAccessible::Name);
+                QVERIFY2(labels.contains(caption), qPrintable(labels.join(u',')));
+            }
+            // Tab visits the keys row by row, then the repeat, the pad and the window's buttons.
+            QList<QWidget*> order;
+            for (QWidget* control = shown->KeyFields[0][0]; order.size() < 20; control = control->nextInFocusChain())
+                if (control->focusPolicy() & Qt::TabFocus && control->isEnabled() && control->isVisibleTo(shown))
+                    order << control;
+            QCOMPARE(order.mid(0, 3),
+                (QList<QWidget*>{shown->KeyFields[0][0], shown->KeyFields[0][1], shown->KeyFields[1][0]}));
+            QCOMPARE(order.mid(12, 3),
+                (QList<QWidget*>{shown->RadioDesktopRepeat, shown->RadioOwnRepeat, pad(TPadButton::DPadLeft)}));
         });
         form->exec();
     }

@@ -4,8 +4,11 @@
 #include "ui/Application.h"
 #include "ui/EditName.h"
 #include "ui/HistoryWindow.h"
+#include "ui/KeyField.h"
 #include "ui/ReplayWindow.h"
 #include "ui/SDIMAIN.h"
+#include "ui/SettingsStore.h"
+#include "ui/SettingsWindow.h"
 #include "ui/TableResults.h"
 
 #include <QCheckBox>
@@ -284,6 +287,19 @@ private slots:
         TFormTableResults form;
         form.RadioGroup1Click();
         ExpectCaptionsFit("TableResults", &form);
+    }
+
+    // With a refusal in its line.
+    void SettingsWindow()
+    {
+        QTemporaryDir settingsDirectory;
+        TSettingsStore store(settingsDirectory.path().toStdString());
+        TFormSettings form(store);
+        TKeyField* field = form.KeyFields[static_cast<int>(TAction::ShiftLeft)][1];
+        field->click();
+        QTest::keyClick(field, Qt::Key_Right);
+        QVERIFY(!form.LabelRefusal->text().isEmpty());
+        ExpectCaptionsFit("Settings", &form);
     }
 };
 

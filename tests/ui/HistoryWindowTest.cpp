@@ -125,7 +125,7 @@ private slots:
         // The game runs while the test opens its windows, but only the test could make it tick.
         OpenWindow();
         const QList<QAction*> items = Form->menuBar()->actions();
-        QCOMPARE(items, (QList<QAction*>{Form->N2, Form->N3, Form->N1}));
+        QCOMPARE(items, (QList<QAction*>{Form->N2, Form->N3, Form->N4, Form->N1}));
         QCOMPARE(Form->N3->text(), QStringLiteral("История"));
 
         Form->Button1Click();

@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(PixelOf(Form->ImageGlass->Image(), 0, 600), QColor(192, 192, 192));
         QCOMPARE(PixelOf(Form->ImageGlass->Image(), 24, 600), QColor(Qt::white));
         QCOMPARE(QApplication::focusWidget(), Form->Button1);
-        QCOMPARE(Form->menuBar()->actions(), (QList<QAction*>{Form->N2, Form->N3, Form->N1}));
+        QCOMPARE(Form->menuBar()->actions(), (QList<QAction*>{Form->N2, Form->N3, Form->N4, Form->N1}));
     }
 
     void keysMoveTheFigureOnlyWhileTheGameRuns()
