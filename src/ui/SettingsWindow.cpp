@@ -8,7 +8,6 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,7 +39,7 @@ std::optional<TAction> ItemAction(int item)
 } // namespace
 
 TFormSettings::TFormSettings(TSettingsStore& store, QWidget* parent)
-    : TFixedDialog("FormSettings", tr("Настройки"), QSize(0, 0), 13, TPlace::CentredOnScreen, parent)
+    : TFixedWindow("FormSettings", tr("Настройки"), QSize(0, 0), 13, TPlace::CentredOnScreen, parent)
     , FStore(store)
     , FSettings(store.Current())
 {
@@ -283,17 +282,6 @@ void TFormSettings::Save()
     if (const std::optional<QString> failure = FStore.Change(Chosen()))
         ShowMessage(this, windowTitle(), *failure, QMessageBox::Warning);
     accept();
-}
-
-void TFormSettings::keyPressEvent(QKeyEvent* event)
-{
-    // Unlike the windows without a cancel button, this one has Cancel, which Escape means.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        reject();
-        return;
-    }
-    TFixedDialog::keyPressEvent(event);
 }
 
 void ShowSettingsWindow(TSettingsStore& store, QWidget* owner)

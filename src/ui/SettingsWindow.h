@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/PlayerSettings.h"
-#include "ui/FixedDialog.h"
+#include "ui/FixedWindow.h"
 
 #include <array>
 
@@ -19,8 +19,9 @@ class TSettingsStore;
 
 // The player's keys, pad buttons and key repeat. The window edits a copy of the store's settings, which OK hands
 // back to the store and Cancel, Escape or the close box drop. A key that another action holds is refused with a
-// line in the window, never taken from it. Frees itself when closed.
-class TFormSettings : public TFixedDialog {
+// line in the window, never taken from it. Frees itself when closed. Having Cancel, the window takes Escape as
+// it, and the pad's B with it, which ends a wait for a key before it leaves the window.
+class TFormSettings : public TFixedWindow {
     Q_OBJECT
 
 public:
@@ -45,9 +46,6 @@ public:
     // Why the last key was refused; empty when it was not.
     QLabel* LabelRefusal;
     QDialogButtonBox* Buttons;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateKeys();

@@ -8,9 +8,11 @@
 #include "ui/EditName.h"
 #include "ui/GamepadPlay.h"
 #include "ui/ImageView.h"
+#include "ui/KeyField.h"
 #include "ui/ReplayPlayer.h"
 #include "ui/ReplayWindow.h"
 #include "ui/SettingsStore.h"
+#include "ui/SettingsWindow.h"
 #include "ui/TableResults.h"
 
 #include <QLineEdit>
@@ -456,6 +458,30 @@ private slots:
         Form->N2Click();
         QVERIFY(escapeKeptIt);
         QVERIFY(left);
+    }
+
+    // The Settings window has Cancel, so B is Escape there: it ends a wait for a key that A began, then leaves.
+    void bIsEscapeInTheSettingsWindow()
+    {
+        bool waited = false;
+        bool waitEnded = false;
+        bool left = false;
+        OnNextModal<TFormSettings>([&](TFormSettings* shown) {
+            const QPointer<TFormSettings> window = shown;
+            WaitForFocus(window);
+            TKeyField* field = window->KeyFields[static_cast<int>(TAction::ShiftLeft)][0];
+            PressThroughLoop(SDL_CONTROLLER_BUTTON_A);
+            waited = field->Waiting();
+            PressThroughLoop(SDL_CONTROLLER_BUTTON_B);
+            waitEnded = window && window->isVisible() && !field->Waiting();
+            PressThroughLoop(SDL_CONTROLLER_BUTTON_B);
+            left = !window || !window->isVisible();
+        });
+        Form->N4Click();
+        QVERIFY(waited);
+        QVERIFY(waitEnded);
+        QVERIFY(left);
+        QVERIFY(Form->Settings->Current() == TPlayerSettings::Defaults());
     }
 
     // A whole game played with the pad, named in the name window with it, is kept and replays the same.
