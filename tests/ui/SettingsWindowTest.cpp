@@ -7,8 +7,10 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -317,6 +319,28 @@ private slots:
             QVERIFY(!window->LabelProblem->text().isEmpty());
         });
         InWindow([](TFormSettings* window) { QVERIFY(window->LabelProblem->isHidden()); });
+    }
+
+    // A file that cannot be written is said in a box; the choices still hold for the session.
+    void aSettingsFileThatCannotBeWrittenIsSaid()
+    {
+        QFile notAFolder(FDirectory->filePath(QStringLiteral("not-a-folder")));
+        QVERIFY(notAFolder.open(QIODevice::WriteOnly));
+        notAFolder.close();
+        FStore = std::make_unique<TSettingsStore>(notAFolder.fileName().toStdString());
+        bool said = false;
+        InWindow([&](TFormSettings* window) {
+            Bind(window, Pause, 0, Qt::Key_P);
+            OnNextModal<QMessageBox>([&](QMessageBox* box) {
+                QCOMPARE(box->icon(), QMessageBox::Warning);
+                said = !box->text().isEmpty();
+            });
+            QTest::mouseClick(Button(window, QDialogButtonBox::Ok), Qt::LeftButton);
+            QVERIFY(!window->isVisible());
+        });
+        QVERIFY(said);
+        QCOMPARE(FStore->Current().Keys[Pause][0], int(Qt::Key_P));
+        QCOMPARE(LiveWindows<TFormSettings>(), 0);
     }
 
     void theMenuOpensItWithTheGamePaused()
