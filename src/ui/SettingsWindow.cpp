@@ -211,6 +211,9 @@ void TFormSettings::CreateButtons()
     });
 }
 
+// Each action has two keys, so 1 - slot is the other one.
+static_assert(TPlayerSettings::KeysPerAction == 2);
+
 void TFormSettings::OfferKey(int action, int slot, int key)
 {
     TPlayerSettings::TKeys& keys = FSettings.Keys[action];
@@ -219,7 +222,7 @@ void TFormSettings::OfferKey(int action, int slot, int key)
     if (keys[1 - slot] == key)
         holder = static_cast<TAction>(action);
     if (holder) {
-        Refuse(tr("Клавиша %1 уже занята: %2").arg(TKeyField::KeyName(key), ActionName(*holder)));
+        LabelRefusal->setText(tr("Клавиша %1 уже занята: %2").arg(TKeyField::KeyName(key), ActionName(*holder)));
         return;
     }
     keys[slot] = key;
@@ -234,17 +237,13 @@ void TFormSettings::ClearKey(int action, int slot)
         return;
     // Without a key for a move the game could not be played from the keyboard; Пауза has its button.
     if (static_cast<TAction>(action) != TAction::Pause && keys[1 - slot] == 0) {
-        Refuse(tr("Для действия «%1» нужна хотя бы одна клавиша").arg(ActionName(static_cast<TAction>(action))));
+        LabelRefusal->setText(
+            tr("Для действия «%1» нужна хотя бы одна клавиша").arg(ActionName(static_cast<TAction>(action))));
         return;
     }
     keys[slot] = 0;
     KeyFields[action][slot]->SetKey(0);
     LabelRefusal->clear();
-}
-
-void TFormSettings::Refuse(const QString& why)
-{
-    LabelRefusal->setText(why);
 }
 
 void TFormSettings::ShowSettings()

@@ -55,7 +55,6 @@ private:
     void CreateButtons();
     void OfferKey(int action, int slot, int key);
     void ClearKey(int action, int slot);
-    void Refuse(const QString& why);
     // Puts FSettings into the controls.
     void ShowSettings();
     // The settings as the controls now stand.
