@@ -2,11 +2,13 @@
 
 // A running game left alone for ten seconds at its first speed: prints the CPU time it used and whether the game
 // still runs. attach, when given, connects controllers to the started gamepad before the window shows; without it
-// the gamepad starts after the first paint, as the game's does.
+// the gamepad starts after the first paint, as the game's does. ownRepeat plays with the game's own key repeat, which
+// must cost nothing while no key is held.
 
 #include "ui/Gamepad.h"
 #include "ui/GamepadPlay.h"
 #include "ui/SDIMAIN.h"
+#include "ui/SettingsStore.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -24,13 +26,19 @@ inline double CpuSeconds()
         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-inline int IdleGame(const std::function<bool(brusvel::TGamepad&)>& attach = {})
+inline int IdleGame(const std::function<bool(brusvel::TGamepad&)>& attach = {}, bool ownRepeat = false)
 {
     QTemporaryDir resultsDir;
     QCoreApplication::setApplicationName(QStringLiteral("Брусвель"));
     brusvel::TSDIAppForm form(resultsDir.path().toStdString());
     if (!form.FormCreate())
         return 1;
+    if (ownRepeat) {
+        brusvel::TPlayerSettings settings = brusvel::TPlayerSettings::Defaults();
+        settings.Repeat.Own = true;
+        if (form.Settings->Change(settings))
+            return 1;
+    }
     brusvel::TGamepad gamepad;
     brusvel::PlayWithGamepad(gamepad, form);
     if (attach && !attach(gamepad))

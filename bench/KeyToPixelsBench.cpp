@@ -1,6 +1,6 @@
 // The time from a key press entering the application to the end of the repaint of the rectangle it changed, in
-// the real main window on Qt's offscreen platform; and the same from a controller's button, from the moment SDL
-// is asked for it.
+// the real main window on Qt's offscreen platform, with the desktop's key repeat and with the game's own; and the
+// same from a controller's button, from the moment SDL is asked for it.
 
 #include "support/VirtualPad.h"
 #include "ui/Application.h"
@@ -8,6 +8,7 @@
 #include "ui/GamepadPlay.h"
 #include "ui/ImageView.h"
 #include "ui/SDIMAIN.h"
+#include "ui/SettingsStore.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,7 +35,8 @@ protected:
 };
 
 // Moves the figure left and right by whatever press makes one move, each time until the glass has repainted.
-void ToPixels(benchmark::State& state, brusvel::TGamepad* gamepad, const std::function<void(bool right)>& press)
+void ToPixels(benchmark::State& state, brusvel::TGamepad* gamepad, const std::function<void(bool right)>& press,
+    bool ownRepeat = false)
 {
     QTemporaryDir resultsDir;
     QCoreApplication::setApplicationName(QStringLiteral("Брусвель"));
@@ -42,6 +44,14 @@ void ToPixels(benchmark::State& state, brusvel::TGamepad* gamepad, const std::fu
     if (!form.FormCreate()) {
         state.SkipWithError("no cell size fits");
         return;
+    }
+    if (ownRepeat) {
+        brusvel::TPlayerSettings settings = brusvel::TPlayerSettings::Defaults();
+        settings.Repeat.Own = true;
+        if (form.Settings->Change(settings)) {
+            state.SkipWithError("the settings were not kept");
+            return;
+        }
     }
     if (gamepad)
         brusvel::PlayWithGamepad(*gamepad, form);
@@ -78,14 +88,28 @@ void ToPixels(benchmark::State& state, brusvel::TGamepad* gamepad, const std::fu
     state.counters["repaints"] = counter.Paints;
 }
 
-void KeyToPixels(benchmark::State& state)
+// A press and its release, which under the game's own repeat also starts and stops the wait for the first repeat.
+void KeysToPixels(benchmark::State& state, bool ownRepeat)
 {
     QWindow* window = nullptr;
-    ToPixels(state, nullptr, [&window](bool right) {
-        if (!window)
-            window = QGuiApplication::focusWindow();
-        QTest::keyClick(window, right ? Qt::Key_Right : Qt::Key_Left);
-    });
+    ToPixels(
+        state, nullptr,
+        [&window](bool right) {
+            if (!window)
+                window = QGuiApplication::focusWindow();
+            QTest::keyClick(window, right ? Qt::Key_Right : Qt::Key_Left);
+        },
+        ownRepeat);
+}
+
+void KeyToPixels(benchmark::State& state)
+{
+    KeysToPixels(state, false);
+}
+
+void KeyToPixelsOwnRepeat(benchmark::State& state)
+{
+    KeysToPixels(state, true);
 }
 
 void ButtonToPixels(benchmark::State& state)
@@ -110,6 +134,7 @@ void ButtonToPixels(benchmark::State& state)
     });
 }
 BENCHMARK(KeyToPixels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeyToPixelsOwnRepeat)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ButtonToPixels)->Unit(benchmark::kMicrosecond);
 
 } // namespace

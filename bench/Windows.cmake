@@ -10,6 +10,10 @@ target_link_libraries(brusvel_startup_probe PRIVATE brusvel_ui)
 add_executable(brusvel_idle_pad_probe ${bench_dir}/IdlePadProbe.cpp)
 target_link_libraries(brusvel_idle_pad_probe PRIVATE brusvel_ui brusvel_virtual_pad)
 
+# The game's own key repeat held beside a running game: how late its repeats come.
+add_executable(brusvel_repeat_pace_probe ${bench_dir}/RepeatPaceProbe.cpp)
+target_link_libraries(brusvel_repeat_pace_probe PRIVATE brusvel_ui Qt6::Test)
+
 add_executable(brusvel_plain_window ${bench_dir}/MinimalWindow.cpp)
 target_link_libraries(brusvel_plain_window PRIVATE Qt6::Widgets)
 # The game's layout and cell size, from their headers alone: the yardstick links none of the game.
@@ -23,7 +27,7 @@ add_executable(brusvel_startup_driver ${bench_dir}/StartupDriver.cpp)
 target_link_libraries(brusvel_startup_driver PRIVATE brusvel_warnings)
 
 set_target_properties(brusvel_key_bench brusvel_startup_probe brusvel_idle_pad_probe brusvel_plain_window
-  brusvel_startup_driver brusvel_history_window_bench
+  brusvel_startup_driver brusvel_history_window_bench brusvel_repeat_pace_probe
   PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 set_target_properties(brusvel_key_bench brusvel_startup_probe brusvel_plain_window PROPERTIES AUTOMOC ON)
 # The game's programs among them load SDL through the game's own module, as the game does.
