@@ -96,8 +96,8 @@ void TTranslation::Install()
     if (FLoaded)
         QCoreApplication::installTranslator(&FTranslator);
     // Qt's file from the system, not built in: Qt's words belong to the Qt the program runs with.
-    if (FLanguage != QtLanguage
-        && FQtTranslator.load(QStringLiteral("qtbase_") + QString::fromStdString(FLanguage),
+    if (FLanguage != QtLanguage &&
+        FQtTranslator.load(QStringLiteral("qtbase_") + QString::fromStdString(FLanguage),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&FQtTranslator);
 }
