@@ -92,9 +92,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.org/brusvel)
-# The windows are laid out for Arial's widths: without a font of the same metrics their captions are cut.
-# dpkg-shlibdeps adds the libraries that the programs and the SDL module link to this.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
+# The windows are laid out for Arial's widths: without a font of the same metrics their captions are cut. Qt's
+# translations give its standard dialogs (the file dialog of the History window) the player's language; the game
+# loads them from the system's Qt, so nothing sees them linked. dpkg-shlibdeps adds the libraries that the programs
+# and the SDL module link to this.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_STRIP_FILES ON)

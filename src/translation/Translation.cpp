@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +12,8 @@ namespace brusvel {
 namespace {
 
 constexpr const char* SourceLanguage = "ru";
+// The language Qt's own words are written in.
+constexpr const char* QtLanguage = "en";
 
 // "en_GB.UTF-8@euro" speaks "en"; "C.UTF-8" is the C locale.
 std::string LanguageOf(const std::string& locale)
@@ -72,19 +75,31 @@ TTranslation::TTranslation(const std::string& language)
 {
     if (language != SourceLanguage && HasTranslation(language))
         FLoaded = FTranslator.load(TranslationFile(language));
+    // A language the game has no words for leaves its windows in Russian, and Qt's dialogs go with them.
+    FLanguage = FLoaded ? language : SourceLanguage;
 }
 
 TTranslation::~TTranslation()
 {
     // The application object may have gone first, and its translators with it.
-    if (FInstalled && QCoreApplication::instance())
+    if (FInstalled && QCoreApplication::instance()) {
+        QCoreApplication::removeTranslator(&FQtTranslator);
         QCoreApplication::removeTranslator(&FTranslator);
+    }
 }
 
 void TTranslation::Install()
 {
-    if (FLoaded && !FInstalled)
-        FInstalled = QCoreApplication::installTranslator(&FTranslator);
+    if (FInstalled)
+        return;
+    FInstalled = true;
+    if (FLoaded)
+        QCoreApplication::installTranslator(&FTranslator);
+    // Qt's file from the system, not built in: Qt's words belong to the Qt the program runs with.
+    if (FLanguage != QtLanguage &&
+        FQtTranslator.load(QStringLiteral("qtbase_") + QString::fromStdString(FLanguage),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&FQtTranslator);
 }
 
 QString TTranslation::Translate(const char* context, const char* source) const

@@ -22,6 +22,8 @@ std::string ChooseLanguage(
 // The words of the game and of its tools in the player's language. The translations are built into each program,
 // so that a program copied alone into any folder still speaks them; for Russian nothing is loaded and every text
 // stays as written. Only Qt Core is needed, and no application object unless the translation is installed.
+// Installed, it also brings Qt's own words (the standard file dialog, a line edit's menu) in the same language
+// from the system's translations of Qt; without them Qt's dialogs speak English, and nothing else changes.
 class TTranslation {
 public:
     // Chooses the language from the process's environment and loads its translation.
@@ -34,7 +36,8 @@ public:
     TTranslation& operator=(const TTranslation&) = delete;
     ~TTranslation();
 
-    // Gives the translation to the application object, which must exist by now: from here on the windows speak it.
+    // Gives the translation, and Qt's own in the same language, to the application object, which must exist by
+    // now: from here on the windows speak it.
     void Install();
     // Translates before the application object exists, as its own words at start-up must be.
     QString Translate(const char* context, const char* source) const;
@@ -43,6 +46,9 @@ public:
 
 private:
     QTranslator FTranslator;
+    // Qt's words in the language the windows speak.
+    QTranslator FQtTranslator;
+    std::string FLanguage;
     bool FLoaded = false;
     bool FInstalled = false;
 };

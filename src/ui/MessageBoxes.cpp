@@ -1,6 +1,7 @@
 #include "ui/MessageBoxes.h"
 
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 
 namespace brusvel {
@@ -9,6 +10,9 @@ void ShowMessage(QWidget* owner, const QString& title, const QString& text, QMes
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    // The button says OK in every language. Named by Qt, it would say what Qt's translation or the desktop's
+    // theme calls it, such as "&OK" with a shortcut mark, or "ОК" in Cyrillic letters.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     if (owner == nullptr || !owner->isVisible()) {
         box.adjustSize();
         const QRect screen = QGuiApplication::primaryScreen()->geometry();

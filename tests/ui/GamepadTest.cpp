@@ -58,10 +58,14 @@ struct TPadPress {
 // How a held direction ends.
 enum class TPadEnd { LetGo, OtherButton, Unplugged };
 
+// What the pad is doing as it goes.
+enum class TUnplugging { ButtonHeld, StickHeld, AnotherPadStays, BackBeforeRead };
+
 } // namespace
 
 Q_DECLARE_METATYPE(TPadPress)
 Q_DECLARE_METATYPE(TPadEnd)
+Q_DECLARE_METATYPE(TUnplugging)
 
 class GamepadTest : public QObject, brusvel::testing::THeldWindow {
     Q_OBJECT
@@ -440,6 +444,49 @@ private slots:
 
         PressThroughLoop(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
         QVERIFY(ShownIn(*Form) != before);
+    }
+
+    // Whatever the pad is doing as it goes, the running game pauses: SDL lets a held button or stick go as it reports
+    // the removal, another pad may still be there, and the same pad may be back before the game has read it go.
+    void unpluggingPausesWhateverThePadIsDoing_data()
+    {
+        QTest::addColumn<TUnplugging>("unplugging");
+        QTest::newRow("a direction held and repeating") << TUnplugging::ButtonHeld;
+        QTest::newRow("the stick held") << TUnplugging::StickHeld;
+        QTest::newRow("another pad stays") << TUnplugging::AnotherPadStays;
+        QTest::newRow("back before the game reads it") << TUnplugging::BackBeforeRead;
+    }
+
+    void unpluggingPausesWhateverThePadIsDoing()
+    {
+        QFETCH(TUnplugging, unplugging);
+        PressThroughLoop(SDL_CONTROLLER_BUTTON_START);
+        QVERIFY(Form->GameForm.Timer1.Enabled());
+        Form->Timer1Timer();
+        std::unique_ptr<TVirtualPad> other;
+        switch (unplugging) {
+        case TUnplugging::ButtonHeld:
+            HoldThroughLoop(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+            PadClock.Move(TGamepad::RepeatDelayMs);
+            break;
+        case TUnplugging::StickHeld:
+            Pad->Stick(-30000, 0);
+            Gamepad->Pump();
+            break;
+        case TUnplugging::AnotherPadStays:
+            other = std::make_unique<TVirtualPad>();
+            Gamepad->Pump();
+            QCOMPARE(Gamepad->Controllers(), 2);
+            break;
+        case TUnplugging::BackBeforeRead: break;
+        }
+        bool paused = false;
+        OnNextModal<QMessageBox>([&](QMessageBox*) { paused = !Form->GameForm.Timer1.Enabled(); });
+        Pad->Unplug();
+        if (unplugging == TUnplugging::BackBeforeRead)
+            other = std::make_unique<TVirtualPad>();
+        QTRY_VERIFY_WITH_TIMEOUT(paused, EventWaitMs);
+        QCOMPARE(Gamepad->Controllers(), other ? 1 : 0);
     }
 
     // The results window has no cancel button, and Escape does nothing there; B leaves it as its close box does.

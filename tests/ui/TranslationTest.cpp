@@ -1,17 +1,31 @@
 #include "translation/Translation.h"
+#include "Modal.h"
 #include "history/GameTimes.h"
 #include "history/NumberWords.h"
 #include "platform/WholeFile.h"
 #include "results/FileResults.h"
 #include "results/ResultsFile.h"
+#include "ui/ABOUT.h"
 #include "ui/Application.h"
+#include "ui/EditName.h"
+#include "ui/HistoryWindow.h"
+#include "ui/MessageBoxes.h"
 #include "ui/Program.h"
+#include "ui/TableResults.h"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
+#include <memory>
 
 using namespace brusvel;
 
@@ -49,6 +63,23 @@ QString FailedSaveText(const QString& directory)
         return ErrorText(error);
     }
     return {};
+}
+
+// The titles and the buttons' captions of the game's own windows, which it words itself.
+QStringList WindowWords(const QString& resultsDirectory)
+{
+    std::vector<std::unique_ptr<QWidget>> windows;
+    windows.push_back(std::make_unique<TAboutBox>());
+    windows.push_back(std::make_unique<TFormEditName>());
+    windows.push_back(std::make_unique<TFormTableResults>());
+    windows.push_back(std::make_unique<TFormHistory>(resultsDirectory.toStdString()));
+    QStringList words;
+    for (const std::unique_ptr<QWidget>& window : windows) {
+        words << window->windowTitle();
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            words << button->text();
+    }
+    return words;
 }
 
 } // namespace
@@ -136,6 +167,59 @@ private slots:
         QCOMPARE(text(NumberPhrase(999)), QStringLiteral("999"));
         QCOMPARE(text(DecimalPhrase(std::nullopt)), QStringLiteral("—"));
         QTEST(text(DateTimePhrase(1'765'000'000'000)), "date");
+    }
+
+    // Qt's own dialogs and menus, which the game opens but does not word, speak the language of the game's windows;
+    // the game's message boxes keep their one button "OK" whatever Qt calls it.
+    void qtsOwnWordsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("qtInEnglish");
+        QTest::newRow("Russian") << "ru" << false;
+        QTest::newRow("English") << "en" << true;
+        QTest::newRow("a language without a translation is Russian") << "de" << false;
+    }
+
+    void qtsOwnWordsFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, qtInEnglish);
+        TTranslation translation(language.toStdString());
+        translation.Install();
+
+        // The file dialog as the History window asks for the GIF's file, in Qt's own widgets.
+        QFileDialog files;
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        files.setAcceptMode(QFileDialog::AcceptSave);
+        const auto* buttons = files.findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text() == QStringLiteral("Cancel"), qtInEnglish);
+        const auto* lookIn = files.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+        QVERIFY(lookIn);
+        QCOMPARE(lookIn->text() == QStringLiteral("Look in:"), qtInEnglish);
+
+        QLineEdit edit;
+        const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        QVERIFY(!menu->actions().isEmpty());
+        QCOMPARE(menu->actions().first()->text().startsWith(QStringLiteral("&Undo")), qtInEnglish);
+
+        QStringList boxButtons;
+        brusvel::testing::OnNextModal<QMessageBox>([&](QMessageBox* box) {
+            for (const QAbstractButton* button : box->buttons())
+                boxButtons << button->text();
+        });
+        ShowMessage(nullptr, QStringLiteral("Брусвель"), QStringLiteral("Сообщение."), QMessageBox::Information);
+        QCOMPARE(boxButtons, QStringList{QStringLiteral("OK")});
+    }
+
+    // Qt's Russian words reach only Qt's own dialogs: the game's windows say exactly what they said without them.
+    void qtsWordsLeaveTheGamesWindowsAlone()
+    {
+        QTemporaryDir results;
+        const QStringList asWritten = WindowWords(results.path());
+        TTranslation russian("ru");
+        russian.Install();
+        QCOMPARE(WindowWords(results.path()), asWritten);
     }
 
     // A language the game has no words for leaves every text as written.
