@@ -59,6 +59,29 @@
     </message>
 </context>
 <context>
+    <name>GameInProgress</name>
+    <message>
+        <source>Идущая партия не пишется в файл %1: %2.</source>
+        <translation>The game in progress is not being written to %1: %2.</translation>
+    </message>
+    <message>
+        <source>Файл %1 — не запись идущей партии или повреждён, и его не удалось отложить: %2.</source>
+        <translation>%1 is not the record of a game in progress or is damaged, and it could not be put aside: %2.</translation>
+    </message>
+    <message>
+        <source>Файл %1 — не запись идущей партии или повреждён; он отложен как %2.</source>
+        <translation>%1 is not the record of a game in progress or is damaged; it was put aside as %2.</translation>
+    </message>
+    <message>
+        <source>Файл идущей партии %1 не читается: %2.</source>
+        <translation>The file of a game in progress %1 cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>%1. Прерванная партия осталась в файле %2 до следующего запуска.</source>
+        <translation>%1. The interrupted game stays in %2 until the next start.</translation>
+    </message>
+</context>
+<context>
     <name>GifWriter</name>
     <message>
         <source>неверный размер кадра или палитры</source>
@@ -267,6 +290,10 @@
     <message>
         <source>У партии %1 нет записи ходов: история хранит их для последних %2 партий и для партий из таблиц.</source>
         <translation>Game %1 has no recorded moves: the history keeps them for the last %2 games and for the games in the tables.</translation>
+    </message>
+    <message>
+        <source>прервана</source>
+        <translation>interrupted</translation>
     </message>
 </context>
 <context>

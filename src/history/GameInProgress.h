@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace brusvel {
@@ -39,6 +40,9 @@ public:
     void Flush();
 
     const std::filesystem::path& Path() const;
+    // Why the file could not keep the game, from the first write that failed (a full disk); none while it keeps
+    // it. The game goes on all the same: its end still reaches the history, or says why it cannot.
+    std::optional<TPhrase> Failure() const;
 
 private:
     struct TState;

@@ -34,8 +34,9 @@ struct TGameEvent {
     bool operator==(const TGameEvent&) const = default;
 };
 
-// How a game ended: by the rules, by Start pressed during it, or by closing the main window during it.
-enum class TGameEnd { GameOver, Restarted, Closed };
+// How a game ended: by the rules, by Start pressed during it, by closing the main window during it, or by its
+// program going without ending it (a crash, a kill, a power cut), found at a later start.
+enum class TGameEnd { GameOver, Restarted, Closed, Interrupted };
 
 // One finished game as the history keeps it.
 struct TGameRecord {

@@ -23,6 +23,8 @@ std::optional<TGameEnd> EndOf(std::string_view text)
         return TGameEnd::Restarted;
     if (text == "close")
         return TGameEnd::Closed;
+    if (text == "interrupted")
+        return TGameEnd::Interrupted;
     return std::nullopt;
 }
 
@@ -265,6 +267,7 @@ const char* GameEndText(TGameEnd end)
     case TGameEnd::GameOver: return "gameover";
     case TGameEnd::Restarted: return "restart";
     case TGameEnd::Closed: return "close";
+    case TGameEnd::Interrupted: return "interrupted";
     }
     return "gameover";
 }

@@ -14,8 +14,8 @@ namespace brusvel {
 // The lines of the history file, one JSON object each, oldest game first. A line of version 1:
 //   {"v":1,"start":"2026-12-17T07:12:00.123Z","seed":"0123456789abcdef","end":"gameover","figures":72,
 //    "rows":11,"points":1234,"duration_ms":95000,"paused_ms":0,"keys":310,"name":"Игрок","replay":"800T120L..."}
-// "end" is "gameover", "restart" or "close"; "seed" is 16 hexadecimal digits; "name" (UTF-8) and "replay" (see
-// ReplayText.h) are null when there is none.
+// "end" is "gameover", "restart", "close" or "interrupted"; "seed" is 16 hexadecimal digits; "name" (UTF-8) and
+// "replay" (see ReplayText.h) are null when there is none.
 // A game over is written before the name window opens, so that closing the program there loses no game, and the
 // name confirmed in that window follows as a naming line:
 //   {"v":1,"named":"0123456789abcdef","start":"2026-12-17T07:12:00.123Z","name":"Игрок"}
@@ -25,7 +25,7 @@ namespace brusvel {
 // there; a rewrite writes the named games, so naming lines last only until the next one.
 inline constexpr int HistoryVersion = 1;
 
-// How a game ended as the line's "end" says it: "gameover", "restart" or "close".
+// How a game ended as the line's "end" says it: "gameover", "restart", "close" or "interrupted".
 const char* GameEndText(TGameEnd end);
 
 // One game as its line of the file, ending with LF.

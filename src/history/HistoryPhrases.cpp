@@ -22,6 +22,7 @@ TPhrase GameEndPhrase(TGameEnd end)
     case TGameEnd::GameOver: return TPhrase(BRUSVEL_PHRASE("HistoryPhrases", "конец игры"));
     case TGameEnd::Restarted: return TPhrase(BRUSVEL_PHRASE("HistoryPhrases", "новая игра"));
     case TGameEnd::Closed: return TPhrase(BRUSVEL_PHRASE("HistoryPhrases", "окно закрыто"));
+    case TGameEnd::Interrupted: return TPhrase(BRUSVEL_PHRASE("HistoryPhrases", "прервана"));
     }
     return TPhrase::AsIs({});
 }

@@ -30,11 +30,11 @@ std::optional<TGameEvent> EventOf(char code)
 
 } // namespace
 
-std::string EncodeReplay(const std::vector<TGameEvent>& events)
+std::string EncodeReplay(const std::vector<TGameEvent>& events, std::uint32_t previousMs)
 {
     std::string text;
     text.reserve(events.size() * 4);
-    std::uint32_t previous = 0;
+    std::uint32_t previous = previousMs;
     for (const TGameEvent& event : events) {
         text += std::to_string(event.TimeMs - previous);
         const char code = char(event.Kind);

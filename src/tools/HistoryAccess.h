@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/GameInProgress.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryPhrases.h"
 #include "tools/ToolLanguage.h"
@@ -12,10 +13,13 @@
 namespace brusvel {
 
 // The history's games for a tool, or none when the file cannot be read, after saying why on err. A missing file
-// is a history without games, as it is for the game, with a note. A read that fails midway throws, as
-// ReadHistoryFile does.
+// is a history without games, as it is for the game, with a note. Games in progress whose program is gone join the
+// history first, as they do when the game starts, and what stood in their way is said on err. A read that fails
+// midway throws, as ReadHistoryFile does.
 inline std::optional<THistory> LoadHistory(const std::filesystem::path& file, std::ostream& err)
 {
+    for (const TPhrase& problem : FindGamesInProgress(file).Problems)
+        err << Say(problem) << '\n';
     THistoryFile read = ReadHistoryFile(file);
     if (const std::optional<TPhrase> problem = HistoryFileProblem(file, read))
         err << Say(*problem) << '\n';

@@ -1,0 +1,222 @@
+#include "history/GameInProgress.h"
+
+#include "game/GameForm.h"
+#include "game/Glass.h"
+#include "history/GameInProgressText.h"
+#include "history/HistoryFile.h"
+#include "history/Replayer.h"
+#include "platform/Descriptor.h"
+#include "platform/Image.h"
+#include "platform/SystemError.h"
+#include "platform/WholeFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <exception>
+#include <fcntl.h>
+#include <optional>
+#include <set>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace brusvel {
+
+namespace {
+
+// A game's events take a few bytes each: a file far larger than the history's own bound is none of ours.
+constexpr std::size_t GameInProgressReadLimit = HistoryMaxFileSize;
+
+// A game in progress whose program is gone, its file locked by this finder until the game is in the history.
+struct TOrphanGame {
+    std::filesystem::path Path;
+    TDescriptor File;
+    TGameRecord Record;
+};
+
+using TGameKey = std::pair<std::uint64_t, std::int64_t>;
+
+TGameKey KeyOf(const TGameRecord& game)
+{
+    return {game.Seed, game.StartUtcMs};
+}
+
+TPhrase PathPhrase(const std::filesystem::path& path)
+{
+    return TPhrase::AsIs(path.string());
+}
+
+// The game that the events give, played again through the rules: its counters as they stood at its last event.
+// None when the rules answer otherwise than the events say.
+std::optional<TGameRecord> InterruptedGame(TGameInProgressText&& text)
+{
+    TGameRecord game;
+    game.StartUtcMs = text.StartUtcMs;
+    game.Seed = text.Seed;
+    game.End = TGameEnd::Interrupted;
+    const std::vector<TGameEvent>& events = game.Replay.emplace(std::move(text.Events));
+
+    TImage imageGlass(0, 0);
+    TImage imageNext(0, 0);
+    TGameForm form;
+    TGlass glass(imageGlass, imageNext, form);
+    TReplayer replayer(glass, events, game.Seed);
+    while (!replayer.AtEnd())
+        replayer.Step();
+    if (replayer.Diverged())
+        return std::nullopt;
+    game.Figures = replayer.Tally().Figures;
+    game.KeyPresses = replayer.Tally().KeyPresses;
+    game.Rows = glass.CountRow;
+    game.Points = glass.Balls;
+    game.DurationMs = events.back().TimeMs;
+    // The pauses are what the game's times without them leave out; one still open when the program went ends
+    // with its last event.
+    game.PausedMs = game.DurationMs - ShowTimes(events, true).back();
+    return game;
+}
+
+// Keeps a file that holds no game of ours aside under its name with .bad, as the results file's damaged copies
+// are kept, so that nothing a person may want is lost and the next start does not meet it again.
+TPhrase KeepAside(const std::filesystem::path& path)
+{
+    std::filesystem::path kept = path;
+    kept += DamagedFileSuffix;
+    if (::rename(path.c_str(), kept.c_str()) != 0)
+        return TPhrase(BRUSVEL_PHRASE("GameInProgress",
+                           "Файл %1 — не запись идущей партии или повреждён, и его не удалось отложить: %2."),
+            {PathPhrase(path), SystemErrorPhrase(errno)});
+    return TPhrase(BRUSVEL_PHRASE("GameInProgress", "Файл %1 — не запись идущей партии или повреждён; он отложен как %2."),
+        {PathPhrase(path), PathPhrase(kept)});
+}
+
+// Looks at one file under a game in progress's name. A game whose program is gone joins games, locked; a file
+// that holds no game goes; a damaged one goes aside. A file still locked belongs to a program that plays on.
+void TakeFile(const std::filesystem::path& path, std::vector<TOrphanGame>& games, std::vector<TPhrase>& problems)
+{
+    // Never a FIFO's writer to wait for, nor a link to follow out of the folder.
+    TDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        ::flock(file.Get(), LOCK_EX | LOCK_NB) != 0)
+        return;
+    TWholeFile whole;
+    try {
+        whole = ReadWholeFile(path, GameInProgressReadLimit);
+    } catch (const EFileAccessError& error) {
+        problems.push_back(TPhrase(BRUSVEL_PHRASE("GameInProgress", "Файл идущей партии %1 не читается: %2."),
+            {PathPhrase(path), error.Reason}));
+        return;
+    }
+    // Another finder may have dealt with the file between its opening here and the lock, and a new file may
+    // have taken the name since.
+    if (!whole.Identity || whole.Identity->Device != status.st_dev || whole.Identity->Inode != status.st_ino)
+        return;
+    if (whole.State == TFileState::TooLarge) {
+        problems.push_back(KeepAside(path));
+        return;
+    }
+    if (whole.State != TFileState::Present)
+        return;
+    TGameInProgressText text = ParseGameInProgress(whole.Bytes);
+    switch (text.Kind) {
+    case TGameInProgressText::TKind::NoGame: ::unlink(path.c_str()); return;
+    case TGameInProgressText::TKind::Damaged: problems.push_back(KeepAside(path)); return;
+    case TGameInProgressText::TKind::Game: break;
+    }
+    std::optional<TGameRecord> game = InterruptedGame(std::move(text));
+    if (!game) {
+        problems.push_back(KeepAside(path));
+        return;
+    }
+    games.push_back({path, std::move(file), std::move(*game)});
+}
+
+// The games of the history, by seed and start; none when it cannot be read, with the reason.
+std::optional<std::set<TGameKey>> GamesInHistory(const std::filesystem::path& historyFile, TPhrase& problem)
+{
+    THistoryFile read;
+    try {
+        read = ReadHistoryFile(historyFile);
+    } catch (const EPhraseError& error) {
+        problem = error.Phrase;
+        return std::nullopt;
+    }
+    if (const std::optional<TPhrase> reason = FileStateReason(read.State, read.Error)) {
+        problem = TPhrase(BRUSVEL_PHRASE("HistoryFile", "Не удалось прочитать историю партий из файла %1: %2"),
+            {PathPhrase(historyFile), *reason});
+        return std::nullopt;
+    }
+    std::set<TGameKey> games;
+    for (const TGameRecord& game : read.History.Games)
+        games.insert(KeyOf(game));
+    return games;
+}
+
+TPhrase StaysPhrase(const TPhrase& failure, const std::filesystem::path& path)
+{
+    return TPhrase(BRUSVEL_PHRASE("GameInProgress", "%1. Прерванная партия осталась в файле %2 до следующего запуска."),
+        {failure, PathPhrase(path)});
+}
+
+} // namespace
+
+TFoundGames FindGamesInProgress(const std::filesystem::path& historyFile)
+{
+    TFoundGames found;
+    const std::filesystem::path directory = historyFile.parent_path().empty() ? "." : historyFile.parent_path();
+    std::vector<std::string> names;
+    if (DIR* listing = ::opendir(directory.c_str())) {
+        while (const dirent* entry = ::readdir(listing)) {
+            const std::string_view name = entry->d_name;
+            if (name.starts_with(GameInProgressPrefix) && !name.ends_with(DamagedFileSuffix))
+                names.emplace_back(name);
+        }
+        ::closedir(listing);
+    }
+    std::sort(names.begin(), names.end());
+    std::vector<TOrphanGame> games;
+    for (const std::string& name : names)
+        TakeFile(directory / name, games, found.Problems);
+    if (games.empty())
+        return found;
+    // Into the history in the order they were played.
+    std::vector<std::size_t> order(games.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+        [&games](std::size_t a, std::size_t b) { return KeyOf(games[a].Record) < KeyOf(games[b].Record); });
+
+    TPhrase historyProblem = TPhrase::AsIs({});
+    std::optional<std::set<TGameKey>> inHistory = GamesInHistory(historyFile, historyProblem);
+    for (const std::size_t index : order) {
+        const TOrphanGame& game = games[index];
+        if (!inHistory) {
+            found.Problems.push_back(StaysPhrase(historyProblem, game.Path));
+            continue;
+        }
+        // A finder killed after its append and before the removal left the file of a game already kept, and a
+        // program killed after keeping its game and before emptying the file likewise.
+        if (!inHistory->contains(KeyOf(game.Record))) {
+            try {
+                AppendToHistory(historyFile, game.Record);
+            } catch (const EPhraseError& error) {
+                found.Problems.push_back(StaysPhrase(error.Phrase, game.Path));
+                continue;
+            } catch (const std::exception& error) {
+                found.Problems.push_back(StaysPhrase(TPhrase::AsIs(error.what()), game.Path));
+                continue;
+            }
+            inHistory->insert(KeyOf(game.Record));
+            found.Interrupted.push_back(game.Record);
+        }
+        // Removed while still locked, so that no other finder can take it between the append and the removal.
+        ::unlink(game.Path.c_str());
+    }
+    return found;
+}
+
+} // namespace brusvel
