@@ -48,7 +48,8 @@ TDescriptor CreateLocked(const std::filesystem::path& directory, std::filesystem
     const std::filesystem::path pattern = directory / (std::string(GameInProgressPrefix) + "XXXXXX");
     if (const int error = CreatePrivateDirectories(directory); error != 0)
         throw EFileAccessError(pattern, SystemErrorPhrase(error));
-    for (;;) {
+    // A finder takes such a file only at the very moment of its making, so a few names always do.
+    for (int attempt = 0;; ++attempt) {
         std::string name = pattern.string();
         TDescriptor file(::mkostemp(name.data(), O_APPEND | O_CLOEXEC));
         if (!file.IsOpen())
@@ -63,6 +64,8 @@ TDescriptor CreateLocked(const std::filesystem::path& directory, std::filesystem
             path = name;
             return file;
         }
+        if (attempt == 100)
+            throw EFileAccessError(name, SystemErrorPhrase(EEXIST));
     }
 }
 

@@ -89,7 +89,8 @@ TPhrase KeepAside(const std::filesystem::path& path)
         return TPhrase(BRUSVEL_PHRASE("GameInProgress",
                            "Файл %1 — не запись идущей партии или повреждён, и его не удалось отложить: %2."),
             {PathPhrase(path), SystemErrorPhrase(errno)});
-    return TPhrase(BRUSVEL_PHRASE("GameInProgress", "Файл %1 — не запись идущей партии или повреждён; он отложен как %2."),
+    return TPhrase(
+        BRUSVEL_PHRASE("GameInProgress", "Файл %1 — не запись идущей партии или повреждён; он отложен как %2."),
         {PathPhrase(path), PathPhrase(kept)});
 }
 
@@ -187,8 +188,11 @@ TFoundGames FindGamesInProgress(const std::filesystem::path& historyFile)
     std::vector<std::size_t> order(games.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::sort(order.begin(), order.end(),
-        [&games](std::size_t a, std::size_t b) { return KeyOf(games[a].Record) < KeyOf(games[b].Record); });
+    std::sort(order.begin(), order.end(), [&games](std::size_t a, std::size_t b) {
+        const TGameRecord& one = games[a].Record;
+        const TGameRecord& other = games[b].Record;
+        return std::pair(one.StartUtcMs, one.Seed) < std::pair(other.StartUtcMs, other.Seed);
+    });
 
     TPhrase historyProblem = TPhrase::AsIs({});
     std::optional<std::set<TGameKey>> inHistory = GamesInHistory(historyFile, historyProblem);

@@ -44,8 +44,8 @@ bool ReadHeader(std::string_view line, TGameInProgressText& game)
 
 std::string GameInProgressHeader(std::uint64_t seed, std::int64_t startUtcMs)
 {
-    return std::string(HeaderStart) + "\"seed\":" + std::to_string(seed) + ",\"start\":" +
-        std::to_string(startUtcMs) + "}\n";
+    return std::string(HeaderStart) + "\"seed\":" + std::to_string(seed) + ",\"start\":" + std::to_string(startUtcMs) +
+        "}\n";
 }
 
 TGameInProgressText ParseGameInProgress(std::string_view bytes)

@@ -58,6 +58,8 @@ TEST(HistoryLineTest, TheLineHoldsExactlyTheDocumentedFields)
     const std::string line = HistoryLine(bare);
     EXPECT_NE(line.find("\"end\":\"close\","), std::string::npos) << line;
     EXPECT_NE(line.find("\"name\":null,\"replay\":null}\n"), std::string::npos) << line;
+    bare.End = TGameEnd::Interrupted;
+    EXPECT_NE(HistoryLine(bare).find("\"end\":\"interrupted\","), std::string::npos);
 }
 
 TEST(HistoryLineTest, EveryGameComesBackAsItWas)
@@ -97,6 +99,7 @@ TEST(HistoryLineTest, EveryGameComesBackAsItWas)
          })},
         {"restarted", with([](TGameRecord& game) { game.End = TGameEnd::Restarted; })},
         {"closed", with([](TGameRecord& game) { game.End = TGameEnd::Closed; })},
+        {"interrupted", with([](TGameRecord& game) { game.End = TGameEnd::Interrupted; })},
         {"smallest numbers", with([&](TGameRecord& game) {
              game.StartUtcMs = std::numeric_limits<std::int64_t>::min();
              game.Seed = 0;

@@ -1,6 +1,7 @@
 // The tables' entries against the replays of the history.
 
 #include "history/Verification.h"
+#include "InProgressSupport.h"
 #include "RecordedGame.h"
 #include "platform/Cp1251.h"
 #include "results/ResultsTestSupport.h"
@@ -86,6 +87,19 @@ TEST(VerificationTest, AnEmptyNameIsAName)
         EXPECT_EQ(ConfirmedGames(tables.ByRows, tables.ByBalls, {c.Game}),
             std::vector<bool>{c.Verdict == TVerdict::Confirmed});
     }
+}
+
+// A game whose program went is in the history without a name: it never reached the tables, so an entry with its
+// rows and points is no entry of it, and no mismatch either.
+TEST(VerificationTest, AnInterruptedGameStandsForNoEntry)
+{
+    const TRecordedGame game = PlayAndRecord(6, 100000);
+    const TGameRecord interrupted = InterruptedAfter(game, game.Record.Replay->size() - 1);
+    ASSERT_GT(interrupted.Points, 0);
+    const TGameTables tables = RecordGames({{interrupted.Rows, interrupted.Points, ""}});
+    for (const TVerifiedEntry& entry : VerifyTables(tables.ByRows, tables.ByBalls, {interrupted}))
+        EXPECT_EQ(entry.Verdict, TVerdict::NoRecord);
+    EXPECT_EQ(ConfirmedGames(tables.ByRows, tables.ByBalls, {interrupted}), std::vector<bool>{false});
 }
 
 } // namespace

@@ -18,8 +18,8 @@ std::string TablesToJson(const TResultsTable& byRows, const TResultsTable& byBal
 // [{"number": 1, "start": "2026-12-17T07:12:00.123Z", "durationMs": 95000, "pausedMs": 0, "figures": 72,
 //   "rows": 11, "points": 1234, "figuresPerMinute": 45.47, "keyPresses": 310, "keysPerFigure": 4.31,
 //   "end": "gameover", "name": "...", "replay": true}, ...]
-// Rates are rounded to hundredths and null where there is nothing to divide by; "end" is "gameover", "restart"
-// or "close", as the history file has it.
+// Rates are rounded to hundredths and null where there is nothing to divide by; "end" is "gameover", "restart",
+// "close" or "interrupted", as the history file has it.
 std::string GamesToJson(const std::vector<TGameRecord>& games);
 
 // JSON that cannot become a results file the game accepts; the message says where and why.

@@ -2,9 +2,13 @@
 
 #include "ResultsToolFixture.h"
 
+#include "history/GameInProgress.h"
+#include "history/GameInProgressText.h"
 #include "history/HistoryFile.h"
+#include "history/ReplayText.h"
 #include "platform/Cp1251.h"
 #include "support/RecordedPlay.h"
+#include "tools/ToolLanguage.h"
 #include "tools/results/CommandLine.h"
 
 #include <nlohmann/json.hpp>
@@ -205,6 +209,47 @@ TEST_F(HistoryCommandsTest, VerifyNamesEachEntrysVerdictAndFailsOnAMismatch)
     WritePlain(GameFile, GamePlain(RecordGames({{good.Rows, good.Points, "Vasya"}})));
     EXPECT_EQ(Run({"--verify", GameFile.string()}), 0) << Err;
     EXPECT_NE(Out.find("Подтверждено: 2, нет записи: 0, не сходится: 0.\n"), std::string::npos) << Out;
+}
+
+// A game whose program went without ending it joins the history before the tools read it, and shows its end in
+// the player's language and in the history's own word; a file that holds no such game is put aside, said on the
+// error stream. Its rows and points in a table are no mismatch: it never reached the name window.
+TEST_F(HistoryCommandsTest, AGameInProgressWhoseProgramIsGoneJoinsTheHistoryFirst)
+{
+    const TGameRecord earlier = Summary(1'764'000'000'000, 2, 90, TGameEnd::Closed, "x");
+    WriteHistory({earlier});
+    TGameRecord played = Played(4, "");
+    played.Replay->resize(played.Replay->size() / 2);
+    const std::filesystem::path damaged = PathOf(std::string(GameInProgressPrefix) + "test02");
+    std::ofstream(PathOf(std::string(GameInProgressPrefix) + "test01"), std::ios::binary)
+        << GameInProgressHeader(played.Seed, played.StartUtcMs) << EncodeReplay(*played.Replay);
+    std::ofstream(damaged, std::ios::binary) << "junk\n";
+
+    ASSERT_EQ(Run({"--history"}), 0) << Err;
+    EXPECT_EQ(Err,
+        "Файл " + damaged.string() + " — не запись идущей партии или повреждён; он отложен как " + damaged.string() +
+            ".bad.\n");
+    EXPECT_NE(Out.find("окно закрыто  x\n"), std::string::npos) << Out;
+    EXPECT_NE(Out.find("прервана      \n"), std::string::npos) << Out;
+    const std::vector<TGameRecord> games = ReadHistoryFile(HistoryFile).History.Games;
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[1].End, TGameEnd::Interrupted);
+    EXPECT_EQ(games[1].Replay, played.Replay);
+
+    ASSERT_EQ(Run({"--history", "--json"}), 0) << Err;
+    EXPECT_EQ(nlohmann::json::parse(Out)[1]["end"], "interrupted");
+    EXPECT_EQ(Err, "");
+    ChooseToolLanguage(
+        [](const char* name) -> const char* { return std::string_view(name) == "LANGUAGE" ? "en" : nullptr; });
+    const int status = Run({"--history"});
+    ChooseToolLanguage([](const char*) -> const char* { return nullptr; });
+    ASSERT_EQ(status, 0) << Err;
+    EXPECT_NE(Out.find("interrupted"), std::string::npos) << Out;
+
+    const TGameRecord interrupted = games[1];
+    WritePlain(GameFile, GamePlain(RecordGames({{interrupted.Rows, interrupted.Points, ""}})));
+    EXPECT_EQ(Run({"--verify"}), 0) << Out << Err;
+    EXPECT_NE(Out.find("Подтверждено: 0, нет записи: 2, не сходится: 0.\n"), std::string::npos) << Out;
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "RecordedGame.h"
+#include "history/GameRecord.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace brusvel::test {
+
+// The events of a game handed to the writer in parts of varying sizes, as a window hands over what each moment
+// brought.
+std::vector<std::vector<TGameEvent>> EventParts(const std::vector<TGameEvent>& events, std::size_t count);
+
+// The interrupted game that the first `events` events of a recorded game are: its counters as the glass showed them
+// after that event while it was played, its pauses counted from its events.
+TGameRecord InterruptedAfter(const TRecordedGame& game, std::size_t events);
+
+// Runs body in a child process, which then ends as a killed program does: no destructor runs, and its locks go with
+// it. Returns the child's wait status.
+int InChildProcess(const std::function<void()>& body);
+
+// Leaves the first `events` events of the game in a game in progress of the folder whose program is gone: a child
+// writes them through the writer and ends.
+void LeaveGameInProgress(const std::filesystem::path& directory, const TGameRecord& game, std::size_t events);
+
+// The names of the games in progress in the folder, sorted.
+std::vector<std::string> GamesInProgressIn(const std::filesystem::path& directory);
+
+} // namespace brusvel::test
