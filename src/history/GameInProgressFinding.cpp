@@ -37,11 +37,12 @@ struct TOrphanGame {
     TGameRecord Record;
 };
 
-using TGameKey = std::pair<std::uint64_t, std::int64_t>;
+// A game's start and seed tell it from every other, and order games as they were played.
+using TGameKey = std::pair<std::int64_t, std::uint64_t>;
 
 TGameKey KeyOf(const TGameRecord& game)
 {
-    return {game.Seed, game.StartUtcMs};
+    return {game.StartUtcMs, game.Seed};
 }
 
 TPhrase PathPhrase(const std::filesystem::path& path)
@@ -136,7 +137,7 @@ void TakeFile(const std::filesystem::path& path, std::vector<TOrphanGame>& games
     games.push_back({path, std::move(file), std::move(*game)});
 }
 
-// The games of the history, by seed and start; none when it cannot be read, with the reason.
+// The games of the history, by start and seed; none when it cannot be read, with the reason.
 std::optional<std::set<TGameKey>> GamesInHistory(const std::filesystem::path& historyFile, TPhrase& problem)
 {
     THistoryFile read;
@@ -188,11 +189,8 @@ TFoundGames FindGamesInProgress(const std::filesystem::path& historyFile)
     std::vector<std::size_t> order(games.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::sort(order.begin(), order.end(), [&games](std::size_t a, std::size_t b) {
-        const TGameRecord& one = games[a].Record;
-        const TGameRecord& other = games[b].Record;
-        return std::pair(one.StartUtcMs, one.Seed) < std::pair(other.StartUtcMs, other.Seed);
-    });
+    std::sort(order.begin(), order.end(),
+        [&games](std::size_t a, std::size_t b) { return KeyOf(games[a].Record) < KeyOf(games[b].Record); });
 
     TPhrase historyProblem = TPhrase::AsIs({});
     std::optional<std::set<TGameKey>> inHistory = GamesInHistory(historyFile, historyProblem);
