@@ -1539,6 +1539,13 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
     </message>
 </context>
 <context>
+    <name>brusvel::TKeepingWords</name>
+    <message>
+        <source>Брусвель: идущую партию не удаётся записывать в файл %1 (%2), в историю она попадёт, только когда закончится.</source>
+        <translation>Brusvel: the game being played cannot be written to the file %1 (%2); it goes into the history only when it ends.</translation>
+    </message>
+</context>
+<context>
     <name>brusvel::TKeyField</name>
     <message>
         <source>Нажмите клавишу…</source>

@@ -19,6 +19,9 @@ public:
     bool Recording() const { return FRecord.has_value(); }
     // Figures and key presses of the game so far.
     const TGameTally& Tally() const { return FTally; }
+    // The game so far, while Recording: its seed, its start and its events up to now, which a game in progress on
+    // disk takes a few at a time.
+    const TGameRecord& Current() const { return *FRecord; }
 
     // Carries out the event on the glass and records it with its outcome. Returns the outcome. Outside a recorded
     // game the event is carried out alone.

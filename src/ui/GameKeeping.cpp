@@ -1,17 +1,43 @@
 #include "ui/GameKeeping.h"
 
+#include "platform/WholeFile.h"
 #include "translation/Translation.h"
 #include "ui/Application.h"
 #include "ui/Clock.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <iostream>
 #include <utility>
 
 namespace brusvel {
+
+namespace {
+
+// The longest that recorded events wait before they are handed over to the game in progress on disk.
+constexpr qint64 HandOverEveryMs = 1000;
+
+struct TKeepingWords {
+    Q_DECLARE_TR_FUNCTIONS(brusvel::TKeepingWords)
+};
+
+} // namespace
+
+QStringList KeepInterruptedGames(const std::filesystem::path& historyFile)
+{
+    QStringList problems;
+    try {
+        for (const TPhrase& problem : FindGamesInProgress(historyFile).Problems)
+            problems << PhraseText(problem);
+    } catch (const std::exception& error) {
+        problems << ErrorText(error);
+    }
+    return problems;
+}
 
 TGameKeeping::TGameKeeping(std::filesystem::path resultsDirectory, TClock& clock)
     : FHistoryPath(HistoryFilePath(resultsDirectory))
@@ -19,20 +45,67 @@ TGameKeeping::TGameKeeping(std::filesystem::path resultsDirectory, TClock& clock
 {
 }
 
+TGameKeeping::~TGameKeeping() = default;
+
 void TGameKeeping::Start(TGlass& glass)
 {
     FStartMs = FClock.NowMs();
     FRecorder.Start(glass, QDateTime::currentMSecsSinceEpoch());
+    StartInProgress();
+}
+
+void TGameKeeping::StartInProgress()
+{
+    if (!FInProgressTried) {
+        FInProgressTried = true;
+        try {
+            FInProgress = std::make_unique<TGameInProgressWriter>(FHistoryPath.parent_path());
+        } catch (const EFileAccessError& error) {
+            // The game plays as ever and is kept in the history when it ends; only a program that dies loses it.
+            std::cerr << TKeepingWords::tr("Брусвель: идущую партию не удаётся записывать в файл %1 (%2), в историю "
+                                           "она попадёт, только когда закончится.")
+                             .arg(QString::fromStdString(error.Path.string()), PhraseText(error.Reason))
+                             .toStdString()
+                      << std::endl;
+        }
+    }
+    FHandedOver = 0;
+    FHandedOverAtMs = *FStartMs;
+    if (FInProgress) {
+        const TGameRecord& game = FRecorder.Current();
+        FInProgress->Start(game.Seed, game.StartUtcMs);
+    }
 }
 
 bool TGameKeeping::Play(TGlass& glass, TGameEventKind kind)
 {
-    return FRecorder.Play(glass, kind, GameTime());
+    const std::int32_t figures = FRecorder.Tally().Figures;
+    const bool accepted = FRecorder.Play(glass, kind, GameTime());
+    HandOver(FRecorder.Tally().Figures != figures);
+    return accepted;
+}
+
+void TGameKeeping::HandOver(bool now)
+{
+    if (!FInProgress || !FRecorder.Recording())
+        return;
+    const qint64 clockMs = FClock.NowMs();
+    if (!now && clockMs - FHandedOverAtMs < HandOverEveryMs)
+        return;
+    const std::vector<TGameEvent>& events = *FRecorder.Current().Replay;
+    if (FHandedOver == events.size())
+        return;
+    FHandOver.assign(events.begin() + std::ptrdiff_t(FHandedOver), events.end());
+    FInProgress->Add(FHandOver);
+    FHandedOver = events.size();
+    FHandedOverAtMs = clockMs;
 }
 
 void TGameKeeping::PauseBegin()
 {
     FRecorder.PauseBegin(GameTime());
+    // A pause can last long, and what led up to it must not wait for the game to go on.
+    HandOver(true);
 }
 
 void TGameKeeping::PauseEnd()
@@ -63,16 +136,28 @@ bool TGameKeeping::AppendShowingFailure(const std::function<void(const std::file
 
 bool TGameKeeping::Keep(const TGameRecord& record)
 {
-    return AppendShowingFailure([&record](const auto& history) { AppendToHistory(history, record); });
+    const bool kept = AppendShowingFailure([&record](const auto& history) { AppendToHistory(history, record); });
+    if (kept)
+        GameKept();
+    return kept;
 }
 
 void TGameKeeping::KeepClosing(const TGameRecord& record)
 {
     try {
         AppendToHistory(FHistoryPath, record);
+        GameKept();
     } catch (const std::exception& error) {
         std::cerr << ErrorText(error).toStdString() << std::endl;
     }
+}
+
+void TGameKeeping::GameKept()
+{
+    // Only a game that the history took leaves its file: one that it could not take stays there, to be found as
+    // interrupted should the program die before the next game starts.
+    if (FInProgress)
+        FInProgress->Finish();
 }
 
 void TGameKeeping::KeepName(const TGameNaming& naming)

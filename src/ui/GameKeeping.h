@@ -1,25 +1,38 @@
 #pragma once
 
+#include "history/GameInProgress.h"
 #include "history/GameRecorder.h"
 #include "history/HistoryFile.h"
 
+#include <QStringList>
 #include <QtGlobal>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace brusvel {
 
 class TClock;
 
+// Every game in progress in the history file's folder whose program is gone goes into the history as interrupted.
+// Returns what stood in the way, a sentence each for the player; never throws.
+QStringList KeepInterruptedGames(const std::filesystem::path& historyFile);
+
 // Keeps every game played in the game's window in the history: records it from Start to its end on the window's
-// clock, appends it to the history file when it ends, and the name the player confirms for it after it.
+// clock, keeps it on disk as a game in progress while it runs, so that a program that dies loses at most its last
+// second, appends it to the history file when it ends, and the name the player confirms for it after it.
 class TGameKeeping {
 public:
     // The history file lies in resultsDirectory.
     TGameKeeping(std::filesystem::path resultsDirectory, TClock& clock);
+    ~TGameKeeping();
+    TGameKeeping(const TGameKeeping&) = delete;
+    TGameKeeping& operator=(const TGameKeeping&) = delete;
 
     // A new recorded game on the glass, its time counted from now.
     void Start(TGlass& glass);
@@ -40,7 +53,18 @@ public:
     // Appends the name that the player confirmed for a kept game, showing why in a message box when it cannot.
     void KeepName(const TGameNaming& naming);
 
+    // This window's game in progress on disk; none before the first Start, or when its file cannot be made.
+    TGameInProgressWriter* InProgress() { return FInProgress.get(); }
+
 private:
+    // Makes the game in progress's file at the first game, and starts it anew at each.
+    void StartInProgress();
+    // Hands the events recorded since the last hand-over to the game in progress: at once when a figure came to rest
+    // or a pause begins, otherwise only once a second has passed since the last, which bounds what a program that
+    // dies loses while keeping the work of each key and tick small.
+    void HandOver(bool now);
+    // The game is in the history: its file in progress holds no game until the next Start.
+    void GameKept();
     bool AppendShowingFailure(const std::function<void(const std::filesystem::path& history)>& append);
     // Milliseconds since the game's Start.
     std::uint32_t GameTime() const;
@@ -49,6 +73,13 @@ private:
     TClock& FClock;
     TGameRecorder FRecorder;
     std::optional<qint64> FStartMs;
+    std::unique_ptr<TGameInProgressWriter> FInProgress;
+    bool FInProgressTried = false;
+    // The recorder's events up to here have been handed over, the last time at FHandedOverAtMs of the clock.
+    std::size_t FHandedOver = 0;
+    qint64 FHandedOverAtMs = 0;
+    // Reused for every hand-over, so that a figure's rest allocates nothing once the game is under way.
+    std::vector<TGameEvent> FHandOver;
 };
 
 } // namespace brusvel

@@ -5,6 +5,7 @@
 #include "history/HistoryPhrases.h"
 #include "results/ResultsLocation.h"
 #include "translation/Translation.h"
+#include "ui/GameKeeping.h"
 #include "ui/Gamepad.h"
 #include "ui/GamepadPlay.h"
 #include "ui/ReplayWindow.h"
@@ -128,7 +129,11 @@ int RunCommandLine(const QStringList& arguments, const std::filesystem::path& re
         return 2;
     }
     if (const auto* wanted = std::get_if<TReplayWanted>(&command)) {
-        auto found = FindReplay(HistoryFilePath(resultsDirectory), *wanted);
+        // A game whose program died is in the history before a replay is looked for, so that it can be the last.
+        const std::filesystem::path historyFile = HistoryFilePath(resultsDirectory);
+        for (const QString& problem : KeepInterruptedGames(historyFile))
+            std::cerr << TCommandLine::tr("Брусвель: %1").arg(problem).toStdString() << std::endl;
+        auto found = FindReplay(historyFile, *wanted);
         if (const auto* problem = std::get_if<std::string>(&found)) {
             std::cerr << *problem << std::endl;
             return 1;

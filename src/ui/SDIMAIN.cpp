@@ -111,6 +111,12 @@ bool TSDIAppForm::FormCreate()
     FDialogs = std::make_unique<TResultsDialogs>(this);
     FileResults = std::make_unique<TFileResults>(FResultsDirectory, *FDialogs);
     GameForm.GameOver = [this] { GameOver(); };
+    // The games that a program which died left behind are in the history before the player can open it; what stood
+    // in the way is said once the window shows.
+    const QStringList problems = KeepInterruptedGames(HistoryFilePath(FResultsDirectory));
+    if (!problems.isEmpty())
+        QTimer::singleShot(0, this,
+            [this, problems] { ShowMessage(this, windowTitle(), problems.join(u'\n'), QMessageBox::Warning); });
     return true;
 }
 

@@ -55,6 +55,8 @@ public:
     // The keys of the player's settings while Timer1 runs; any other key does nothing.
     void ApplicationEvents1ShortCut(int key);
 
+    TGameKeeping& Keeping() { return FKeeping; }
+
     std::unique_ptr<TFileResults> FileResults;
 
     QAction* N2;
