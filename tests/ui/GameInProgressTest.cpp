@@ -303,6 +303,26 @@ private slots:
         QVERIFY(games[0].End == TGameEnd::Closed && games[1].End == TGameEnd::Closed);
     }
 
+    // Where no file can be made, the game plays as it always did: its history says what it must when the game ends.
+    void aGameWithoutItsFilePlaysOn()
+    {
+        const std::filesystem::path notAFolder = Directory() / "file";
+        WriteBytes(notAFolder, "a file where a folder should be\n");
+        TBoxWatch boxes;
+        Form = std::make_unique<TSDIAppForm>(notAFolder / "results", Clock, Directory());
+        QVERIFY(Form->FormCreate());
+        brusvel::testing::ShowActive(Form.get());
+        StartHeldGame();
+        QVERIFY(!Form->Keeping().InProgress());
+        PressKey(Form.get(), Qt::Key_Space);
+        for (int tick = 0; tick < 10; ++tick)
+            Tick();
+        Clock.Move(1000);
+        PressKey(Form.get(), Qt::Key_Left);
+        QVERIFY(Form->GameForm.Timer1.Enabled());
+        QCOMPARE(boxes.Texts, QStringList());
+    }
+
     void aForeignFileIsKeptAsideAndSaidOnce()
     {
         const std::filesystem::path foreign = Directory() / (std::string(GameInProgressPrefix) + "foreign");
