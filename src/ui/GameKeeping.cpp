@@ -45,8 +45,6 @@ TGameKeeping::TGameKeeping(std::filesystem::path resultsDirectory, TClock& clock
 {
 }
 
-TGameKeeping::~TGameKeeping() = default;
-
 void TGameKeeping::Start(TGlass& glass)
 {
     FStartMs = FClock.NowMs();
@@ -85,12 +83,12 @@ bool TGameKeeping::Play(TGlass& glass, TGameEventKind kind)
     return accepted;
 }
 
-void TGameKeeping::HandOver(bool now)
+void TGameKeeping::HandOver(bool atOnce)
 {
     if (!FInProgress || !FRecorder.Recording())
         return;
     const qint64 clockMs = FClock.NowMs();
-    if (!now && clockMs - FHandedOverAtMs < HandOverEveryMs)
+    if (!atOnce && clockMs - FHandedOverAtMs < HandOverEveryMs)
         return;
     const std::vector<TGameEvent>& events = *FRecorder.Current().Replay;
     if (FHandedOver == events.size())
@@ -154,8 +152,8 @@ void TGameKeeping::KeepClosing(const TGameRecord& record)
 
 void TGameKeeping::GameKept()
 {
-    // Only a game that the history took leaves its file: one that it could not take stays there, to be found as
-    // interrupted should the program die before the next game starts.
+    // Only a game that the history took is cleared from the file: one that it could not take stays there, to be found
+    // as interrupted should the program die before the next game starts.
     if (FInProgress)
         FInProgress->Finish();
 }

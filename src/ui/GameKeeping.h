@@ -30,9 +30,6 @@ class TGameKeeping {
 public:
     // The history file lies in resultsDirectory.
     TGameKeeping(std::filesystem::path resultsDirectory, TClock& clock);
-    ~TGameKeeping();
-    TGameKeeping(const TGameKeeping&) = delete;
-    TGameKeeping& operator=(const TGameKeeping&) = delete;
 
     // A new recorded game on the glass, its time counted from now.
     void Start(TGlass& glass);
@@ -62,7 +59,7 @@ private:
     // Hands the events recorded since the last hand-over to the game in progress: at once when a figure came to rest
     // or a pause begins, otherwise only once a second has passed since the last, which bounds what a program that
     // dies loses while keeping the work of each key and tick small.
-    void HandOver(bool now);
+    void HandOver(bool atOnce);
     // The game is in the history: its file in progress holds no game until the next Start.
     void GameKept();
     bool AppendShowingFailure(const std::function<void(const std::filesystem::path& history)>& append);
