@@ -83,7 +83,7 @@ private:
 
 } // namespace
 
-class GameInProgressTest : public QObject, brusvel::testing::THeldWindow {
+class GameInProgressWindowTest : public QObject, brusvel::testing::THeldWindow {
     Q_OBJECT
 
     // A program that died while its game ran: the file it left, and what finding it gives.
@@ -342,5 +342,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(GameInProgressTest)
-#include "GameInProgressTest.moc"
+QTEST_MAIN(GameInProgressWindowTest)
+#include "GameInProgressWindowTest.moc"
