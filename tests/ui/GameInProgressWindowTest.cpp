@@ -144,6 +144,16 @@ class GameInProgressWindowTest : public QObject, brusvel::testing::THeldWindow {
         CloseWindow();
     }
 
+    // A game whose program died, left in a new results folder as that program would have left it.
+    void LeaveDiedGame(TDiedGame& died)
+    {
+        PlayAndDie(died);
+        if (QTest::currentTestFailed())
+            return;
+        NewResultsDir();
+        WriteBytes(Directory() / died.FileName, died.Bytes);
+    }
+
 private slots:
     void init() { NewResultsDir(); }
 
@@ -206,11 +216,9 @@ private slots:
     void theGameOfAProgramThatDiedIsFoundOnceAtTheNextStart()
     {
         TDiedGame died;
-        PlayAndDie(died);
+        LeaveDiedGame(died);
         if (QTest::currentTestFailed())
             return;
-        NewResultsDir();
-        WriteBytes(Directory() / died.FileName, died.Bytes);
 
         OpenWindow();
         std::vector<TGameRecord> games = History();
@@ -236,11 +244,9 @@ private slots:
     void aReplayFromTheCommandLineFindsThemFirst()
     {
         TDiedGame died;
-        PlayAndDie(died);
+        LeaveDiedGame(died);
         if (QTest::currentTestFailed())
             return;
-        NewResultsDir();
-        WriteBytes(Directory() / died.FileName, died.Bytes);
 
         QCOMPARE(RunCommandLine({QStringLiteral("--replay"), QStringLiteral("2")}, Directory()), 1);
         QCOMPARE(History(), std::vector{died.Found});
@@ -252,11 +258,9 @@ private slots:
     void theGameFindsThemWhenItStarts()
     {
         TDiedGame died;
-        PlayAndDie(died);
+        LeaveDiedGame(died);
         if (QTest::currentTestFailed())
             return;
-        NewResultsDir();
-        WriteBytes(Directory() / died.FileName, died.Bytes);
         const std::filesystem::path game = Directory() / "brusvel";
         std::filesystem::copy_file(BRUSVEL_GAME, game);
 
