@@ -15,7 +15,7 @@ std::vector<TPhrase> DateParts(std::int64_t shownMs)
 {
     const TUtcParts t = UtcPartsOf(shownMs);
     const auto two = [](long long value) {
-        char text[8];
+        char text[24];
         std::snprintf(text, sizeof text, "%02lld", value);
         return TPhrase::AsIs(text);
     };
