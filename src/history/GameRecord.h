@@ -62,4 +62,25 @@ struct TGameRecord {
     bool operator==(const TGameRecord&) const = default;
 };
 
+// A game's start and seed tell it from every other game, and order games as they were started. A game continued
+// later keeps both.
+struct TGameKey {
+    std::int64_t StartUtcMs = 0;
+    std::uint64_t Seed = 0;
+
+    auto operator<=>(const TGameKey&) const = default;
+};
+
+inline TGameKey KeyOf(const TGameRecord& game)
+{
+    return {game.StartUtcMs, game.Seed};
+}
+
+// A game that ended by closing the window or by an interruption, with its replay, can be played on from where it
+// stood. A game without a single event holds nothing to go on with.
+inline bool CanContinue(const TGameRecord& game)
+{
+    return (game.End == TGameEnd::Closed || game.End == TGameEnd::Interrupted) && game.Replay && !game.Replay->empty();
+}
+
 } // namespace brusvel

@@ -19,6 +19,24 @@ namespace {
         {TPhrase::AsIs(path.string()), std::move(reason)}});
 }
 
+[[noreturn]] void DecliningFailed(const std::filesystem::path& path, TPhrase reason)
+{
+    throw EPhraseError(
+        {BRUSVEL_PHRASE("HistoryFile", "Не удалось записать в историю партий в файле %1, что партию не продолжили: %2"),
+            {TPhrase::AsIs(path.string()), std::move(reason)}});
+}
+
+// A line that marks a game already in the file goes at its end as a game does, without the bound's rewrite.
+void AppendMark(const std::filesystem::path& path, const std::string& line, TAppendFailed failed)
+{
+    if (const int error = CreatePrivateDirectories(path.parent_path()); error != 0)
+        failed(path, SystemErrorPhrase(error));
+    const TSaveDirectoryLock lock(path.parent_path());
+    struct stat status {};
+    TDescriptor file = OpenToAppend(path, status, failed);
+    WriteAtEnd(path, file, status, line, failed);
+}
+
 } // namespace
 
 std::filesystem::path HistoryFilePath(const std::filesystem::path& resultsDirectory)
@@ -90,13 +108,12 @@ void AppendToHistory(const std::filesystem::path& path, const TGameRecord& recor
 
 void AppendNameToHistory(const std::filesystem::path& path, const TGameNaming& naming)
 {
-    const std::string line = NamingLine(naming);
-    if (const int error = CreatePrivateDirectories(path.parent_path()); error != 0)
-        NameFailed(path, SystemErrorPhrase(error));
-    const TSaveDirectoryLock lock(path.parent_path());
-    struct stat status {};
-    TDescriptor file = OpenToAppend(path, status, NameFailed);
-    WriteAtEnd(path, file, status, line, NameFailed);
+    AppendMark(path, NamingLine(naming), NameFailed);
+}
+
+void AppendDecliningToHistory(const std::filesystem::path& path, TGameKey game)
+{
+    AppendMark(path, DecliningLine(game), DecliningFailed);
 }
 
 } // namespace brusvel

@@ -74,6 +74,9 @@ void AppendToHistory(const std::filesystem::path& path, const TGameRecord& recor
 // with a message for the player that names the file and the reason.
 void AppendNameToHistory(const std::filesystem::path& path, const TGameNaming& naming);
 
+// Adds the declining line of the last game at the end of the file, as a naming line is added.
+void AppendDecliningToHistory(const std::filesystem::path& path, TGameKey game);
+
 // Where a history too large to read, or one with damaged lines that a rewrite replaces, is kept.
 std::filesystem::path DamagedHistoryPath(const std::filesystem::path& path);
 

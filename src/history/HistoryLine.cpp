@@ -9,6 +9,7 @@
 #include <charconv>
 #include <limits>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace brusvel {
@@ -162,46 +163,49 @@ bool ReadMember(const std::string& key, const TJsonValue& value, TGameRecord& re
     return false;
 }
 
-enum TNamingField : unsigned {
-    NamingV = 1 << 0,
-    NamingNamed = 1 << 1,
-    NamingStart = 1 << 2,
-    NamingName = 1 << 3,
-    AllNamingFields = (1 << 4) - 1,
+enum TMarkField : unsigned {
+    MarkV = 1 << 0,
+    MarkGame = 1 << 1,
+    MarkStart = 1 << 2,
+    MarkName = 1 << 3,
 };
 
-// Reads one member of a naming line; false when the member is not one of version 1 or its value is not. A naming
-// line always carries a name: the name window confirms nothing else.
-bool ReadNamingMember(const std::string& key, const TJsonValue& value, TGameNaming& naming, unsigned& seen)
+// The members of a line that marks a game, a naming or a declining line: its version, the game's seed under the
+// line's own key, the game's start, and a name where withName. False when a member is not one of version 1 or its
+// value is not, or one is missing. A naming line always carries a name: the name window confirms nothing else.
+bool ReadMark(const TJsonObject& object, std::string_view gameKey, bool withName, TGameKey& game, std::string& name)
 {
-    if (key == "v") {
-        seen |= NamingV;
-        return IsThisVersion(value);
+    unsigned seen = 0;
+    for (const auto& [key, value] : object) {
+        bool valid = false;
+        if (key == "v") {
+            seen |= MarkV;
+            valid = IsThisVersion(value);
+        } else if (key == gameKey) {
+            seen |= MarkGame;
+            const std::optional<std::uint64_t> seed = SeedOf(value);
+            game.Seed = seed.value_or(0);
+            valid = seed.has_value();
+        } else if (key == "start") {
+            seen |= MarkStart;
+            const std::optional<std::int64_t> start = StartOf(value);
+            game.StartUtcMs = start.value_or(0);
+            valid = start.has_value();
+        } else if (key == "name" && withName) {
+            seen |= MarkName;
+            if (value.Kind == TJsonValue::TKind::String)
+                name = Utf8ToCp1251(value.Text);
+            valid = value.Kind == TJsonValue::TKind::String;
+        }
+        if (!valid)
+            return false;
     }
-    if (key == "named") {
-        seen |= NamingNamed;
-        const std::optional<std::uint64_t> seed = SeedOf(value);
-        naming.Seed = seed.value_or(0);
-        return seed.has_value();
-    }
-    if (key == "start") {
-        seen |= NamingStart;
-        const std::optional<std::int64_t> start = StartOf(value);
-        naming.StartUtcMs = start.value_or(0);
-        return start.has_value();
-    }
-    if (key == "name") {
-        seen |= NamingName;
-        if (value.Kind == TJsonValue::TKind::String)
-            naming.Name = Utf8ToCp1251(value.Text);
-        return value.Kind == TJsonValue::TKind::String;
-    }
-    return false;
+    return seen == (MarkV | MarkGame | MarkStart | (withName ? unsigned(MarkName) : 0U));
 }
 
-bool IsNaming(const TJsonObject& object)
+bool Has(const TJsonObject& object, std::string_view name)
 {
-    return std::any_of(object.begin(), object.end(), [](const auto& member) { return member.first == "named"; });
+    return std::any_of(object.begin(), object.end(), [name](const auto& member) { return member.first == name; });
 }
 
 std::optional<TGameRecord> GameOf(const TJsonObject& object)
@@ -218,45 +222,84 @@ std::optional<TGameRecord> GameOf(const TJsonObject& object)
 
 std::optional<TGameNaming> NamingOf(const TJsonObject& object)
 {
+    TGameKey game;
     TGameNaming naming;
-    unsigned seen = 0;
-    for (const auto& [key, value] : object)
-        if (!ReadNamingMember(key, value, naming, seen))
-            return std::nullopt;
-    if (seen != AllNamingFields)
+    if (!ReadMark(object, "named", true, game, naming.Name))
         return std::nullopt;
+    naming.Seed = game.Seed;
+    naming.StartUtcMs = game.StartUtcMs;
     return naming;
 }
 
-// Finds the game that a naming line names among the games read so far, the last of them when two share a seed
-// and a start. The name almost always follows its game at once, so the older games are indexed only once a name
-// for one of them turns up, and each of them once, which keeps reading linear however the lines are ordered.
-class TNamedGames {
-public:
-    explicit TNamedGames(std::vector<TGameRecord>& games) : FGames(games) {}
+std::optional<TGameKey> DecliningOf(const TJsonObject& object)
+{
+    TGameKey game;
+    std::string none;
+    if (!ReadMark(object, "declined", false, game, none))
+        return std::nullopt;
+    return game;
+}
 
-    TGameRecord* Find(const TGameNaming& naming)
+std::string MarkLine(std::string_view gameKey, TGameKey game)
+{
+    std::string line = "{\"v\":" + std::to_string(HistoryVersion);
+    line += ",\"" + std::string(gameKey) + "\":\"" + SeedText(game.Seed) + "\"";
+    line += ",\"start\":\"" + UtcTimeText(game.StartUtcMs) + "\"";
+    return line;
+}
+
+// The games read so far, found by their seed and start. A naming line almost always follows its game at once, so
+// the older games are indexed only once a name or a declining for one of them turns up, and each of them once, which
+// keeps reading linear however the lines are ordered. Only the games that may be continued are indexed as they come:
+// a later line of one of them takes its place.
+class TKeptGames {
+public:
+    explicit TKeptGames(std::vector<TGameRecord>& games) : FGames(games) {}
+
+    void Add(TGameRecord game)
     {
-        if (!FGames.empty() && KeyOf(FGames.back()) == KeyOf(naming))
+        const TGameKey key = KeyOf(game);
+        if (const auto earlier = FContinuable.find(key); earlier != FContinuable.end()) {
+            FReplaced.push_back(earlier->second);
+            FContinuable.erase(earlier);
+        }
+        if (game.End == TGameEnd::Closed || game.End == TGameEnd::Interrupted)
+            FContinuable.emplace(key, FGames.size());
+        FGames.push_back(std::move(game));
+    }
+
+    // The last game read with the key: a game that a later line replaced never is.
+    TGameRecord* Find(TGameKey key)
+    {
+        if (!FGames.empty() && KeyOf(FGames.back()) == key)
             return &FGames.back();
         for (; FIndexed < FGames.size(); ++FIndexed)
             FIndex[KeyOf(FGames[FIndexed])] = FIndexed;
-        const auto found = FIndex.find(KeyOf(naming));
+        const auto found = FIndex.find(key);
         return found == FIndex.end() ? nullptr : &FGames[found->second];
     }
 
-private:
-    using TKey = std::pair<std::uint64_t, std::int64_t>;
-
-    template <typename T>
-    static TKey KeyOf(const T& game)
+    // Leaves out the games that later lines replaced.
+    void DropReplaced()
     {
-        return {game.Seed, game.StartUtcMs};
+        if (FReplaced.empty())
+            return;
+        std::vector<bool> replaced(FGames.size());
+        for (const std::size_t index : FReplaced)
+            replaced[index] = true;
+        std::size_t kept = 0;
+        for (std::size_t index = 0; index < FGames.size(); ++index)
+            if (!replaced[index])
+                FGames[kept++] = std::move(FGames[index]);
+        FGames.resize(kept);
     }
 
+private:
     std::vector<TGameRecord>& FGames;
     std::size_t FIndexed = 0;
-    std::map<TKey, std::size_t> FIndex;
+    std::map<TGameKey, std::size_t> FIndex;
+    std::map<TGameKey, std::size_t> FContinuable;
+    std::vector<std::size_t> FReplaced;
 };
 
 } // namespace
@@ -300,13 +343,16 @@ std::string HistoryLine(const TGameRecord& record)
 
 std::string NamingLine(const TGameNaming& naming)
 {
-    std::string line = "{\"v\":" + std::to_string(HistoryVersion);
-    line += ",\"named\":\"" + SeedText(naming.Seed) + "\"";
-    line += ",\"start\":\"" + UtcTimeText(naming.StartUtcMs) + "\"";
+    std::string line = MarkLine("named", {naming.StartUtcMs, naming.Seed});
     line += ",\"name\":";
     AppendJsonString(line, Cp1251ToUtf8(naming.Name));
     line += "}\n";
     return line;
+}
+
+std::string DecliningLine(TGameKey game)
+{
+    return MarkLine("declined", game) + "}\n";
 }
 
 std::optional<TGameRecord> ParseHistoryLine(std::string_view line)
@@ -321,35 +367,54 @@ std::optional<TGameNaming> ParseNamingLine(std::string_view line)
     return object ? NamingOf(*object) : std::nullopt;
 }
 
+THistoryEntry ParseHistoryEntry(std::string_view line)
+{
+    if (line.find_first_not_of(" \t\r") == std::string_view::npos)
+        return TBlankLine{};
+    const std::optional<TJsonObject> object = ParseFlatJsonObject(line);
+    if (!object)
+        return TUnreadableLine{};
+    if (Has(*object, "named")) {
+        if (std::optional<TGameNaming> naming = NamingOf(*object))
+            return std::move(*naming);
+    } else if (Has(*object, "declined")) {
+        if (const std::optional<TGameKey> game = DecliningOf(*object))
+            return TGameDeclining{*game};
+    } else if (std::optional<TGameRecord> record = GameOf(*object)) {
+        return std::move(*record);
+    }
+    return TUnreadableLine{};
+}
+
 THistory ParseHistory(std::string_view bytes)
 {
     THistory history;
-    TNamedGames named(history.Games);
+    TKeptGames kept(history.Games);
+    // The games declined since their last line.
+    std::set<TGameKey> declined;
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         if (end == std::string_view::npos)
             break;
-        const std::string_view line = bytes.substr(0, end);
+        THistoryEntry entry = ParseHistoryEntry(bytes.substr(0, end));
         bytes.remove_prefix(end + 1);
-        // A blank line holds no game, and a rewrite loses nothing by leaving it out.
-        if (line.find_first_not_of(" \t\r") == std::string_view::npos)
-            continue;
-        const std::optional<TJsonObject> object = ParseFlatJsonObject(line);
-        if (!object) {
-            ++history.SkippedLines;
-        } else if (!IsNaming(*object)) {
-            if (std::optional<TGameRecord> record = GameOf(*object))
-                history.Games.push_back(std::move(*record));
-            else
-                ++history.SkippedLines;
-        } else if (std::optional<TGameNaming> naming = NamingOf(*object)) {
+        if (auto* game = std::get_if<TGameRecord>(&entry)) {
+            declined.erase(KeyOf(*game));
+            kept.Add(std::move(*game));
+        } else if (auto* naming = std::get_if<TGameNaming>(&entry)) {
             // The name of a game that the bound has dropped, or whose line never reached the file, names nothing.
-            if (TGameRecord* game = named.Find(*naming))
-                game->Name = std::move(naming->Name);
-        } else {
+            if (TGameRecord* named = kept.Find({naming->StartUtcMs, naming->Seed}))
+                named->Name = std::move(naming->Name);
+        } else if (const auto* declining = std::get_if<TGameDeclining>(&entry)) {
+            if (kept.Find(declining->Game))
+                declined.insert(declining->Game);
+        } else if (std::holds_alternative<TUnreadableLine>(entry)) {
             ++history.SkippedLines;
         }
+        // A blank line holds no game, and a rewrite loses nothing by leaving it out.
     }
+    history.LastGameDeclined = !history.Games.empty() && declined.contains(KeyOf(history.Games.back()));
+    kept.DropReplaced();
     return history;
 }
 

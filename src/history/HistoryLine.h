@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace brusvel {
@@ -23,6 +24,13 @@ namespace brusvel {
 // when the bound drops old games, these do not. The reader gives the name to the last game before the line with
 // that seed and start, a later naming line winning over an earlier one, and drops a naming line whose game is not
 // there; a rewrite writes the named games, so naming lines last only until the next one.
+// A game that ended by closing the window or by an interruption may be continued later, and is kept again when it
+// ends, under the same seed and start: the reader takes such a line in place of the game's earlier one, at the later
+// line's place, so that a continued game is one game with one replay and the last game line is the last game.
+// When the player declines to continue the last game, a declining line says so, so that the offer does not come back:
+//   {"v":1,"declined":"0123456789abcdef","start":"2026-12-17T07:12:00.123Z"}
+// It names the game as a naming line does; a later line of the same game, continued since, is not declined. A rewrite
+// leaves declining lines out: it follows a new game's line, and only the last game is ever offered.
 inline constexpr int HistoryVersion = 1;
 
 // How a game ended as the line's "end" says it: "gameover", "restart", "close" or "interrupted".
@@ -48,9 +56,34 @@ std::string NamingLine(const TGameNaming& naming);
 // The naming of a line (without its LF); none for a line that is no naming line of this version.
 std::optional<TGameNaming> ParseNamingLine(std::string_view line);
 
+// The declining line of a game (see above), ending with LF.
+std::string DecliningLine(TGameKey game);
+
+// A line that says the player declined to continue a game.
+struct TGameDeclining {
+    TGameKey Game;
+
+    bool operator==(const TGameDeclining&) const = default;
+};
+// A line with nothing but blanks, which holds no game.
+struct TBlankLine {
+    bool operator==(const TBlankLine&) const = default;
+};
+// A line that is damaged, cut short or of a later version.
+struct TUnreadableLine {
+    bool operator==(const TUnreadableLine&) const = default;
+};
+using THistoryEntry = std::variant<TUnreadableLine, TBlankLine, TGameRecord, TGameNaming, TGameDeclining>;
+
+// What one line of the file (without its LF) holds.
+THistoryEntry ParseHistoryEntry(std::string_view line);
+
 struct THistory {
-    // Every whole, readable game, oldest first, with the names that naming lines gave it.
+    // Every whole, readable game, oldest first (a continued game where it was last kept), with the names that naming
+    // lines gave it.
     std::vector<TGameRecord> Games;
+    // The player declined to continue the last game.
+    bool LastGameDeclined = false;
     // Lines that could not be read and were skipped; a last line without its LF (a write cut short, or one
     // in progress) is skipped without counting.
     std::size_t SkippedLines = 0;
