@@ -13,7 +13,6 @@
 #include <mutex>
 #include <string>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -34,14 +33,6 @@ int LockWaiting(int handle)
     return result == 0 ? 0 : errno;
 }
 
-bool SameFile(int handle, const std::string& name)
-{
-    struct stat opened {};
-    struct stat named {};
-    return ::fstat(handle, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-        opened.st_ino == named.st_ino;
-}
-
 // A new file of this program's own under a name no other program has, locked.
 TDescriptor CreateLocked(const std::filesystem::path& directory, std::filesystem::path& path)
 {
@@ -60,7 +51,7 @@ TDescriptor CreateLocked(const std::filesystem::path& directory, std::filesystem
         }
         // Between the file's making and its lock, a program that starts at the same moment may have taken the
         // empty file for one whose program is gone, and removed it. The next name is free of such a finder.
-        if (SameFile(file.Get(), name)) {
+        if (StillNamed(file.Get(), name)) {
             path = name;
             return file;
         }

@@ -1,12 +1,11 @@
 #include "history/GameInProgress.h"
 
-#include "game/GameForm.h"
-#include "game/Glass.h"
+#include "game/WindowlessGlass.h"
+#include "history/GameContinuation.h"
 #include "history/GameInProgressText.h"
 #include "history/HistoryFile.h"
 #include "history/Replayer.h"
 #include "platform/Descriptor.h"
-#include "platform/Image.h"
 #include "platform/SystemError.h"
 #include "platform/WholeFile.h"
 
@@ -15,8 +14,8 @@
 #include <dirent.h>
 #include <exception>
 #include <fcntl.h>
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -37,14 +36,6 @@ struct TOrphanGame {
     TGameRecord Record;
 };
 
-// A game's start and seed tell it from every other, and order games as they were played.
-using TGameKey = std::pair<std::int64_t, std::uint64_t>;
-
-TGameKey KeyOf(const TGameRecord& game)
-{
-    return {game.StartUtcMs, game.Seed};
-}
-
 TPhrase PathPhrase(const std::filesystem::path& path)
 {
     return TPhrase::AsIs(path.string());
@@ -60,10 +51,8 @@ std::optional<TGameRecord> InterruptedGame(TGameInProgressText&& text)
     game.End = TGameEnd::Interrupted;
     const std::vector<TGameEvent>& events = game.Replay.emplace(std::move(text.Events));
 
-    TImage imageGlass(0, 0);
-    TImage imageNext(0, 0);
-    TGameForm form;
-    TGlass glass(imageGlass, imageNext, form);
+    TWindowlessGlass windowless;
+    TGlass& glass = windowless.Glass;
     TReplayer replayer(glass, events, game.Seed);
     while (!replayer.AtEnd())
         replayer.Step();
@@ -137,8 +126,16 @@ void TakeFile(const std::filesystem::path& path, std::vector<TOrphanGame>& games
     games.push_back({path, std::move(file), std::move(*game)});
 }
 
+// How many of a game's events the history keeps: all it has, when it dropped the game's replay.
+using TKeptEvents = std::map<TGameKey, std::size_t>;
+
+std::size_t EventsOf(const TGameRecord& game)
+{
+    return game.Replay ? game.Replay->size() : SIZE_MAX;
+}
+
 // The games of the history, by start and seed; none when it cannot be read, with the reason.
-std::optional<std::set<TGameKey>> GamesInHistory(const std::filesystem::path& historyFile, TPhrase& problem)
+std::optional<TKeptEvents> GamesInHistory(const std::filesystem::path& historyFile, TPhrase& problem)
 {
     THistoryFile read;
     try {
@@ -152,9 +149,9 @@ std::optional<std::set<TGameKey>> GamesInHistory(const std::filesystem::path& hi
             {PathPhrase(historyFile), *reason});
         return std::nullopt;
     }
-    std::set<TGameKey> games;
+    TKeptEvents games;
     for (const TGameRecord& game : read.History.Games)
-        games.insert(KeyOf(game));
+        games[KeyOf(game)] = EventsOf(game);
     return games;
 }
 
@@ -176,6 +173,8 @@ TFoundGames FindGamesInProgress(const std::filesystem::path& historyFile)
             const std::string_view name = entry->d_name;
             if (name.starts_with(GameInProgressPrefix) && !name.ends_with(DamagedFileSuffix))
                 names.emplace_back(name);
+            else if (name.starts_with(ContinueClaimPrefix))
+                RemoveLeftClaim(directory / name);
         }
         ::closedir(listing);
     }
@@ -193,7 +192,7 @@ TFoundGames FindGamesInProgress(const std::filesystem::path& historyFile)
         [&games](std::size_t a, std::size_t b) { return KeyOf(games[a].Record) < KeyOf(games[b].Record); });
 
     TPhrase historyProblem = TPhrase::AsIs({});
-    std::optional<std::set<TGameKey>> inHistory = GamesInHistory(historyFile, historyProblem);
+    std::optional<TKeptEvents> inHistory = GamesInHistory(historyFile, historyProblem);
     for (const std::size_t index : order) {
         const TOrphanGame& game = games[index];
         if (!inHistory) {
@@ -201,8 +200,10 @@ TFoundGames FindGamesInProgress(const std::filesystem::path& historyFile)
             continue;
         }
         // A finder killed after its append and before the removal left the file of a game already kept, and a
-        // program killed after keeping its game and before emptying the file likewise.
-        if (!inHistory->contains(KeyOf(game.Record))) {
+        // program killed after keeping its game and before emptying the file likewise. A game continued since the
+        // history kept it holds more events than the history has: its line takes the place of the earlier one.
+        const auto kept = inHistory->find(KeyOf(game.Record));
+        if (kept == inHistory->end() || kept->second < EventsOf(game.Record)) {
             try {
                 AppendToHistory(historyFile, game.Record);
             } catch (const EPhraseError& error) {
@@ -212,7 +213,7 @@ TFoundGames FindGamesInProgress(const std::filesystem::path& historyFile)
                 found.Problems.push_back(StaysPhrase(TPhrase::AsIs(error.what()), game.Path));
                 continue;
             }
-            inHistory->insert(KeyOf(game.Record));
+            (*inHistory)[KeyOf(game.Record)] = EventsOf(game.Record);
             found.Interrupted.push_back(game.Record);
         }
         // Removed while still locked, so that no other finder can take it between the append and the removal.

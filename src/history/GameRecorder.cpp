@@ -1,9 +1,11 @@
 #include "history/GameRecorder.h"
 
 #include "game/GameStep.h"
+#include "history/Replayer.h"
 #include "platform/Random.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace brusvel {
 
@@ -19,6 +21,26 @@ void TGameRecorder::Start(TGlass& glass, std::int64_t startUtcMs)
     FRecord->Replay.emplace().reserve(8192);
     FTally = {};
     FPausedSince.reset();
+}
+
+void TGameRecorder::Continue(TGlass& glass, TGameRecord game)
+{
+    const std::vector<TGameEvent>& events = *game.Replay;
+    TReplayer replayer(glass, events, game.Seed);
+    while (!replayer.AtEnd())
+        replayer.Step();
+    assert(!replayer.Diverged() && glass.Form.Timer1.Enabled());
+    ContinueRandom(replayer.Random());
+    FTally = replayer.Tally();
+    const auto lastPause = std::find_if(events.rbegin(), events.rend(), [](const TGameEvent& event) {
+        return event.Kind == TGameEventKind::PauseBegin || event.Kind == TGameEventKind::PauseEnd;
+    });
+    FPausedSince.reset();
+    if (lastPause != events.rend() && lastPause->Kind == TGameEventKind::PauseBegin)
+        FPausedSince = lastPause->TimeMs;
+    const std::uint32_t continuedAtMs = game.DurationMs;
+    FRecord = std::move(game);
+    PauseEnd(continuedAtMs);
 }
 
 bool TGameRecorder::Play(TGlass& glass, TGameEventKind kind, std::uint32_t timeMs)

@@ -16,6 +16,11 @@ public:
     // Draws a new seed from the random source, seeds the source with it and starts a new game on the glass, so
     // that the seed alone gives the game's figures again.
     void Start(TGlass& glass, std::int64_t startUtcMs);
+    // Goes on with a kept game where it stood, one that PlaysOnToItsEnd: its events are played again through the
+    // rules on the glass, the program's random source is left where the game left it, and recording goes on after
+    // its last event. The game's time goes on from its duration: the time away is not played time, and a pause
+    // still open when its program went ends there.
+    void Continue(TGlass& glass, TGameRecord game);
     bool Recording() const { return FRecord.has_value(); }
     // Figures and key presses of the game so far.
     const TGameTally& Tally() const { return FTally; }

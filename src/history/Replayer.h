@@ -28,6 +28,8 @@ public:
     bool Step();
 
     const TGameTally& Tally() const { return FTally; }
+    // Where its random source stands: the next figures of the game follow from it.
+    const TRandomSource& Random() const { return FRandom; }
     // True once any event came out otherwise than recorded.
     bool Diverged() const { return FDiverged; }
 

@@ -38,6 +38,11 @@ void RandSeed(std::uint64_t seed)
     Generator().seed(seed);
 }
 
+void ContinueRandom(const TRandomSource& source)
+{
+    Generator() = source.Generator;
+}
+
 std::int32_t Random(std::int32_t bound)
 {
     assert(bound > 0);

@@ -20,6 +20,10 @@ struct TRandomSource {
     std::mt19937_64 Generator;
 };
 
+// The program's source goes on from where source stands: a game continued from its record draws its next figures as
+// it would have without the break.
+void ContinueRandom(const TRandomSource& source);
+
 class TRandomScope {
 public:
     explicit TRandomScope(TRandomSource& source);

@@ -71,6 +71,14 @@ int CreatePrivateDirectories(const std::filesystem::path& directory)
     return 0;
 }
 
+bool StillNamed(int handle, const std::filesystem::path& path)
+{
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(handle, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+        opened.st_ino == named.st_ino;
+}
+
 TFileIdentity TFileIdentity::Of(const struct stat& status)
 {
     return {status.st_dev, status.st_ino, status.st_size,

@@ -65,6 +65,10 @@ TWholeFile ReadWholeFile(const std::filesystem::path& path, std::size_t limit);
 // player's data folder. Returns 0 or the error number.
 int CreatePrivateDirectories(const std::filesystem::path& directory);
 
+// Whether the name still stands for the open file: a file locked after its opening may have been removed, or
+// replaced under its name, by a program that held the lock meanwhile.
+bool StillNamed(int handle, const std::filesystem::path& path);
+
 class TSaveDirectoryLock;
 
 // Moves aside the file that a save replaces, before the new one takes its name: the one file that Identity names,
