@@ -59,6 +59,37 @@
     </message>
 </context>
 <context>
+    <name>GameContinuation</name>
+    <message>
+        <source>Не удалось прочитать историю партий из файла %1: %2</source>
+        <translation>Could not read the game history from the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Этой партии больше нет в истории.</source>
+        <translation>This game is no longer in the history.</translation>
+    </message>
+    <message>
+        <source>Партию не удаётся продолжить: файл %1 не создаётся: %2.</source>
+        <translation>The game cannot be continued: the file %1 cannot be created: %2.</translation>
+    </message>
+    <message>
+        <source>Эта партия уже продолжается.</source>
+        <translation>This game is already being continued.</translation>
+    </message>
+    <message>
+        <source>Повтор этой партии не сохранился, и продолжить её нельзя.</source>
+        <translation>This game's replay was not kept, so it cannot be continued.</translation>
+    </message>
+    <message>
+        <source>Эту партию уже доиграли, и продолжить её нельзя.</source>
+        <translation>This game has already been played to its end, so it cannot be continued.</translation>
+    </message>
+    <message>
+        <source>Повтор этой партии не воспроизводится правилами игры, и продолжить её нельзя.</source>
+        <translation>This game's replay does not play out under the game's rules, so it cannot be continued.</translation>
+    </message>
+</context>
+<context>
     <name>GameInProgress</name>
     <message>
         <source>Идущая партия не пишется в файл %1: %2.</source>
@@ -243,6 +274,10 @@
     <message>
         <source>Не удалось прочитать историю партий из файла %1: %2</source>
         <translation>Could not read the game history from the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось записать в историю партий в файле %1, что партию не продолжили: %2</source>
+        <translation>Could not note in the game history in the file %1 that the game was not continued: %2</translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1262,17 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
     </message>
 </context>
 <context>
+    <name>brusvel::TBoxWords</name>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>brusvel::TCommandLine</name>
     <message>
         <source>Брусвель</source>
@@ -1341,6 +1387,14 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
     <message>
         <source>GIF записан в %1: %2 кадров.</source>
         <translation>GIF saved to %1: %2 frames.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Продолжить выбранную партию с того места, где она остановилась</source>
+        <translation>Continue the selected game from where it stopped</translation>
     </message>
 </context>
 <context>
@@ -1617,6 +1671,52 @@ speed %3×</translation>
     <message>
         <source>Настройки</source>
         <translation>Settings</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ряд</source>
+        <translation>
+            <numerusform>%n row</numerusform>
+            <numerusform>%n rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ряда</source>
+        <translation>
+            <numerusform>%n row</numerusform>
+            <numerusform>%n rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n рядов</source>
+        <translation>
+            <numerusform>%n row</numerusform>
+            <numerusform>%n rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n балл</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n балла</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n баллов</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Продолжить прерванную партию? (%1, %2)</source>
+        <translation>Continue the interrupted game? (%1, %2)</translation>
     </message>
 </context>
 <context>

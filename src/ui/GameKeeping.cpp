@@ -1,5 +1,6 @@
 #include "ui/GameKeeping.h"
 
+#include "history/LatestGame.h"
 #include "platform/WholeFile.h"
 #include "translation/Translation.h"
 #include "ui/Application.h"
@@ -47,9 +48,34 @@ TGameKeeping::TGameKeeping(std::filesystem::path resultsDirectory, TClock& clock
 
 void TGameKeeping::Start(TGlass& glass)
 {
+    FClaim.reset();
     FStartMs = FClock.NowMs();
     FRecorder.Start(glass, QDateTime::currentMSecsSinceEpoch());
     StartInProgress();
+}
+
+void TGameKeeping::Continue(TGlass& glass, TGameToContinue game)
+{
+    FClaim.reset();
+    FStartMs = FClock.NowMs() - game.Game.DurationMs;
+    FRecorder.Continue(glass, std::move(game.Game));
+    FClaim.emplace(std::move(game.Claim));
+    StartInProgress();
+    HandOver(true);
+}
+
+std::optional<TGameRecord> TGameKeeping::GameToOffer() const
+{
+    TLatestGame latest = ReadLatestGame(FHistoryPath);
+    if (!latest.Game || latest.Declined || !CanContinue(*latest.Game) ||
+        IsBeingContinued(FHistoryPath, KeyOf(*latest.Game)) || !PlaysOnToItsEnd(*latest.Game))
+        return std::nullopt;
+    return std::move(latest.Game);
+}
+
+void TGameKeeping::Decline(TGameKey game)
+{
+    AppendShowingFailure([game](const auto& history) { AppendDecliningToHistory(history, game); });
 }
 
 void TGameKeeping::StartInProgress()
@@ -137,6 +163,8 @@ bool TGameKeeping::Keep(const TGameRecord& record)
     const bool kept = AppendShowingFailure([&record](const auto& history) { AppendToHistory(history, record); });
     if (kept)
         GameKept();
+    // Another copy may continue the game from here on, as the history holds it.
+    FClaim.reset();
     return kept;
 }
 
@@ -148,6 +176,7 @@ void TGameKeeping::KeepClosing(const TGameRecord& record)
     } catch (const std::exception& error) {
         std::cerr << ErrorText(error).toStdString() << std::endl;
     }
+    FClaim.reset();
 }
 
 void TGameKeeping::GameKept()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/GameContinuation.h"
 #include "history/GameInProgress.h"
 #include "history/GameRecorder.h"
 #include "history/HistoryFile.h"
@@ -33,6 +34,15 @@ public:
 
     // A new recorded game on the glass, its time counted from now.
     void Start(TGlass& glass);
+    // Goes on with a claimed game of the history where it stood, its time counted on from its duration; the claim
+    // is held until the game is kept again. Its game in progress on disk holds it whole from the start.
+    void Continue(TGlass& glass, TGameToContinue game);
+    // The last game of the history when Старт may offer to continue it: it can be continued, the player has not
+    // declined it, no copy of the game continues it, and it plays on through the rules.
+    std::optional<TGameRecord> GameToOffer() const;
+    // The player declined to continue the game that Старт offered: the history says so, so that the offer does
+    // not come back; a box says why when it cannot.
+    void Decline(TGameKey game);
     bool Recording() const { return FRecorder.Recording(); }
     // Carries out the event on the glass and records it at the game's time; false when the rules refused it.
     bool Play(TGlass& glass, TGameEventKind kind);
@@ -71,6 +81,8 @@ private:
     TGameRecorder FRecorder;
     std::optional<qint64> FStartMs;
     std::unique_ptr<TGameInProgressWriter> FInProgress;
+    // Held while a continued game runs, until its end is kept.
+    std::optional<TContinueClaim> FClaim;
     bool FInProgressTried = false;
     // The recorder's events up to here have been handed over, the last time at FHandedOverAtMs of the clock.
     std::size_t FHandedOver = 0;

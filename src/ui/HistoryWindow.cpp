@@ -84,10 +84,15 @@ TFormHistory::TFormHistory(std::filesystem::path resultsDirectory, QWidget* pare
     ButtonGif = new QPushButton(tr("Сохранить GIF…"), this);
     ButtonGif->setObjectName("ButtonGif");
     ButtonGif->setAccessibleDescription(tr("Повтор выбранной партии в файл GIF"));
+    ButtonContinue = new QPushButton(tr("Продолжить"), this);
+    ButtonContinue->setObjectName("ButtonContinue");
+    ButtonContinue->setAccessibleDescription(tr("Продолжить выбранную партию с того места, где она остановилась"));
     ButtonClose = new QPushButton(tr("Закрыть"), this);
     ButtonClose->setObjectName("ButtonClose");
     ButtonWatch->setEnabled(false);
     ButtonGif->setEnabled(false);
+    ButtonContinue->setEnabled(false);
+    connect(ButtonContinue, &QPushButton::clicked, this, &TFormHistory::ButtonContinueClick);
     connect(ButtonWatch, &QPushButton::clicked, this, &TFormHistory::ButtonWatchClick);
     connect(ButtonGif, &QPushButton::clicked, this, &TFormHistory::ButtonGifClick);
     connect(ButtonClose, &QPushButton::clicked, this, &QDialog::reject);
@@ -108,6 +113,7 @@ TFormHistory::TFormHistory(std::filesystem::path resultsDirectory, QWidget* pare
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ButtonWatch);
     buttons->addWidget(ButtonGif);
+    buttons->addWidget(ButtonContinue);
     buttons->addStretch(1);
     buttons->addWidget(ButtonClose);
     auto* layout = new QVBoxLayout(this);
@@ -195,9 +201,19 @@ std::optional<std::size_t> TFormHistory::SelectedGame() const
 
 void TFormHistory::SelectionChanged()
 {
-    const bool selected = SelectedGame().has_value();
-    ButtonWatch->setEnabled(selected);
-    ButtonGif->setEnabled(selected);
+    const std::optional<std::size_t> game = SelectedGame();
+    ButtonWatch->setEnabled(game.has_value());
+    ButtonGif->setEnabled(game.has_value());
+    ButtonContinue->setEnabled(game && CanContinue(FShown->File.History.Games[*game]));
+}
+
+void TFormHistory::ButtonContinueClick()
+{
+    const std::optional<std::size_t> game = SelectedGame();
+    if (!game || !CanContinue(FShown->File.History.Games[*game]))
+        return;
+    FGameToContinue = KeyOf(FShown->File.History.Games[*game]);
+    accept();
 }
 
 void TFormHistory::ButtonWatchClick()
@@ -213,10 +229,12 @@ void TFormHistory::ButtonWatchClick()
     OpenReplayWindow(record, *game + 1, FClock);
 }
 
-void ShowHistoryWindow(const std::filesystem::path& resultsDirectory, QWidget* parent, TClock& clock)
+std::optional<TGameKey> ShowHistoryWindow(
+    const std::filesystem::path& resultsDirectory, QWidget* parent, TClock& clock)
 {
     TFormHistory window(resultsDirectory, parent, clock);
     window.exec();
+    return window.GameToContinue();
 }
 
 } // namespace brusvel

@@ -38,6 +38,7 @@ public:
     QLabel* LabelNote;
     QPushButton* ButtonWatch;
     QPushButton* ButtonGif;
+    QPushButton* ButtonContinue;
     QPushButton* ButtonClose;
 
     // True once the history has been read and shown.
@@ -51,6 +52,11 @@ public:
     // Asks where to save the selected game's replay as a GIF and writes it there with a progress bar (the export
     // has a file of its own, HistoryGifExport.cpp).
     void ButtonGifClick();
+    // Closes the window to continue the selected game, one that ended by closing the window or by an interruption
+    // and whose replay is kept: the game's window goes on with it.
+    void ButtonContinueClick();
+    // The game that the player chose to continue, once the window is closed.
+    std::optional<TGameKey> GameToContinue() const { return FGameToContinue; }
 
     // Where the GIF goes, asked with the file dialog; empty when the player cancels. Tests answer it themselves.
     std::function<QString(const QString& suggested)> ChooseGifFile;
@@ -71,10 +77,12 @@ private:
     TClock& FClock;
     // Reads the history; the window waits for it before it goes.
     QThread* FLoader = nullptr;
+    std::optional<TGameKey> FGameToContinue;
 };
 
-// Opens the history window over the main window and returns when it has been closed.
-void ShowHistoryWindow(
+// Opens the history window over the main window and returns when it has been closed, with the game that the
+// player chose to continue, if any.
+std::optional<TGameKey> ShowHistoryWindow(
     const std::filesystem::path& resultsDirectory, QWidget* parent, TClock& clock = TClock::Program());
 
 } // namespace brusvel

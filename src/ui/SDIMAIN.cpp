@@ -1,7 +1,9 @@
 #include "ui/SDIMAIN.h"
 
+#include "history/GameContinuation.h"
 #include "platform/Random.h"
 #include "results/FileResults.h"
+#include "translation/Translation.h"
 #include "ui/ABOUT.h"
 #include "ui/AwayWatch.h"
 #include "ui/HistoryWindow.h"
@@ -42,6 +44,42 @@ TGameEventKind MoveKind(TAction action)
     }
     assert(action == TAction::Drop);
     return TGameEventKind::Drop;
+}
+
+// Russian counts take one of three forms by their last digits: 1 ряд, 2 ряда, 5 рядов, 11 рядов, 21 ряд. The
+// forms are the texts, each translated with the other language's own forms of the count.
+enum class TRussianCount { One, Few, Many };
+
+TRussianCount RussianCount(std::int32_t count)
+{
+    const std::int64_t n = count < 0 ? -std::int64_t(count) : count;
+    if (n % 100 >= 11 && n % 100 <= 14)
+        return TRussianCount::Many;
+    if (n % 10 == 1)
+        return TRussianCount::One;
+    if (n % 10 >= 2 && n % 10 <= 4)
+        return TRussianCount::Few;
+    return TRussianCount::Many;
+}
+
+QString RowsText(std::int32_t rows)
+{
+    switch (RussianCount(rows)) {
+    case TRussianCount::One: return TSDIAppForm::tr("%n ряд", nullptr, rows);
+    case TRussianCount::Few: return TSDIAppForm::tr("%n ряда", nullptr, rows);
+    case TRussianCount::Many: break;
+    }
+    return TSDIAppForm::tr("%n рядов", nullptr, rows);
+}
+
+QString PointsText(std::int32_t points)
+{
+    switch (RussianCount(points)) {
+    case TRussianCount::One: return TSDIAppForm::tr("%n балл", nullptr, points);
+    case TRussianCount::Few: return TSDIAppForm::tr("%n балла", nullptr, points);
+    case TRussianCount::Many: break;
+    }
+    return TSDIAppForm::tr("%n баллов", nullptr, points);
 }
 
 } // namespace
@@ -187,9 +225,38 @@ void TSDIAppForm::FormClose()
 
 void TSDIAppForm::Button1Click()
 {
+    // A game that runs ends as a new game and becomes the last of the history: nothing is then left to offer.
     if (const std::optional<TGameRecord> record = FinishGame(TGameEnd::Restarted))
         FKeeping.Keep(*record);
+    else if (OfferToContinue())
+        return;
     FKeeping.Start(*Glass);
+}
+
+bool TSDIAppForm::OfferToContinue()
+{
+    const std::optional<TGameRecord> game = FKeeping.GameToOffer();
+    if (!game)
+        return false;
+    const QString question = tr("Продолжить прерванную партию? (%1, %2)")
+                                 .arg(RowsText(game->Rows), PointsText(game->Points));
+    if (AskYesNo(this, windowTitle(), question))
+        return ContinueGame(KeyOf(*game));
+    FKeeping.Decline(KeyOf(*game));
+    return false;
+}
+
+bool TSDIAppForm::ContinueGame(TGameKey game)
+{
+    auto claimed = ClaimGameToContinue(HistoryFilePath(FResultsDirectory), game);
+    if (const auto* problem = std::get_if<TPhrase>(&claimed)) {
+        ShowMessage(this, windowTitle(), PhraseText(*problem), QMessageBox::Warning);
+        return false;
+    }
+    if (const std::optional<TGameRecord> record = FinishGame(TGameEnd::Restarted))
+        FKeeping.Keep(*record);
+    FKeeping.Continue(*Glass, std::move(std::get<TGameToContinue>(claimed)));
+    return true;
 }
 
 void TSDIAppForm::Timer1Timer()
@@ -270,7 +337,11 @@ void TSDIAppForm::N2Click()
 
 void TSDIAppForm::N3Click()
 {
-    RunWithTimerOff([this] { ShowHistoryWindow(FResultsDirectory, this, Clock()); });
+    std::optional<TGameKey> toContinue;
+    RunWithTimerOff([this, &toContinue] { toContinue = ShowHistoryWindow(FResultsDirectory, this, Clock()); });
+    // Once the window is closed and the game that ran has its timer back, so that it ends as on Старт.
+    if (toContinue)
+        ContinueGame(*toContinue);
 }
 
 void TSDIAppForm::N4Click()

@@ -55,6 +55,11 @@ public:
     // The keys of the player's settings while Timer1 runs; any other key does nothing.
     void ApplicationEvents1ShortCut(int key);
 
+    // Goes on with a game of the history that ended by closing the window or by an interruption, where it stood;
+    // the game that runs ends first, as on Старт. False, after a box that says why, when the game cannot be continued
+    // (another copy of the game continues it, or the history no longer holds it so): the game that runs then goes on.
+    bool ContinueGame(TGameKey game);
+
     TGameKeeping& Keeping() { return FKeeping; }
 
     std::unique_ptr<TFileResults> FileResults;
@@ -91,6 +96,9 @@ private:
     bool TakesKeys() const;
     // Carries out a move of the figure as its key does, recorded; false when the rules refused it.
     bool PlayMove(TAction action);
+    // Старт with no game running: offers to continue the last game of the history where it can be, and says whether
+    // it was continued.
+    bool OfferToContinue();
 
     std::filesystem::path FResultsDirectory;
     TKeyHook* FKeyHook;

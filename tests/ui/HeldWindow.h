@@ -5,6 +5,8 @@
 #include "ui/Clock.h"
 #include "ui/SDIMAIN.h"
 
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,10 +47,17 @@ protected:
         ShowActive(Form.get());
     }
 
-    // After its first fall every kind of figure lies wholly in the glass and may move.
+    // After its first fall every kind of figure lies wholly in the glass and may move. A game that an earlier window
+    // left closed in the folder is offered to be continued first: declined, as a new game is wanted.
     void StartHeldGame()
     {
+        const bool offered = Form->Keeping().GameToOffer().has_value();
+        if (offered)
+            OnNextModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
         Form->Button1Click();
+        // The keys go to the window again once it is active again, as the window system makes it after the box.
+        if (offered)
+            ShowActive(Form.get());
         Form->Timer1Timer();
         Form->Timer1Timer();
         QVERIFY(Form->Glass->Figure);
