@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Повтор этой партии не сохранился, и продолжить её нельзя.</source>
-        <translation>This game's replay was not kept, so it cannot be continued.</translation>
+        <translation>This game&apos;s replay was not kept, so it cannot be continued.</translation>
     </message>
     <message>
         <source>Эту партию уже доиграли, и продолжить её нельзя.</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Повтор этой партии не воспроизводится правилами игры, и продолжить её нельзя.</source>
-        <translation>This game's replay does not play out under the game's rules, so it cannot be continued.</translation>
+        <translation>This game&apos;s replay does not play out under the game&apos;s rules, so it cannot be continued.</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1296,55 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
     </message>
 </context>
 <context>
+    <name>brusvel::TContinueWords</name>
+    <message numerus="yes">
+        <source>%n ряд</source>
+        <translation>
+            <numerusform>%n row</numerusform>
+            <numerusform>%n rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ряда</source>
+        <translation>
+            <numerusform>%n row</numerusform>
+            <numerusform>%n rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n рядов</source>
+        <translation>
+            <numerusform>%n row</numerusform>
+            <numerusform>%n rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n балл</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n балла</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n баллов</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Продолжить прерванную партию? (%1, %2)</source>
+        <translation>Continue the interrupted game? (%1, %2)</translation>
+    </message>
+</context>
+<context>
     <name>brusvel::TFormEditName</name>
     <message>
         <source>Имя</source>
@@ -1671,52 +1720,6 @@ speed %3×</translation>
     <message>
         <source>Настройки</source>
         <translation>Settings</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n ряд</source>
-        <translation>
-            <numerusform>%n row</numerusform>
-            <numerusform>%n rows</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n ряда</source>
-        <translation>
-            <numerusform>%n row</numerusform>
-            <numerusform>%n rows</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n рядов</source>
-        <translation>
-            <numerusform>%n row</numerusform>
-            <numerusform>%n rows</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n балл</source>
-        <translation>
-            <numerusform>%n point</numerusform>
-            <numerusform>%n points</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n балла</source>
-        <translation>
-            <numerusform>%n point</numerusform>
-            <numerusform>%n points</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n баллов</source>
-        <translation>
-            <numerusform>%n point</numerusform>
-            <numerusform>%n points</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Продолжить прерванную партию? (%1, %2)</source>
-        <translation>Continue the interrupted game? (%1, %2)</translation>
     </message>
 </context>
 <context>

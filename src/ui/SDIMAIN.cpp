@@ -6,6 +6,7 @@
 #include "translation/Translation.h"
 #include "ui/ABOUT.h"
 #include "ui/AwayWatch.h"
+#include "ui/ContinueQuestion.h"
 #include "ui/HistoryWindow.h"
 #include "ui/KeyHook.h"
 #include "ui/KeyRepeat.h"
@@ -44,42 +45,6 @@ TGameEventKind MoveKind(TAction action)
     }
     assert(action == TAction::Drop);
     return TGameEventKind::Drop;
-}
-
-// Russian counts take one of three forms by their last digits: 1 ряд, 2 ряда, 5 рядов, 11 рядов, 21 ряд. The
-// forms are the texts, each translated with the other language's own forms of the count.
-enum class TRussianCount { One, Few, Many };
-
-TRussianCount RussianCount(std::int32_t count)
-{
-    const std::int64_t n = count < 0 ? -std::int64_t(count) : count;
-    if (n % 100 >= 11 && n % 100 <= 14)
-        return TRussianCount::Many;
-    if (n % 10 == 1)
-        return TRussianCount::One;
-    if (n % 10 >= 2 && n % 10 <= 4)
-        return TRussianCount::Few;
-    return TRussianCount::Many;
-}
-
-QString RowsText(std::int32_t rows)
-{
-    switch (RussianCount(rows)) {
-    case TRussianCount::One: return TSDIAppForm::tr("%n ряд", nullptr, rows);
-    case TRussianCount::Few: return TSDIAppForm::tr("%n ряда", nullptr, rows);
-    case TRussianCount::Many: break;
-    }
-    return TSDIAppForm::tr("%n рядов", nullptr, rows);
-}
-
-QString PointsText(std::int32_t points)
-{
-    switch (RussianCount(points)) {
-    case TRussianCount::One: return TSDIAppForm::tr("%n балл", nullptr, points);
-    case TRussianCount::Few: return TSDIAppForm::tr("%n балла", nullptr, points);
-    case TRussianCount::Many: break;
-    }
-    return TSDIAppForm::tr("%n баллов", nullptr, points);
 }
 
 } // namespace
@@ -238,9 +203,7 @@ bool TSDIAppForm::OfferToContinue()
     const std::optional<TGameRecord> game = FKeeping.GameToOffer();
     if (!game)
         return false;
-    const QString question = tr("Продолжить прерванную партию? (%1, %2)")
-                                 .arg(RowsText(game->Rows), PointsText(game->Points));
-    if (AskYesNo(this, windowTitle(), question))
+    if (AskYesNo(this, windowTitle(), ContinueQuestionText(game->Rows, game->Points)))
         return ContinueGame(KeyOf(*game));
     FKeeping.Decline(KeyOf(*game));
     return false;
