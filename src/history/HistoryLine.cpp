@@ -287,10 +287,15 @@ public:
         std::vector<bool> replaced(FGames.size());
         for (const std::size_t index : FReplaced)
             replaced[index] = true;
+        // A game moved onto itself would come out empty: the games before the first replaced one stay where they are.
         std::size_t kept = 0;
-        for (std::size_t index = 0; index < FGames.size(); ++index)
-            if (!replaced[index])
-                FGames[kept++] = std::move(FGames[index]);
+        for (std::size_t index = 0; index < FGames.size(); ++index) {
+            if (replaced[index])
+                continue;
+            if (kept != index)
+                FGames[kept] = std::move(FGames[index]);
+            ++kept;
+        }
         FGames.resize(kept);
     }
 
