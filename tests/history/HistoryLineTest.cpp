@@ -14,6 +14,7 @@
 #include <fstream>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace brusvel;
@@ -353,6 +354,38 @@ TEST(HistoryLineTest, ANamingLineNamesTheLastGameBeforeItWithItsSeedAndStart)
         EXPECT_EQ(names, c.Names);
         EXPECT_EQ(history.SkippedLines, 0u) << "a name for no game here is no damage";
     }
+}
+
+// Each line of the file holds one thing, told by its members alone: the reader of the whole file and the reader from
+// its end both go by this, so a line that could be taken for two things would let them disagree.
+TEST(HistoryLineTest, EveryLineIsOneKindOfEntry)
+{
+    const TGameRecord game = SampleGame();
+    const std::string gameLine = WithoutLf(HistoryLine(game));
+    const std::string namingLine = WithoutLf(NameOf(game, Igrok));
+    const std::string decliningLine = WithoutLf(DecliningLine(KeyOf(game)));
+    const auto with = [](std::string line, const std::string& member) {
+        return line.insert(line.size() - 1, "," + member);
+    };
+    const THistoryEntry unreadable = TUnreadableLine{};
+    const std::vector<std::tuple<const char*, std::string, THistoryEntry>> cases = {
+        {"a game", gameLine, game},
+        {"a game from a Windows editor", gameLine + "\r", game},
+        {"a naming", namingLine, TGameNaming{game.Seed, game.StartUtcMs, Igrok}},
+        {"a declining", decliningLine, TGameDeclining{KeyOf(game)}},
+        {"nothing", "", TBlankLine{}},
+        {"blanks", " \t \r", TBlankLine{}},
+        {"a lone CR", "\r", TBlankLine{}},
+        {"garbage", "garbage", unreadable},
+        {"a NUL", std::string(1, '\0'), unreadable},
+        {"an empty object", "{}", unreadable},
+        {"a game that also declines", with(gameLine, "\"declined\":\"0123456789abcdef\""), unreadable},
+        {"a game that also names", with(gameLine, "\"named\":\"0123456789abcdef\""), unreadable},
+        {"a naming that also declines", with(namingLine, "\"declined\":\"0123456789abcdef\""), unreadable},
+        {"a declining with a game's end", with(decliningLine, "\"end\":\"close\""), unreadable},
+    };
+    for (const auto& [what, line, entry] : cases)
+        EXPECT_EQ(ParseHistoryEntry(line), entry) << what << ": " << line;
 }
 
 // Each differs from a good naming line in one way: it is a damaged line like any other, and names nothing.
