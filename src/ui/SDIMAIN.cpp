@@ -193,7 +193,8 @@ void TSDIAppForm::Button1Click()
     // A game that runs ends as a new game and becomes the last of the history: nothing is then left to offer.
     if (const std::optional<TGameRecord> record = FinishGame(TGameEnd::Restarted))
         FKeeping.Keep(*record);
-    else if (OfferToContinue())
+    // A box of the offer may stand when the program is told to quit, which closes the window under it.
+    else if (OfferToContinue() || !Glass)
         return;
     FKeeping.Start(*Glass);
 }
@@ -203,7 +204,11 @@ bool TSDIAppForm::OfferToContinue()
     const std::optional<TGameRecord> game = FKeeping.GameToOffer();
     if (!game)
         return false;
-    if (AskYesNo(this, windowTitle(), ContinueQuestionText(game->Rows, game->Points)))
+    const bool yes = AskYesNo(this, windowTitle(), ContinueQuestionText(game->Rows, game->Points));
+    // Quitting the program closes the question with the window: no answer, and nothing left to start.
+    if (!Glass)
+        return true;
+    if (yes)
         return ContinueGame(KeyOf(*game));
     FKeeping.Decline(KeyOf(*game));
     return false;
@@ -211,11 +216,14 @@ bool TSDIAppForm::OfferToContinue()
 
 bool TSDIAppForm::ContinueGame(TGameKey game)
 {
+    if (!Glass)
+        return false;
     auto claimed = ClaimGameToContinue(HistoryFilePath(FResultsDirectory), game);
     if (const auto* problem = std::get_if<TPhrase>(&claimed)) {
         ShowMessage(this, windowTitle(), PhraseText(*problem), QMessageBox::Warning);
         return false;
     }
+    // Claimed and read before the game that runs ends, so that a game which cannot be continued costs it nothing.
     if (const std::optional<TGameRecord> record = FinishGame(TGameEnd::Restarted))
         FKeeping.Keep(*record);
     FKeeping.Continue(*Glass, std::move(std::get<TGameToContinue>(claimed)));

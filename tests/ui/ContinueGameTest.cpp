@@ -365,6 +365,25 @@ private slots:
         QVERIFY(second.Keeping().Recording());
     }
 
+    // The program told to quit while the question stands closes the question with the window: no answer.
+    void quittingWhileAskedDeclinesNothing()
+    {
+        const std::optional<TGameRecord> closed = LeaveClosedGame(PlayerSteps(300), 250);
+        QVERIFY(closed);
+        OpenWindow();
+        bool asked = false;
+        OnNextModal<QMessageBox>([&](QMessageBox*) {
+            asked = true;
+            QApplication::closeAllWindows();
+        });
+        Form->Button1Click();
+        QVERIFY(asked);
+        QVERIFY(!Form->Glass);
+        const THistoryFile read = ReadHistoryFile(HistoryPath());
+        QCOMPARE(read.History.Games, std::vector{*closed});
+        QVERIFY(!read.History.LastGameDeclined);
+    }
+
     // No offer where there is nothing to continue: a game over, a new game, an empty history.
     void startOffersOnlyAGameThatCanGoOn()
     {
