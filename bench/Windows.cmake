@@ -27,11 +27,16 @@ target_link_libraries(brusvel_history_window_bench PRIVATE brusvel_ui brusvel_be
 add_executable(brusvel_keeping_bench ${bench_dir}/KeepingBench.cpp)
 target_link_libraries(brusvel_keeping_bench PRIVATE brusvel_ui brusvel_bench_history benchmark::benchmark)
 
+# Continuing a long game in the game's window.
+add_executable(brusvel_continue_bench ${bench_dir}/ContinueBench.cpp)
+target_link_libraries(brusvel_continue_bench PRIVATE brusvel_ui brusvel_bench_history Qt6::Test)
+
 add_executable(brusvel_startup_driver ${bench_dir}/StartupDriver.cpp)
 target_link_libraries(brusvel_startup_driver PRIVATE brusvel_warnings)
 
 set_target_properties(brusvel_key_bench brusvel_startup_probe brusvel_idle_pad_probe brusvel_plain_window
   brusvel_startup_driver brusvel_history_window_bench brusvel_repeat_pace_probe brusvel_keeping_bench
+  brusvel_continue_bench
   PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 set_target_properties(brusvel_key_bench brusvel_startup_probe brusvel_plain_window PROPERTIES AUTOMOC ON)
 # The game's programs among them load SDL through the game's own module, as the game does.
