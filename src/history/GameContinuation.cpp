@@ -146,8 +146,7 @@ std::variant<TGameToContinue, TPhrase> ClaimGameToContinue(const std::filesystem
         return std::move(*problem);
     TGameRecord& record = std::get<TGameRecord>(kept);
     if (!record.Replay)
-        return TPhrase(
-            BRUSVEL_PHRASE("GameContinuation", "Повтор этой партии не сохранился, и продолжить её нельзя."));
+        return TPhrase(BRUSVEL_PHRASE("GameContinuation", "Повтор этой партии не сохранился, и продолжить её нельзя."));
     if (!CanContinue(record))
         return TPhrase(BRUSVEL_PHRASE("GameContinuation", "Эту партию уже доиграли, и продолжить её нельзя."));
     if (!PlaysOnToItsEnd(record))

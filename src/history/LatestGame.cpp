@@ -99,8 +99,9 @@ TLatestGame ReadLatestGame(const std::filesystem::path& historyFile)
             declined.insert(declining->Game);
         } else if (auto* game = std::get_if<TGameRecord>(&entry)) {
             const TGameKey key = KeyOf(*game);
-            const auto name = std::find_if(names.begin(), names.end(),
-                [key](const TGameNaming& naming) { return naming.Seed == key.Seed && naming.StartUtcMs == key.StartUtcMs; });
+            const auto name = std::find_if(names.begin(), names.end(), [key](const TGameNaming& naming) {
+                return naming.Seed == key.Seed && naming.StartUtcMs == key.StartUtcMs;
+            });
             if (name != names.end())
                 game->Name = name->Name;
             latest.Declined = declined.contains(key);

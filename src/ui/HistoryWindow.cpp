@@ -229,8 +229,7 @@ void TFormHistory::ButtonWatchClick()
     OpenReplayWindow(record, *game + 1, FClock);
 }
 
-std::optional<TGameKey> ShowHistoryWindow(
-    const std::filesystem::path& resultsDirectory, QWidget* parent, TClock& clock)
+std::optional<TGameKey> ShowHistoryWindow(const std::filesystem::path& resultsDirectory, QWidget* parent, TClock& clock)
 {
     TFormHistory window(resultsDirectory, parent, clock);
     window.exec();

@@ -216,12 +216,12 @@ TEST_F(ContinueClaimTest, AGameThatCannotGoOnIsRefusedWithOneSentence)
     const std::vector<TCase> cases = {
         {"no history at all", {}, KeyOf(closed), gone},
         {"a history of other games", {other}, KeyOf(closed), gone},
-        {"a game of the same seed and another start",
-            {with([](TGameRecord& game) { game.StartUtcMs += 1; })}, KeyOf(closed), gone},
-        {"a game ended by the rules", {with([](TGameRecord& game) { game.End = TGameEnd::GameOver; })},
-            KeyOf(closed), over},
-        {"a game ended by a restart", {with([](TGameRecord& game) { game.End = TGameEnd::Restarted; })},
-            KeyOf(closed), over},
+        {"a game of the same seed and another start", {with([](TGameRecord& game) { game.StartUtcMs += 1; })},
+            KeyOf(closed), gone},
+        {"a game ended by the rules", {with([](TGameRecord& game) { game.End = TGameEnd::GameOver; })}, KeyOf(closed),
+            over},
+        {"a game ended by a restart", {with([](TGameRecord& game) { game.End = TGameEnd::Restarted; })}, KeyOf(closed),
+            over},
         {"a game continued elsewhere to its game over since",
             {closed, other, with([](TGameRecord& game) { game.End = TGameEnd::GameOver; })}, KeyOf(closed), over},
         {"a game whose replay the history dropped", {with([](TGameRecord& game) { game.Replay.reset(); }), other},
@@ -287,8 +287,7 @@ TEST_F(ContinueClaimTest, AClaimedGameIsTheGameAsTheHistoryHoldsItNow)
             AppendToHistory(history, game);
         {
             std::variant<TGameToContinue, TPhrase> claimed = ClaimGameToContinue(history, KeyOf(closed));
-            ASSERT_TRUE(std::holds_alternative<TGameToContinue>(claimed))
-                << std::get<TPhrase>(claimed).Russian();
+            ASSERT_TRUE(std::holds_alternative<TGameToContinue>(claimed)) << std::get<TPhrase>(claimed).Russian();
             EXPECT_EQ(std::get<TGameToContinue>(claimed).Game, expected);
             EXPECT_TRUE(IsBeingContinued(history, KeyOf(closed)));
             EXPECT_EQ(ClaimInChild(directory.Path(), KeyOf(closed)), ChildWasRefused);
@@ -304,8 +303,8 @@ TEST_F(ContinueClaimTest, AClaimedGameIsTheGameAsTheHistoryHoldsItNow)
 // Plays on, in a child that then dies as a killed program does, with what the program does while it continues:
 // the claim, the game continued on a glass of its own, and its game in progress on the disk. The child hands the
 // game's events from `from` up to `to` to the recorder after continuing. Returns the child's exit code.
-int ContinueInChildAndDie(const std::filesystem::path& history, const TGameRecord& kept, std::size_t from,
-    std::size_t to)
+int ContinueInChildAndDie(
+    const std::filesystem::path& history, const TGameRecord& kept, std::size_t from, std::size_t to)
 {
     const std::vector<TGameEvent>& events = *ClaimedGame().Record.Replay;
     return ChildExit([&] {

@@ -153,7 +153,8 @@ TEST(ContinueRecorderTest, AGameContinuedAfterAnyCutEndsAsTheUninterruptedGame)
                 ASSERT_TRUE(HandOver(*recorder, windowless->Glass, events[next], shift)) << "event " << next;
             TGameRecord kept;
             if (cut.Closed) {
-                kept = recorder->Finish(windowless->Glass, TGameEnd::Closed, events[next - 1].TimeMs + shift + cut.GapMs);
+                kept =
+                    recorder->Finish(windowless->Glass, TGameEnd::Closed, events[next - 1].TimeMs + shift + cut.GapMs);
             } else {
                 ASSERT_EQ(shift, 0u) << "the interrupted record is made of the uninterrupted game's events";
                 kept = InterruptedAfter(game, cut.Events);
@@ -178,7 +179,8 @@ TEST(ContinueRecorderTest, AGameContinuedAfterAnyCutEndsAsTheUninterruptedGame)
             ASSERT_EQ(Snapshot(windowless->Glass, recorder->Tally()), game.Snapshots[next]) << "event " << next;
         }
         ASSERT_FALSE(windowless->Glass.Form.Timer1.Enabled()) << "the game ended by the rules as before";
-        const TGameRecord finished = recorder->Finish(windowless->Glass, TGameEnd::GameOver, game.Record.DurationMs + shift);
+        const TGameRecord finished =
+            recorder->Finish(windowless->Glass, TGameEnd::GameOver, game.Record.DurationMs + shift);
         EXPECT_EQ(finished, expected);
         TWindowlessGlass again;
         EXPECT_TRUE(ReplayGame(again.Glass, finished).Matches);
@@ -228,7 +230,8 @@ TEST(ContinueRecorderTest, TimeAwayIsNotCounted)
         EXPECT_EQ(record.DurationMs, closed.DurationMs + 2000);
         EXPECT_EQ(record.PausedMs, closed.PausedMs + 700);
         EXPECT_EQ(record.Replay->size(), closed.Replay->size() + 3);
-        EXPECT_EQ(record.Replay->at(closed.Replay->size()), (TGameEvent{closed.DurationMs + 300, TGameEventKind::Tick}));
+        EXPECT_EQ(
+            record.Replay->at(closed.Replay->size()), (TGameEvent{closed.DurationMs + 300, TGameEventKind::Tick}));
         EXPECT_TRUE(ReplayGame(windowless.Glass, record).Matches);
     }
 

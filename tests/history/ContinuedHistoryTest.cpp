@@ -28,8 +28,8 @@ constexpr std::int64_t LineStart = 1797491520123;
 
 // One line of a game, told apart from other lines of the same game by its points, as the lines of a game kept again
 // after it was continued differ.
-TGameRecord LineOfGame(std::uint64_t seed, TGameEnd end, std::int32_t points, std::int64_t start = LineStart,
-    std::size_t events = 4)
+TGameRecord LineOfGame(
+    std::uint64_t seed, TGameEnd end, std::int32_t points, std::int64_t start = LineStart, std::size_t events = 4)
 {
     TGameRecord game;
     game.StartUtcMs = start;
@@ -136,10 +136,10 @@ TEST_F(ContinuedHistoryTest, ALaterLineOfAGameThatMayGoOnTakesTheEarlierOnesPlac
         {"the games before a continued one keep their names and replays",
             lines({Named(h(GameOver, 5), Igrok), j(Restarted, 6), g(Closed, 1), g(GameOver, 2)}),
             {Named(h(GameOver, 5), Igrok), j(Restarted, 6), g(GameOver, 2)}},
-        {"a closed game continued to its game over",
-            lines({g(Closed, 1), h(GameOver, 2), g(GameOver, 3)}), {h(GameOver, 2), g(GameOver, 3)}},
-        {"an interrupted game continued and closed again",
-            lines({g(Interrupted, 1), h(GameOver, 2), g(Closed, 3)}), {h(GameOver, 2), g(Closed, 3)}},
+        {"a closed game continued to its game over", lines({g(Closed, 1), h(GameOver, 2), g(GameOver, 3)}),
+            {h(GameOver, 2), g(GameOver, 3)}},
+        {"an interrupted game continued and closed again", lines({g(Interrupted, 1), h(GameOver, 2), g(Closed, 3)}),
+            {h(GameOver, 2), g(Closed, 3)}},
         {"continued again and again: each line takes the place of the one before",
             lines({g(Interrupted, 1), g(Closed, 2), h(Interrupted, 3), g(Interrupted, 4), g(Restarted, 5)}),
             {h(Interrupted, 3), g(Restarted, 5)}},
@@ -159,8 +159,7 @@ TEST_F(ContinuedHistoryTest, ALaterLineOfAGameThatMayGoOnTakesTheEarlierOnesPlac
             lines({g(Closed, 1)}) + "garbage\n" + lines({g(GameOver, 2)}), {g(GameOver, 2)}, 1},
         {"a later line cut short replaces nothing", lines({g(Closed, 1), h(GameOver, 3)}) + cutShort,
             {g(Closed, 1), h(GameOver, 3)}},
-        {"a later line of another version replaces nothing", lines({g(Closed, 1)}) + laterVersion,
-            {g(Closed, 1)}, 1},
+        {"a later line of another version replaces nothing", lines({g(Closed, 1)}) + laterVersion, {g(Closed, 1)}, 1},
         {"a naming line after the later line names the continued game",
             lines({g(Closed, 1), h(GameOver, 2), g(GameOver, 3)}) + NamingOf(g(GameOver, 3), Igrok),
             {h(GameOver, 2), Named(g(GameOver, 3), Igrok)}},
@@ -235,8 +234,8 @@ TEST_F(ContinuedHistoryTest, ADecliningLineDeclinesTheLastGameUntilItsNextLine)
         {"declined, then named", HistoryLine(g) + DecliningOf(g) + NamingOf(g, "a"), true, 1},
         {"declined behind damaged and blank lines", HistoryLine(g) + "garbage\n\n \r\n" + DecliningOf(g), true, 1},
         {"declined, then continued after all", HistoryLine(g) + DecliningOf(g) + HistoryLine(gAgain), false, 1},
-        {"declined, continued and declined again", HistoryLine(g) + DecliningOf(g) + HistoryLine(gAgain) + DecliningOf(g),
-            true, 1},
+        {"declined, continued and declined again",
+            HistoryLine(g) + DecliningOf(g) + HistoryLine(gAgain) + DecliningOf(g), true, 1},
         {"declined, then played to its game over", HistoryLine(g) + DecliningOf(g) + HistoryLine(gOver), false, 1},
         {"the last of two games of one key declined", HistoryLine(gOver) + HistoryLine(g) + DecliningOf(g), true, 2},
         {"declined, then another game", HistoryLine(g) + DecliningOf(g) + HistoryLine(h), false, 2},
@@ -329,8 +328,9 @@ TEST_F(ContinuedHistoryTest, AnAppendedDecliningIsReadBackFromTheFile)
         AppendDecliningToHistory(folder, KeyOf(closed));
         ADD_FAILURE() << "a folder took a declining";
     } catch (const std::runtime_error& error) {
-        EXPECT_TRUE(std::string(error.what()).starts_with(
-            "Не удалось записать в историю партий в файле " + folder.string() + ", что партию не продолжили: "))
+        EXPECT_TRUE(std::string(error.what())
+                        .starts_with("Не удалось записать в историю партий в файле " + folder.string() +
+                            ", что партию не продолжили: "))
             << error.what();
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder));

@@ -14,12 +14,16 @@
 #include "tools/sim/Player.h"
 #include "translation/Translation.h"
 #include "ui/ContinueQuestion.h"
+#include "ui/EditName.h"
 #include "ui/HistoryTableModel.h"
 #include "ui/HistoryWindow.h"
 #include "ui/ImageView.h"
+#include "ui/TableResults.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -122,8 +126,8 @@ struct TFingerprint {
 std::size_t PixelsHash(TImage& image)
 {
     const TColor* bits = image.Bits();
-    return std::hash<std::string_view>()(std::string_view(
-        reinterpret_cast<const char*>(bits), std::size_t(image.Width()) * std::size_t(image.Height()) * sizeof(TColor)));
+    return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(bits),
+        std::size_t(image.Width()) * std::size_t(image.Height()) * sizeof(TColor)));
 }
 
 TFingerprint FingerprintOf(TSDIAppForm& form)
@@ -229,8 +233,8 @@ class ContinueGameTest : public QObject, brusvel::testing::THeldWindow {
     // Старт in the window of the folder, answered Yes: the game goes on where it stood after step cut - 1, and with
     // the rest of the steps as the game played without a break. Старт ends it; the history keeps it as one game
     // equal to the reference's, which its replay confirms.
-    void ContinueAndPlayOn(const TGameRecord& left, const std::vector<TStep>& steps, std::size_t cut,
-        const TReference& reference)
+    void ContinueAndPlayOn(
+        const TGameRecord& left, const std::vector<TStep>& steps, std::size_t cut, const TReference& reference)
     {
         QString question;
         AnswerBox(QMessageBox::Yes, question);
@@ -314,7 +318,8 @@ private slots:
         writer.Flush();
         // What a killed program leaves: its file as it stands, which nobody holds, in a new results folder.
         QTemporaryDir killed;
-        const std::filesystem::path left = std::filesystem::path(killed.path().toStdString()) / writer.Path().filename();
+        const std::filesystem::path left =
+            std::filesystem::path(killed.path().toStdString()) / writer.Path().filename();
         std::filesystem::copy_file(writer.Path(), left);
         CloseWindow();
         NewResultsDir();
@@ -363,6 +368,44 @@ private slots:
         QVERIFY(!second.Keeping().GameToOffer());
         second.Button1Click();
         QVERIFY(second.Keeping().Recording());
+    }
+
+    // Played on to its game over, the continued game asks for a name, enters the tables, and brusvel-results
+    // --verify confirms its entries from its one replay.
+    void aContinuedGameEntersTheTablesAndIsConfirmed()
+    {
+        const std::optional<TGameRecord> closed = LeaveClosedGame(PlayerSteps(600), 500);
+        QVERIFY(closed);
+        OpenWindow();
+        QString question;
+        AnswerBox(QMessageBox::Yes, question);
+        Form->Button1Click();
+        QVERIFY(Form->Keeping().Recording());
+        bool named = false;
+        OnNextModal<TFormEditName>([&](TFormEditName* window) {
+            named = true;
+            window->Edit1->setText(QStringLiteral("Вова"));
+            QTest::keyClick(window->Edit1, Qt::Key_Return);
+        });
+        OnNextModal<TFormTableResults>([](TFormTableResults*) {});
+        // Ticks alone pile the figures up to the top.
+        while (Form->GameForm.Timer1.Enabled())
+            Form->Timer1Timer();
+        QVERIFY(named);
+        const std::vector<TGameRecord> games = History();
+        QCOMPARE(games.size(), std::size_t(1));
+        QCOMPARE(games[0].End, TGameEnd::GameOver);
+        QCOMPARE(games[0].Name, std::optional<std::string>("\xc2\xee\xe2\xe0"));
+        QVERIFY(games[0].Replay->size() > closed->Replay->size());
+
+        QProcess tool;
+        tool.start(QStringLiteral(BRUSVEL_RESULTS),
+            {"--verify", QString::fromStdString((Directory() / "results.bxr").string())});
+        QVERIFY(tool.waitForFinished(EventWaitMs));
+        const QString report = QString::fromUtf8(tool.readAllStandardOutput());
+        QCOMPARE(tool.exitCode(), 0);
+        QVERIFY2(
+            report.contains(QStringLiteral("Подтверждено: 2, нет записи: 0, не сходится: 0.")), qPrintable(report));
     }
 
     // The program told to quit while the question stands closes the question with the window: no answer.
@@ -498,7 +541,8 @@ private slots:
                                  << QStringLiteral("Продолжить прерванную партию? (105 рядов, 2315 баллов)");
         QTest::newRow("en 0") << en << 0 << 0 << QStringLiteral("Continue the interrupted game? (0 rows, 0 points)");
         QTest::newRow("en 1") << en << 1 << 1 << QStringLiteral("Continue the interrupted game? (1 row, 1 point)");
-        QTest::newRow("en 21") << en << 21 << 22 << QStringLiteral("Continue the interrupted game? (21 rows, 22 points)");
+        QTest::newRow("en 21") << en << 21 << 22
+                               << QStringLiteral("Continue the interrupted game? (21 rows, 22 points)");
     }
 
     void theQuestionCountsInEachLanguage()
