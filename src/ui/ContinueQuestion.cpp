@@ -2,17 +2,16 @@
 
 #include <QCoreApplication>
 
+#include <array>
+#include <cstddef>
+
 namespace brusvel {
 
 namespace {
 
-struct TContinueWords {
-    Q_DECLARE_TR_FUNCTIONS(brusvel::TContinueWords)
-};
-
 // Russian counts take one of three forms by their last digits: 1 ряд, 2 ряда, 5 рядов, 11 рядов, 21 ряд. Each form
 // is a text of its own, translated with the other language's own forms of the count, which its translation
-// chooses by its own rule.
+// chooses by its own rule. In the order of the forms' lists below.
 enum class TRussianCount { One, Few, Many };
 
 TRussianCount RussianCount(std::int32_t count)
@@ -27,31 +26,27 @@ TRussianCount RussianCount(std::int32_t count)
     return TRussianCount::Many;
 }
 
-QString RowsText(std::int32_t rows)
-{
-    switch (RussianCount(rows)) {
-    case TRussianCount::One: return TContinueWords::tr("%n ряд", nullptr, rows);
-    case TRussianCount::Few: return TContinueWords::tr("%n ряда", nullptr, rows);
-    case TRussianCount::Many: break;
-    }
-    return TContinueWords::tr("%n рядов", nullptr, rows);
-}
+using TCountForms = std::array<const char*, 3>;
 
-QString PointsText(std::int32_t points)
+constexpr TCountForms RowForms = {QT_TRANSLATE_N_NOOP("brusvel::TContinueWords", "%n ряд"),
+    QT_TRANSLATE_N_NOOP("brusvel::TContinueWords", "%n ряда"),
+    QT_TRANSLATE_N_NOOP("brusvel::TContinueWords", "%n рядов")};
+constexpr TCountForms PointForms = {QT_TRANSLATE_N_NOOP("brusvel::TContinueWords", "%n балл"),
+    QT_TRANSLATE_N_NOOP("brusvel::TContinueWords", "%n балла"),
+    QT_TRANSLATE_N_NOOP("brusvel::TContinueWords", "%n баллов")};
+
+QString CountText(std::int32_t count, const TCountForms& forms)
 {
-    switch (RussianCount(points)) {
-    case TRussianCount::One: return TContinueWords::tr("%n балл", nullptr, points);
-    case TRussianCount::Few: return TContinueWords::tr("%n балла", nullptr, points);
-    case TRussianCount::Many: break;
-    }
-    return TContinueWords::tr("%n баллов", nullptr, points);
+    return QCoreApplication::translate(
+        "brusvel::TContinueWords", forms[std::size_t(RussianCount(count))], nullptr, count);
 }
 
 } // namespace
 
 QString ContinueQuestionText(std::int32_t rows, std::int32_t points)
 {
-    return TContinueWords::tr("Продолжить прерванную партию? (%1, %2)").arg(RowsText(rows), PointsText(points));
+    return QCoreApplication::translate("brusvel::TContinueWords", "Продолжить прерванную партию? (%1, %2)")
+        .arg(CountText(rows, RowForms), CountText(points, PointForms));
 }
 
 } // namespace brusvel

@@ -215,6 +215,22 @@ class ContinueGameTest : public QObject, brusvel::testing::THeldWindow {
         });
     }
 
+    // What Старт's offer asked and what its buttons said.
+    struct TOffer {
+        QString Question;
+        QString Yes;
+        QString No;
+    };
+
+    // Answers the next offer No and keeps what it showed.
+    static void DeclineNextOffer(TOffer& offer)
+    {
+        OnNextModal<QMessageBox>([&offer](QMessageBox* box) {
+            offer = {box->text(), ButtonText(box, QMessageBox::Yes), ButtonText(box, QMessageBox::No)};
+            box->button(QMessageBox::No)->click();
+        });
+    }
+
     // The game closed in the results folder after the steps up to cut; its record as the history keeps it.
     std::optional<TGameRecord> LeaveClosedGame(const std::vector<TStep>& steps, std::size_t cut)
     {
@@ -340,20 +356,13 @@ private slots:
         QVERIFY(closed);
 
         OpenWindow();
-        QString question;
-        QString yes;
-        QString no;
-        OnNextModal<QMessageBox>([&](QMessageBox* box) {
-            question = box->text();
-            yes = ButtonText(box, QMessageBox::Yes);
-            no = ButtonText(box, QMessageBox::No);
-            box->button(QMessageBox::No)->click();
-        });
+        TOffer offer;
+        DeclineNextOffer(offer);
         Form->Button1Click();
-        QCOMPARE(question, ContinueQuestionText(closed->Rows, closed->Points));
-        QVERIFY(question.startsWith(QStringLiteral("Продолжить прерванную партию? (")));
-        QCOMPARE(yes, QStringLiteral("Да"));
-        QCOMPARE(no, QStringLiteral("Нет"));
+        QCOMPARE(offer.Question, ContinueQuestionText(closed->Rows, closed->Points));
+        QVERIFY(offer.Question.startsWith(QStringLiteral("Продолжить прерванную партию? (")));
+        QCOMPARE(offer.Yes, QStringLiteral("Да"));
+        QCOMPARE(offer.No, QStringLiteral("Нет"));
         // A new game runs, and the history says that the closed one was declined.
         QVERIFY(Form->GameForm.Timer1.Enabled());
         QVERIFY(Form->Keeping().Recording());
@@ -563,19 +572,12 @@ private slots:
         const std::optional<TGameRecord> closed = LeaveClosedGame(PlayerSteps(200), 150);
         QVERIFY(closed);
         OpenWindow();
-        QString yes;
-        QString no;
-        QString question;
-        OnNextModal<QMessageBox>([&](QMessageBox* box) {
-            question = box->text();
-            yes = ButtonText(box, QMessageBox::Yes);
-            no = ButtonText(box, QMessageBox::No);
-            box->button(QMessageBox::No)->click();
-        });
+        TOffer offer;
+        DeclineNextOffer(offer);
         Form->Button1Click();
-        QVERIFY(question.startsWith(QStringLiteral("Continue the interrupted game? (")));
-        QCOMPARE(yes, QStringLiteral("Yes"));
-        QCOMPARE(no, QStringLiteral("No"));
+        QVERIFY(offer.Question.startsWith(QStringLiteral("Continue the interrupted game? (")));
+        QCOMPARE(offer.Yes, QStringLiteral("Yes"));
+        QCOMPARE(offer.No, QStringLiteral("No"));
 
         QString continueCaption;
         OnNextModal<TFormHistory>([&](TFormHistory* window) { continueCaption = window->ButtonContinue->text(); });
