@@ -60,8 +60,10 @@ struct TFoundGames {
 
 // Every game in progress in the history file's folder whose program is gone becomes a game of the history ended
 // TGameEnd::Interrupted, with its replay up to its last kept event and its counters as they stood, found by
-// replaying it through the rules; its file then goes. Exactly once, also when two programs find at the same time or
-// one is killed while it finds. Never throws for a file it finds, never waits on one that is still played.
+// replaying it through the rules; its file then goes. A game that a program continued and died with takes the place
+// of the history's earlier line of it. Exactly once, also when two programs find at the same time or one is killed
+// while it finds. Never throws for a file it finds, never waits on one that is still played. The claims on continuing
+// a game that programs which died left behind go too (GameContinuation.h).
 TFoundGames FindGamesInProgress(const std::filesystem::path& historyFile);
 
 } // namespace brusvel
