@@ -29,11 +29,6 @@ std::filesystem::path ClaimPath(const std::filesystem::path& directory, TGameKey
     return directory / name;
 }
 
-std::filesystem::path DirectoryOf(const std::filesystem::path& historyFile)
-{
-    return historyFile.parent_path().empty() ? "." : historyFile.parent_path();
-}
-
 // The game as the history holds it now: its last line, which Старт's offer finds at the end of the file.
 std::variant<TGameRecord, TPhrase> KeptGame(const std::filesystem::path& historyFile, TGameKey game)
 {
@@ -47,7 +42,7 @@ std::variant<TGameRecord, TPhrase> KeptGame(const std::filesystem::path& history
     }
     if (read.State != TFileState::Missing)
         if (const std::optional<TPhrase> reason = FileStateReason(read.State, read.Error))
-            return TPhrase(BRUSVEL_PHRASE("GameContinuation", "Не удалось прочитать историю партий из файла %1: %2"),
+            return TPhrase(BRUSVEL_PHRASE("HistoryFile", "Не удалось прочитать историю партий из файла %1: %2"),
                 {TPhrase::AsIs(historyFile.string()), *reason});
     std::vector<TGameRecord>& games = read.History.Games;
     for (auto kept = games.rbegin(); kept != games.rend(); ++kept)
@@ -109,12 +104,13 @@ void RemoveLeftClaim(const std::filesystem::path& path)
 
 bool IsBeingContinued(const std::filesystem::path& historyFile, TGameKey game)
 {
-    try {
-        return !TContinueClaim::Take(DirectoryOf(historyFile), game);
-    } catch (const EFileAccessError&) {
-        // A folder where no claim can be made is one where no program continues a game.
-        return false;
-    }
+    // Only looked at: a claim made here, however briefly, could refuse a copy that claims the game at that moment.
+    const TDescriptor file(
+        ::open(ClaimPath(HistoryDirectory(historyFile), game).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file.IsOpen())
+        return errno != ENOENT;
+    struct stat status {};
+    return ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) || ::flock(file.Get(), LOCK_SH | LOCK_NB) != 0;
 }
 
 bool PlaysOnToItsEnd(const TGameRecord& game)
@@ -127,7 +123,7 @@ std::variant<TGameToContinue, TPhrase> ClaimGameToContinue(const std::filesystem
 {
     std::variant<std::optional<TContinueClaim>, TPhrase> taken = [&]() -> decltype(taken) {
         try {
-            return TContinueClaim::Take(DirectoryOf(historyFile), game);
+            return TContinueClaim::Take(HistoryDirectory(historyFile), game);
         } catch (const EFileAccessError& error) {
             return TPhrase(
                 BRUSVEL_PHRASE("GameContinuation", "Партию не удаётся продолжить: файл %1 не создаётся: %2."),
@@ -141,6 +137,11 @@ std::variant<TGameToContinue, TPhrase> ClaimGameToContinue(const std::filesystem
         return TPhrase(BRUSVEL_PHRASE("GameContinuation", "Эта партия уже продолжается."));
     // What stands in the way of other games is said at the next start, when they are found again.
     FindGamesInProgress(historyFile);
+    // With the claim held, no copy plays the game: a file of it that is left is one of a copy that continued it and
+    // died, which another copy's finding is putting into the history at this moment, or which the history could not
+    // take. The game as the history holds it is then behind the game itself.
+    if (HoldsGameInProgress(historyFile, game))
+        return TPhrase(BRUSVEL_PHRASE("GameContinuation", "Эта партия уже продолжается."));
     std::variant<TGameRecord, TPhrase> kept = KeptGame(historyFile, game);
     if (auto* problem = std::get_if<TPhrase>(&kept))
         return std::move(*problem);

@@ -38,7 +38,8 @@ private:
 // Removes the claim file if no program holds it: one left by a program that died while it continued a game.
 void RemoveLeftClaim(const std::filesystem::path& path);
 
-// Whether another program continues the game now.
+// Whether another program continues the game now, or something else stands under the claim's name: either way the
+// game cannot be claimed, and Старт does not offer it. Only looks, so that it never refuses a claim made meanwhile.
 bool IsBeingContinued(const std::filesystem::path& historyFile, TGameKey game);
 
 // Whether a game that CanContinue plays through the rules exactly as recorded, and still runs after its last event.

@@ -58,6 +58,13 @@ struct TFoundGames {
     std::vector<TPhrase> Problems;
 };
 
+// The folder of the history file, where the games in progress and the claims on continuing a game lie.
+std::filesystem::path HistoryDirectory(const std::filesystem::path& historyFile);
+
+// Whether a file of a game in progress in the history file's folder holds the game, whoever holds the file: a copy
+// of the game that plays it, or a finder that is putting it into the history.
+bool HoldsGameInProgress(const std::filesystem::path& historyFile, TGameKey game);
+
 // Every game in progress in the history file's folder whose program is gone becomes a game of the history ended
 // TGameEnd::Interrupted, with its replay up to its last kept event and its counters as they stood, found by
 // replaying it through the rules; its file then goes. A game that a program continued and died with takes the place

@@ -14,6 +14,7 @@
 #include <dirent.h>
 #include <exception>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -161,24 +162,72 @@ TPhrase StaysPhrase(const TPhrase& failure, const std::filesystem::path& path)
         {failure, PathPhrase(path)});
 }
 
-} // namespace
-
-TFoundGames FindGamesInProgress(const std::filesystem::path& historyFile)
+// The names of the files of games in progress in the folder, sorted, those kept aside left out. Every other name
+// goes to other, when given.
+std::vector<std::string> GameInProgressNames(
+    const std::filesystem::path& directory, const std::function<void(std::string_view name)>& other = nullptr)
 {
-    TFoundGames found;
-    const std::filesystem::path directory = historyFile.parent_path().empty() ? "." : historyFile.parent_path();
     std::vector<std::string> names;
     if (DIR* listing = ::opendir(directory.c_str())) {
         while (const dirent* entry = ::readdir(listing)) {
             const std::string_view name = entry->d_name;
             if (name.starts_with(GameInProgressPrefix) && !name.ends_with(DamagedFileSuffix))
                 names.emplace_back(name);
-            else if (name.starts_with(ContinueClaimPrefix))
-                RemoveLeftClaim(directory / name);
+            else if (other)
+                other(name);
         }
         ::closedir(listing);
     }
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The game whose seed and start a file's first line gives; none for a file that is no regular one or whose first
+// line is cut short or damaged. Read without the file's lock, which its program or a finder may hold: the first line
+// never changes once written.
+std::optional<TGameKey> GameOfFile(const std::filesystem::path& path)
+{
+    const TDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    // A header takes some seventy bytes at the most.
+    char head[128];
+    const ssize_t read = ::pread(file.Get(), head, sizeof head, 0);
+    const std::string_view bytes(head, read > 0 ? std::size_t(read) : 0);
+    const std::size_t lineEnd = bytes.find('\n');
+    if (lineEnd == std::string_view::npos)
+        return std::nullopt;
+    const TGameInProgressText text = ParseGameInProgress(bytes.substr(0, lineEnd + 1));
+    if (text.Kind == TGameInProgressText::TKind::Damaged)
+        return std::nullopt;
+    return TGameKey{text.StartUtcMs, text.Seed};
+}
+
+} // namespace
+
+std::filesystem::path HistoryDirectory(const std::filesystem::path& historyFile)
+{
+    return historyFile.parent_path().empty() ? "." : historyFile.parent_path();
+}
+
+bool HoldsGameInProgress(const std::filesystem::path& historyFile, TGameKey game)
+{
+    const std::filesystem::path directory = HistoryDirectory(historyFile);
+    for (const std::string& name : GameInProgressNames(directory))
+        if (GameOfFile(directory / name) == game)
+            return true;
+    return false;
+}
+
+TFoundGames FindGamesInProgress(const std::filesystem::path& historyFile)
+{
+    TFoundGames found;
+    const std::filesystem::path directory = HistoryDirectory(historyFile);
+    const std::vector<std::string> names = GameInProgressNames(directory, [&directory](std::string_view name) {
+        if (name.starts_with(ContinueClaimPrefix))
+            RemoveLeftClaim(directory / name);
+    });
     std::vector<TOrphanGame> games;
     for (const std::string& name : names)
         TakeFile(directory / name, games, found.Problems);

@@ -11,6 +11,7 @@
 #include "history/HistoryFile.h"
 #include "history/LatestGame.h"
 #include "history/Replayer.h"
+#include "platform/Descriptor.h"
 #include "results/ResultsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,10 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <tuple>
@@ -169,7 +172,7 @@ TEST_F(ContinueClaimTest, AnythingButARegularFileUnderAClaimsNameIsLeftAlone)
         const std::vector<std::string> names = directory.Names();
         ::alarm(120);
         EXPECT_THROW(TContinueClaim::Take(directory.Path(), KeyOf(closed)), EFileAccessError);
-        EXPECT_FALSE(IsBeingContinued(history, KeyOf(closed)));
+        EXPECT_TRUE(IsBeingContinued(history, KeyOf(closed))) << "never offered, as it cannot be claimed";
         const std::variant<TGameToContinue, TPhrase> claimed = ClaimGameToContinue(history, KeyOf(closed));
         FindGamesInProgress(history);
         ::alarm(0);
@@ -388,6 +391,33 @@ TEST_F(ContinueClaimTest, AGameThatADeadCopyPlayedOnIsClaimedAsFarAsItGot)
     ASSERT_TRUE(std::holds_alternative<TGameToContinue>(claimed));
     EXPECT_EQ(std::get<TGameToContinue>(claimed).Game, expected);
     EXPECT_EQ(ReadBytes(HistoryPath), bytes) << "the game is in the history once";
+}
+
+// Another copy's finding may hold the dead copy's file at the very moment of a claim, about to put the longer game
+// into the history: the claim must not read the shorter line and play on from there, which would lose what the dead
+// copy played. It refuses while the file is there, and gives the longer game once the finding is done.
+TEST_F(ContinueClaimTest, AClaimWaitsForAFindingThatHoldsTheGameOfADeadCopy)
+{
+    const TRecordedGame& game = ClaimedGame();
+    const TGameRecord closed = ClosedAfterEvents(80);
+    AppendToHistory(HistoryPath, closed);
+    ASSERT_EQ(ContinueInChildAndDie(HistoryPath, closed, 80, 150), ChildTookIt);
+    const std::vector<std::string> left = GamesInProgressIn(Directory.Path());
+    ASSERT_EQ(left.size(), 1u);
+    {
+        // The finding of another copy locks the file while it reads it and appends its game.
+        const TDescriptor finding(::open((Directory.Path() / left[0]).c_str(), O_RDONLY | O_CLOEXEC));
+        ASSERT_EQ(::flock(finding.Get(), LOCK_EX | LOCK_NB), 0);
+        const std::string bytes = ReadBytes(HistoryPath);
+        const std::variant<TGameToContinue, TPhrase> claimed = ClaimGameToContinue(HistoryPath, KeyOf(closed));
+        ASSERT_TRUE(std::holds_alternative<TPhrase>(claimed));
+        EXPECT_EQ(std::get<TPhrase>(claimed).Russian(), "Эта партия уже продолжается.");
+        EXPECT_EQ(ReadBytes(HistoryPath), bytes);
+        EXPECT_FALSE(IsBeingContinued(HistoryPath, KeyOf(closed))) << "no copy continues it";
+    }
+    const std::variant<TGameToContinue, TPhrase> claimed = ClaimGameToContinue(HistoryPath, KeyOf(closed));
+    ASSERT_TRUE(std::holds_alternative<TGameToContinue>(claimed)) << std::get<TPhrase>(claimed).Russian();
+    EXPECT_EQ(std::get<TGameToContinue>(claimed).Game, InterruptedAfter(game, 150));
 }
 
 // A program killed after keeping its game and before emptying its file leaves a game that the history holds; a game
