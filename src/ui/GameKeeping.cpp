@@ -161,10 +161,12 @@ bool TGameKeeping::AppendShowingFailure(const std::function<void(const std::file
 bool TGameKeeping::Keep(const TGameRecord& record)
 {
     const bool kept = AppendShowingFailure([&record](const auto& history) { AppendToHistory(history, record); });
-    if (kept)
+    // Another copy may continue the game from here on, as the history holds it; one that the history could not take
+    // stays claimed, as its file in progress holds more of it, until the next game starts.
+    if (kept) {
         GameKept();
-    // Another copy may continue the game from here on, as the history holds it.
-    FClaim.reset();
+        FClaim.reset();
+    }
     return kept;
 }
 

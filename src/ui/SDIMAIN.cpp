@@ -193,8 +193,11 @@ void TSDIAppForm::Button1Click()
     // A game that runs ends as a new game and becomes the last of the history: nothing is then left to offer.
     if (const std::optional<TGameRecord> record = FinishGame(TGameEnd::Restarted))
         FKeeping.Keep(*record);
-    // A box of the offer may stand when the program is told to quit, which closes the window under it.
-    else if (OfferToContinue() || !Glass)
+    else if (OfferToContinue())
+        return;
+    // A box of the keeping or of the offer may stand when the program is told to quit, which closes the window under
+    // it.
+    if (!Glass)
         return;
     FKeeping.Start(*Glass);
 }
@@ -226,6 +229,9 @@ bool TSDIAppForm::ContinueGame(TGameKey game)
     // Claimed and read before the game that runs ends, so that a game which cannot be continued costs it nothing.
     if (const std::optional<TGameRecord> record = FinishGame(TGameEnd::Restarted))
         FKeeping.Keep(*record);
+    // A box that says why that game could not be kept may stand when the program is told to quit.
+    if (!Glass)
+        return false;
     FKeeping.Continue(*Glass, std::move(std::get<TGameToContinue>(claimed)));
     return true;
 }

@@ -436,6 +436,24 @@ private slots:
         QVERIFY(!read.History.LastGameDeclined);
     }
 
+    // The box that says why Старт could not keep the game that ran may stand when the program is told to quit:
+    // nothing then starts on the glass that went with the window.
+    void quittingWhileAKeepIsRefusedStartsNothing()
+    {
+        OpenWindow();
+        StartHeldGame();
+        // A folder where the history should be: no game can be added to it.
+        std::filesystem::create_directory(HistoryPath());
+        bool refused = false;
+        OnNextModal<QMessageBox>([&](QMessageBox*) {
+            refused = true;
+            QApplication::closeAllWindows();
+        });
+        Form->Button1Click();
+        QVERIFY(refused);
+        QVERIFY(!Form->Glass);
+    }
+
     // No offer where there is nothing to continue: a game over, a new game, an empty history.
     void startOffersOnlyAGameThatCanGoOn()
     {
