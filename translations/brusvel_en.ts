@@ -61,10 +61,6 @@
 <context>
     <name>GameContinuation</name>
     <message>
-        <source>Не удалось прочитать историю партий из файла %1: %2</source>
-        <translation>Could not read the game history from the file %1: %2</translation>
-    </message>
-    <message>
         <source>Этой партии больше нет в истории.</source>
         <translation>This game is no longer in the history.</translation>
     </message>
