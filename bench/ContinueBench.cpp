@@ -21,6 +21,9 @@ using namespace brusvel;
 
 int main(int argc, char** argv)
 {
+    // Runs on Qt's offscreen platform: what is measured is the game's own work, not a display's.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
     TGameRecord game = PlayedGame(10'000, 0).Record;
     game.End = TGameEnd::Closed;
