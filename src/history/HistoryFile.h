@@ -1,7 +1,7 @@
 #pragma once
 
 #include "history/GameRecord.h"
-#include "history/HistoryLine.h"
+#include "history/HistoryReading.h"
 #include "platform/WholeFile.h"
 
 #include <cstddef>

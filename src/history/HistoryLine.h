@@ -2,13 +2,11 @@
 
 #include "history/GameRecord.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
 namespace brusvel {
 
@@ -77,19 +75,5 @@ using THistoryEntry = std::variant<TUnreadableLine, TBlankLine, TGameRecord, TGa
 
 // What one line of the file (without its LF) holds.
 THistoryEntry ParseHistoryEntry(std::string_view line);
-
-struct THistory {
-    // Every whole, readable game, oldest first (a continued game where it was last kept), with the names that naming
-    // lines gave it.
-    std::vector<TGameRecord> Games;
-    // The player declined to continue the last game.
-    bool LastGameDeclined = false;
-    // Lines that could not be read and were skipped; a last line without its LF (a write cut short, or one
-    // in progress) is skipped without counting.
-    std::size_t SkippedLines = 0;
-};
-
-// The games in a file's bytes. Linear in their size; never fails.
-THistory ParseHistory(std::string_view bytes);
 
 } // namespace brusvel
