@@ -51,6 +51,18 @@ std::variant<TGameRecord, TPhrase> KeptGame(const std::filesystem::path& history
     return TPhrase(BRUSVEL_PHRASE("GameContinuation", "Этой партии больше нет в истории."));
 }
 
+enum class TReplayedEnd { Differs, RunsOn, Over };
+
+// A game killed after its game over but before its line was written is found as interrupted: its replay ends in the
+// game over, and the player is told that it was played to its end, not that its replay is wrong.
+TReplayedEnd ReplayedEnd(const TGameRecord& game)
+{
+    TWindowlessGlass windowless;
+    if (!ReplayGame(windowless.Glass, game).Matches)
+        return TReplayedEnd::Differs;
+    return windowless.Form.Timer1.Enabled() ? TReplayedEnd::RunsOn : TReplayedEnd::Over;
+}
+
 } // namespace
 
 TContinueClaim::TContinueClaim(std::filesystem::path path, TDescriptor file)
@@ -115,8 +127,7 @@ bool IsBeingContinued(const std::filesystem::path& historyFile, TGameKey game)
 
 bool PlaysOnToItsEnd(const TGameRecord& game)
 {
-    TWindowlessGlass windowless;
-    return ReplayGame(windowless.Glass, game).Matches && windowless.Form.Timer1.Enabled();
+    return ReplayedEnd(game) == TReplayedEnd::RunsOn;
 }
 
 std::variant<TGameToContinue, TPhrase> ClaimGameToContinue(const std::filesystem::path& historyFile, TGameKey game)
@@ -148,9 +159,10 @@ std::variant<TGameToContinue, TPhrase> ClaimGameToContinue(const std::filesystem
     TGameRecord& record = std::get<TGameRecord>(kept);
     if (!record.Replay)
         return TPhrase(BRUSVEL_PHRASE("GameContinuation", "Повтор этой партии не сохранился, и продолжить её нельзя."));
-    if (!CanContinue(record))
+    const TReplayedEnd end = CanContinue(record) ? ReplayedEnd(record) : TReplayedEnd::Over;
+    if (end == TReplayedEnd::Over)
         return TPhrase(BRUSVEL_PHRASE("GameContinuation", "Эту партию уже доиграли, и продолжить её нельзя."));
-    if (!PlaysOnToItsEnd(record))
+    if (end == TReplayedEnd::Differs)
         return TPhrase(BRUSVEL_PHRASE(
             "GameContinuation", "Повтор этой партии не воспроизводится правилами игры, и продолжить её нельзя."));
     return TGameToContinue{std::move(*claim), std::move(record)};

@@ -197,7 +197,7 @@ TEST_F(ContinueClaimTest, AGameThatCannotGoOnIsRefusedWithOneSentence)
     // The whole game, which ended by the rules: its events leave nothing to go on with.
     TGameRecord toItsEnd = PlayAndRecord(42, 100000).Record;
     ASSERT_EQ(toItsEnd.End, TGameEnd::GameOver);
-    toItsEnd.End = TGameEnd::Closed;
+    toItsEnd.End = TGameEnd::Interrupted;
     // A move that the rules carried out, recorded as refused.
     std::size_t move = 0;
     while (move < closed.Replay->size() && !(IsMove(closed.Replay->at(move).Kind) && closed.Replay->at(move).Accepted))
@@ -229,7 +229,8 @@ TEST_F(ContinueClaimTest, AGameThatCannotGoOnIsRefusedWithOneSentence)
             {closed, other, with([](TGameRecord& game) { game.End = TGameEnd::GameOver; })}, KeyOf(closed), over},
         {"a game whose replay the history dropped", {with([](TGameRecord& game) { game.Replay.reset(); }), other},
             KeyOf(closed), noReplay},
-        {"a replay whose events end in the game over", {toItsEnd}, KeyOf(toItsEnd), notPlayed},
+        // As a game killed between its game over and its line is found: played to its end, not a replay gone wrong.
+        {"a replay whose events end in the game over", {toItsEnd}, KeyOf(toItsEnd), over},
         {"a replay with a move's outcome changed",
             {with([move](TGameRecord& game) { game.Replay->at(move).Accepted = false; })}, KeyOf(closed), notPlayed},
         {"counters that the replay does not give", {with([](TGameRecord& game) { ++game.Points; })}, KeyOf(closed),
