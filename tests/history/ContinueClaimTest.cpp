@@ -57,12 +57,7 @@ int ClaimInChild(const std::filesystem::path& directory, TGameKey game)
 
 std::vector<std::string> ClaimFilesIn(const std::filesystem::path& directory)
 {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory))
-        if (entry.path().filename().string().starts_with(ContinueClaimPrefix))
-            names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
+    return NamesStartingWith(directory, ContinueClaimPrefix);
 }
 
 // The claim file's name: the game's seed in 16 hexadecimal digits and its start in milliseconds.

@@ -262,12 +262,7 @@ TEST_F(ContinuedHistoryTest, AMalformedDecliningLineIsSkippedAndDeclinesNothing)
 {
     const TGameRecord game = LineOfGame(1, TGameEnd::Closed, 1);
     const std::string good = LineWithoutLf(DecliningOf(game));
-    const auto replaced = [&good](const std::string& from, const std::string& to) {
-        std::string line = good;
-        const std::size_t at = line.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        return at == std::string::npos ? line : line.replace(at, from.size(), to);
-    };
+    const auto replaced = [&good](std::string_view from, std::string_view to) { return WithReplaced(good, from, to); };
     const std::string seed = "\"0000000000000001\"";
     const std::string start = ",\"start\":\"2026-12-17T07:12:00.123Z\"";
     const std::vector<std::pair<const char*, std::string>> cases = {

@@ -176,12 +176,7 @@ TEST(HistoryLineTest, ALineThatIsNotAGameOfThisVersionIsNotRead)
 {
     const std::string good = WithoutLf(HistoryLine(SampleGame()));
     ASSERT_TRUE(ParseHistoryLine(good));
-    const auto replaced = [&good](const std::string& from, const std::string& to) {
-        std::string line = good;
-        const std::size_t at = line.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        return at == std::string::npos ? line : line.replace(at, from.size(), to);
-    };
+    const auto replaced = [&good](std::string_view from, std::string_view to) { return WithReplaced(good, from, to); };
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"a later version", replaced("\"v\":1", "\"v\":2")},
         {"a version as text", replaced("\"v\":1", "\"v\":\"1\"")},
@@ -393,12 +388,7 @@ TEST(HistoryLineTest, AMalformedNamingLineIsSkippedAndNamesNothing)
 {
     const TGameRecord game = GameNumber(1);
     const std::string good = WithoutLf(NameOf(game, Igrok));
-    const auto replaced = [&good](const std::string& from, const std::string& to) {
-        std::string line = good;
-        const std::size_t at = line.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        return at == std::string::npos ? line : line.replace(at, from.size(), to);
-    };
+    const auto replaced = [&good](std::string_view from, std::string_view to) { return WithReplaced(good, from, to); };
     const std::string seed = "\"0000000000000001\"";
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"no name", replaced(",\"name\":\"Игрок\"", "")},

@@ -83,14 +83,19 @@ void LeaveGameInProgress(const std::filesystem::path& directory, const TGameReco
         throw std::runtime_error("the child that plays the game failed");
 }
 
-std::vector<std::string> GamesInProgressIn(const std::filesystem::path& directory)
+std::vector<std::string> NamesStartingWith(const std::filesystem::path& directory, std::string_view prefix)
 {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(directory))
-        if (entry.path().filename().string().starts_with(GameInProgressPrefix))
+        if (entry.path().filename().string().starts_with(prefix))
             names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::vector<std::string> GamesInProgressIn(const std::filesystem::path& directory)
+{
+    return NamesStartingWith(directory, GameInProgressPrefix);
 }
 
 } // namespace brusvel::test

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brusvel::test {
@@ -27,6 +28,8 @@ int InChildProcess(const std::function<void()>& body);
 // writes them through the writer and ends.
 void LeaveGameInProgress(const std::filesystem::path& directory, const TGameRecord& game, std::size_t events);
 
+// The names in the folder that start with the prefix, sorted.
+std::vector<std::string> NamesStartingWith(const std::filesystem::path& directory, std::string_view prefix);
 // The names of the games in progress in the folder, sorted.
 std::vector<std::string> GamesInProgressIn(const std::filesystem::path& directory);
 

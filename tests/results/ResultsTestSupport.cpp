@@ -85,6 +85,13 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes)
         throw std::runtime_error("cannot write " + path.string());
 }
 
+std::string WithReplaced(std::string line, std::string_view from, std::string_view to)
+{
+    const std::size_t at = line.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? line : line.replace(at, from.size(), to);
+}
+
 namespace {
 
 void Scramble(std::string& bytes)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <utility>
 #include <vector>
@@ -69,6 +70,9 @@ std::vector<std::string> RecordLines(std::int32_t rows, std::int32_t balls, cons
 
 std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
+// The line with its first `from` made `to`, for a table of lines that each differ from a good one in one way. A line
+// without `from` fails the test and comes back unchanged.
+std::string WithReplaced(std::string line, std::string_view from, std::string_view to);
 // Scrambles plain text as the game stores it and writes it to results.bxr in the directory.
 void WriteResultsFile(const std::filesystem::path& directory, std::string plain);
 std::string ResultsFileText(const std::filesystem::path& directory);
