@@ -43,17 +43,6 @@ void SetPermissions(int handle, const struct stat* old)
     (void)::fchmod(handle, mode);
 }
 
-// The rename is only durable once the directory entry is on the disk. The new file is complete and in place by
-// now, so a directory that cannot be synced (some file systems refuse) is no reason to report a failed save.
-void SyncDirectory(const std::filesystem::path& directory)
-{
-    const int handle = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0)
-        return;
-    (void)::fsync(handle);
-    ::close(handle);
-}
-
 } // namespace
 
 TFileReplacement::TFileReplacement(std::filesystem::path path) : FPath(std::move(path)), FFile(CreateTemporaryFor()) {}
@@ -93,16 +82,13 @@ bool TFileReplacement::Commit(const std::optional<TKeepOldFile>& keep)
     if (const int closeError = FFile.Close(); error == 0)
         error = closeError;
     const bool keepOld = keep && FExists && (!keep->Identity || TFileIdentity::Of(FOld) == *keep->Identity);
-    bool movedAside = false;
-    if (error == 0 && keepOld) {
-        movedAside = WholeFileRename(FPath.c_str(), keep->As.c_str()) == 0;
-        if (!movedAside)
-            error = errno;
-    }
+    TKeptAside aside = TKeptAside::No;
+    if (error == 0 && keepOld)
+        error = KeepAside(keep->As, aside);
     if (error == 0 && WholeFileRename(FTemporary.c_str(), FPath.c_str()) != 0) {
         error = errno;
         // The old file goes back under its name, so that a failed save leaves the file where it was.
-        if (movedAside)
+        if (aside == TKeptAside::Moved)
             (void)::rename(keep->As.c_str(), FPath.c_str());
     }
     if (error != 0)
@@ -111,6 +97,35 @@ bool TFileReplacement::Commit(const std::optional<TKeepOldFile>& keep)
     FTemporary.clear();
     SyncDirectory(FPath.parent_path());
     return keepOld;
+}
+
+int TFileReplacement::KeepAside(const std::filesystem::path& as, TKeptAside& aside)
+{
+    // The old file gets its second name while it keeps its first, so that the file is never missing: a link under a
+    // temporary's name, then moved over whatever stood under the kept name before, which is so never missing either.
+    std::string link;
+    const int error = LinkUnderTemporaryName(FPath.c_str(), 0, FPath, link);
+    if (error == 0) {
+        const int renameError = WholeFileRename(link.c_str(), as.c_str()) == 0 ? 0 : errno;
+        // A rename between two names of one file leaves both, and the kept name may be the file already (a save
+        // that failed after keeping it).
+        ::unlink(link.c_str());
+        if (renameError != 0)
+            return renameError;
+        aside = TKeptAside::Linked;
+        // The kept name must be on the disk before the new file takes the old one's name, whatever order the file
+        // system writes names in: otherwise the old file could be left under a temporary's name alone.
+        SyncDirectory(as.parent_path());
+        return 0;
+    }
+    // A file system without hard links (FAT, some network shares) can only move the file aside, which leaves the
+    // name empty until the new file takes it.
+    if (error != EPERM && error != EOPNOTSUPP && error != EMLINK && error != ENOSYS)
+        return error;
+    if (WholeFileRename(FPath.c_str(), as.c_str()) != 0)
+        return errno;
+    aside = TKeptAside::Moved;
+    return 0;
 }
 
 } // namespace brusvel

@@ -24,12 +24,16 @@ public:
 
     // Where the new contents go.
     int Handle() const { return FFile.Get(); }
-    // Puts the new file on the disk and then in the file's place, first moving the file that keep names aside as
+    // Puts the new file on the disk and then in the file's place, first keeping the file that keep names aside as
     // ReplaceWholeFile does; returns whether it was. Throws EFileAccessError, with the file as it was.
     bool Commit(const std::optional<TKeepOldFile>& keep = std::nullopt);
 
 private:
+    enum class TKeptAside { No, Linked, Moved };
+
     int CreateTemporaryFor();
+    // Gives the old file the name as, over any file of that name. Returns 0 or the error number.
+    int KeepAside(const std::filesystem::path& as, TKeptAside& aside);
 
     std::filesystem::path FPath;
     struct stat FOld {};

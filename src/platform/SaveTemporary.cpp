@@ -1,6 +1,7 @@
 #include "platform/SaveTemporary.h"
 
 #include "platform/Descriptor.h"
+#include "platform/WholeFile.h"
 
 #include <array>
 #include <cerrno>
@@ -95,9 +96,14 @@ int CreateTemporary(const std::filesystem::path& file, std::string& name)
 int NameTemporary(int handle, const std::filesystem::path& file, std::string& name)
 {
     const std::string procPath = "/proc/self/fd/" + std::to_string(handle);
+    return LinkUnderTemporaryName(procPath.c_str(), AT_SYMLINK_FOLLOW, file, name);
+}
+
+int LinkUnderTemporaryName(const char* source, int flags, const std::filesystem::path& file, std::string& name)
+{
     for (;;) {
         name = RandomTemporaryName(file);
-        if (::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        if (WholeFileLink(AT_FDCWD, source, AT_FDCWD, name.c_str(), flags) == 0)
             return 0;
         if (errno != EEXIST) {
             name.clear();

@@ -34,6 +34,10 @@ int CreateTemporary(const std::filesystem::path& file, std::string& name);
 // or the error number.
 int NameTemporary(int handle, const std::filesystem::path& file, std::string& name);
 
+// Gives the file that source names (followed as linkat's flags say) a further name, a temporary's beside file.
+// Returns 0 or the error number.
+int LinkUnderTemporaryName(const char* source, int flags, const std::filesystem::path& file, std::string& name);
+
 // Removes the temporaries that interrupted saves left beside file: only files under a temporary's name, which no
 // person would choose, that belong to this user and hold nothing or begin with head, as every save of this file
 // does.

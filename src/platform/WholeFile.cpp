@@ -18,6 +18,7 @@ namespace brusvel {
 
 TWriteCall WholeFileWrite = ::write;
 TRenameCall WholeFileRename = ::rename;
+TLinkCall WholeFileLink = ::linkat;
 
 namespace {
 
@@ -66,9 +67,21 @@ int CreatePrivateDirectories(const std::filesystem::path& directory)
         return errno;
     if (const int error = CreatePrivateDirectories(directory.parent_path()); error != 0)
         return error;
-    if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST)
-        return errno;
+    if (::mkdir(directory.c_str(), 0700) != 0) {
+        if (errno != EEXIST)
+            return errno;
+        return 0;
+    }
+    // The new folder's name is only on the disk once the folder that holds it is synced.
+    SyncDirectory(directory.parent_path());
     return 0;
+}
+
+void SyncDirectory(const std::filesystem::path& directory)
+{
+    const TDescriptor handle(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.IsOpen())
+        (void)::fsync(handle.Get());
 }
 
 bool StillNamed(int handle, const std::filesystem::path& path)

@@ -65,6 +65,11 @@ TWholeFile ReadWholeFile(const std::filesystem::path& path, std::size_t limit);
 // player's data folder. Returns 0 or the error number.
 int CreatePrivateDirectories(const std::filesystem::path& directory);
 
+// Puts the names that the folder holds on the disk: a file made, moved or removed keeps or loses its name across a
+// power cut only once this is done. Some file systems refuse to sync a folder; their names are as safe as they can
+// be then, so nothing is reported. It can wait for the disk.
+void SyncDirectory(const std::filesystem::path& directory);
+
 // Whether the name still stands for the open file: a file locked after its opening may have been removed, or
 // replaced under its name, by a program that held the lock meanwhile.
 bool StillNamed(int handle, const std::filesystem::path& path);
@@ -102,5 +107,8 @@ extern TWriteCall WholeFileWrite;
 // The system call that moves the old file aside and the new one into its place, replaced by tests likewise.
 using TRenameCall = int (*)(const char* from, const char* to);
 extern TRenameCall WholeFileRename;
+// The system call that gives a file a further name, replaced by tests to stand for a file system without hard links.
+using TLinkCall = int (*)(int fromDirectory, const char* from, int toDirectory, const char* to, int flags);
+extern TLinkCall WholeFileLink;
 
 } // namespace brusvel

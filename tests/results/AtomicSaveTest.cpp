@@ -38,6 +38,7 @@ protected:
     {
         WholeFileWrite = ::write;
         WholeFileRename = ::rename;
+        WholeFileLink = ::linkat;
     }
 
     // The save throws a message that names the file, and the tables are left as they were.
@@ -62,32 +63,51 @@ protected:
     std::string OldFile;
 };
 
-// Moves the old file aside as asked, then fails to put the new one in its place.
+// Keeps the old file aside as asked, then fails to put the new one in its place.
 int NewFileCannotTakeTheName(const char* from, const char* to)
 {
-    if (std::string_view(from).find(".saving-") == std::string_view::npos)
+    if (!std::string_view(to).ends_with("/results.bxr"))
         return ::rename(from, to);
     errno = EIO;
     return -1;
 }
 
-// A damaged file is moved aside before the new one takes its name; when that last step fails, the file goes back
-// to its own name, or it would stay under its kept name only and the next load would find no results at all.
-TEST_F(AtomicSaveTest, ASaveFailingAfterTheOldFileWasMovedAsidePutsItBack)
+// A file system without hard links: only the new file, which has none yet, can be named.
+int NoHardLinks(int fromDirectory, const char* from, int toDirectory, const char* to, int flags)
 {
-    WriteBytes(Results.FilePath(), "damaged");
-    Results.Load();
-    ASSERT_EQ(Dialogs.MalformedShown, 1);
-    Results.ByRows = MakeTable({{8, 80, "new"}});
-    WholeFileRename = NewFileCannotTakeTheName;
-    ExpectFailedSave("ошибка ввода-вывода");
-    EXPECT_EQ(ReadBytes(Results.FilePath()), "damaged");
-    EXPECT_EQ(Directory.Names(), std::vector<std::string>{"results.bxr"});
+    if (std::string_view(from).starts_with("/proc/"))
+        return ::linkat(fromDirectory, from, toDirectory, to, flags);
+    errno = EPERM;
+    return -1;
+}
 
-    // The next save, which succeeds, still keeps the damaged file.
-    WholeFileRename = ::rename;
-    Results.Save();
-    EXPECT_EQ(ReadBytes(Results.DamagedFilePath()), "damaged");
+// A damaged file is kept aside before the new one takes its name, and stays under its own name meanwhile: a save
+// that fails at the last step leaves it there, and the next load finds it as it was. Where the file system has no
+// hard links the file can only be moved aside, and then it goes back to its own name when the last step fails, or it
+// would stay under its kept name only and the next load would find no results at all.
+TEST_F(AtomicSaveTest, ASaveFailingAfterTheOldFileWasKeptAsideLeavesItUnderItsName)
+{
+    for (const bool hardLinks : {true, false}) {
+        SCOPED_TRACE(hardLinks ? "with hard links" : "without hard links");
+        std::filesystem::remove(Results.DamagedFilePath());
+        WriteBytes(Results.FilePath(), "damaged");
+        Dialogs.MalformedShown = 0;
+        Results.Load();
+        ASSERT_EQ(Dialogs.MalformedShown, 1);
+        Results.ByRows = MakeTable({{8, 80, "new"}});
+        WholeFileLink = hardLinks ? ::linkat : NoHardLinks;
+        WholeFileRename = NewFileCannotTakeTheName;
+        ExpectFailedSave("ошибка ввода-вывода");
+        EXPECT_EQ(ReadBytes(Results.FilePath()), "damaged");
+        const std::vector<std::string> kept = {"results.bxr", "results.bxr.bad"};
+        EXPECT_EQ(Directory.Names(), hardLinks ? kept : std::vector<std::string>{"results.bxr"});
+
+        // The next save, which succeeds, still keeps the damaged file.
+        WholeFileRename = ::rename;
+        Results.Save();
+        EXPECT_EQ(ReadBytes(Results.DamagedFilePath()), "damaged");
+        EXPECT_EQ(Directory.Names(), kept);
+    }
 }
 
 TEST_F(AtomicSaveTest, WriteFailingHalfwayLeavesTheOldFileAndNoTemporary)
