@@ -98,8 +98,10 @@ std::optional<TContinueClaim> TContinueClaim::Take(const std::filesystem::path& 
             throw EFileAccessError(path, SystemErrorPhrase(errno));
         }
         // The program that held the claim may have removed the file between its opening here and the lock.
-        if (StillNamed(file.Get(), path))
+        if (StillNamed(file.Get(), path)) {
+            SyncDirectory(directory);
             return TContinueClaim(path, std::move(file));
+        }
         if (attempt == 100)
             throw EFileAccessError(path, SystemErrorPhrase(EEXIST));
     }

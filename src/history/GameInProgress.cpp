@@ -102,6 +102,8 @@ struct TGameInProgressWriter::TState {
     // Returns 0 or the error number.
     int Write(const TTask& task);
     int Truncate();
+    // The file goes with the program, on the writer's thread, which waits for the folder to be synced.
+    void Remove();
 };
 
 void TGameInProgressWriter::TState::Hand(TTask task)
@@ -145,6 +147,9 @@ int TGameInProgressWriter::TState::Write(const TTask& task)
 
 void TGameInProgressWriter::TState::Run()
 {
+    // The file's name must be on the disk before any event it holds is said to be, or a power cut could take the
+    // whole game with the name; the folder's sync waits for the disk, so it is done here, off the window's thread.
+    SyncDirectory(HistoryDirectory(Path));
     std::unique_lock lock(Mutex);
     std::uint64_t written = 0;
     bool unsynced = false;
@@ -184,9 +189,21 @@ void TGameInProgressWriter::TState::Run()
         if (!unsynced)
             Synced = written;
         Progress.notify_all();
-        if (stopping && Tasks.empty())
+        if (stopping && Tasks.empty()) {
+            lock.unlock();
+            Remove();
             return;
+        }
     }
+}
+
+void TGameInProgressWriter::TState::Remove()
+{
+    // Removed while still locked: a finder that opened it meanwhile sees that the name is gone once it has the
+    // lock, and leaves it. Should the removal not reach the disk, the next start finds the file of a game that the
+    // history holds already, or that holds none, and only removes it.
+    ::unlink(Path.c_str());
+    SyncDirectory(HistoryDirectory(Path));
 }
 
 TGameInProgressWriter::TGameInProgressWriter(const std::filesystem::path& directory)
@@ -205,9 +222,6 @@ TGameInProgressWriter::~TGameInProgressWriter()
     }
     FState->Wake.notify_one();
     FState->Thread.join();
-    // Removed while still locked: a finder that opened it meanwhile sees that the name is gone once it has the
-    // lock, and leaves it.
-    ::unlink(FState->Path.c_str());
     FState->File.Close();
 }
 

@@ -86,45 +86,47 @@ TPhrase KeepAside(const std::filesystem::path& path)
 }
 
 // Looks at one file under a game in progress's name. A game whose program is gone joins games, locked; a file
-// that holds no game goes; a damaged one goes aside. A file still locked belongs to a program that plays on.
-void TakeFile(const std::filesystem::path& path, std::vector<TOrphanGame>& games, std::vector<TPhrase>& problems)
+// that holds no game goes; a damaged one goes aside. A file still locked belongs to a program that plays on. Returns
+// whether the file went or went aside.
+bool TakeFile(const std::filesystem::path& path, std::vector<TOrphanGame>& games, std::vector<TPhrase>& problems)
 {
     // Never a FIFO's writer to wait for, nor a link to follow out of the folder.
     TDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
         ::flock(file.Get(), LOCK_EX | LOCK_NB) != 0)
-        return;
+        return false;
     TWholeFile whole;
     try {
         whole = ReadWholeFile(path, GameInProgressReadLimit);
     } catch (const EFileAccessError& error) {
         problems.push_back(TPhrase(BRUSVEL_PHRASE("GameInProgress", "Файл идущей партии %1 не читается: %2."),
             {PathPhrase(path), error.Reason}));
-        return;
+        return false;
     }
     // Another finder may have dealt with the file between its opening here and the lock, and a new file may
     // have taken the name since.
     if (!whole.Identity || whole.Identity->Device != status.st_dev || whole.Identity->Inode != status.st_ino)
-        return;
+        return false;
     if (whole.State == TFileState::TooLarge) {
         problems.push_back(KeepAside(path));
-        return;
+        return true;
     }
     if (whole.State != TFileState::Present)
-        return;
+        return false;
     TGameInProgressText text = ParseGameInProgress(whole.Bytes);
     switch (text.Kind) {
-    case TGameInProgressText::TKind::NoGame: ::unlink(path.c_str()); return;
-    case TGameInProgressText::TKind::Damaged: problems.push_back(KeepAside(path)); return;
+    case TGameInProgressText::TKind::NoGame: ::unlink(path.c_str()); return true;
+    case TGameInProgressText::TKind::Damaged: problems.push_back(KeepAside(path)); return true;
     case TGameInProgressText::TKind::Game: break;
     }
     std::optional<TGameRecord> game = InterruptedGame(std::move(text));
     if (!game) {
         problems.push_back(KeepAside(path));
-        return;
+        return true;
     }
     games.push_back({path, std::move(file), std::move(*game)});
+    return false;
 }
 
 // How many of a game's events the history keeps: all it has, when it dropped the game's replay.
@@ -229,10 +231,15 @@ TFoundGames FindGamesInProgress(const std::filesystem::path& historyFile)
             RemoveLeftClaim(directory / name);
     });
     std::vector<TOrphanGame> games;
+    bool changed = false;
     for (const std::string& name : names)
-        TakeFile(directory / name, games, found.Problems);
-    if (games.empty())
+        changed = TakeFile(directory / name, games, found.Problems) || changed;
+    // What went or went aside goes from the disk too, so that the next start does not meet it again.
+    if (games.empty()) {
+        if (changed)
+            SyncDirectory(directory);
         return found;
+    }
     // Into the history in the order they were played.
     std::vector<std::size_t> order(games.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -268,6 +275,7 @@ TFoundGames FindGamesInProgress(const std::filesystem::path& historyFile)
         // Removed while still locked, so that no other finder can take it between the append and the removal.
         ::unlink(game.Path.c_str());
     }
+    SyncDirectory(directory);
     return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/SaveTemporary.h"
 #include "platform/SystemError.h"
+#include "platform/WholeFile.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -28,7 +29,9 @@ bool IsOtherThanRegular(const std::filesystem::path& path)
 
 TDescriptor OpenToAppend(const std::filesystem::path& path, struct stat& status, TAppendFailed failed)
 {
-    if (IsOtherThanRegular(path))
+    struct stat before {};
+    const bool existed = ::lstat(path.c_str(), &before) == 0;
+    if (existed && IsOtherThanRegular(path))
         failed(path, NotARegularFile);
     TDescriptor file(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
     if (!file.IsOpen()) {
@@ -39,6 +42,9 @@ TDescriptor OpenToAppend(const std::filesystem::path& path, struct stat& status,
         failed(path, SystemErrorPhrase(errno));
     if (!S_ISREG(status.st_mode))
         failed(path, NotARegularFile);
+    // A line flushed into a new file is only kept across a power cut once the file's name is on the disk too.
+    if (!existed)
+        SyncDirectory(path.parent_path());
     return file;
 }
 
