@@ -52,9 +52,13 @@ TGameInProgressText ParseGameInProgress(std::string_view bytes)
 {
     using TKind = TGameInProgressText::TKind;
     TGameInProgressText game;
+    // Blocks that never reached the disk before a power cut read as zero bytes, at the end of the file: a header
+    // written but not yet synced may leave nothing else.
+    bytes = bytes.substr(0, bytes.find_last_not_of('\0') + 1);
     const std::size_t lineEnd = bytes.find('\n');
     if (lineEnd == std::string_view::npos) {
-        // The header is written with one call; a kill or a power cut in it leaves the start of a header alone.
+        // The header is written with one call; a kill or a power cut in it leaves the start of a header alone, or
+        // nothing at all.
         const bool headerCut = bytes.substr(0, HeaderStart.size()) == HeaderStart.substr(0, bytes.size());
         game.Kind = headerCut ? TKind::NoGame : TKind::Damaged;
         return game;
@@ -64,9 +68,7 @@ TGameInProgressText ParseGameInProgress(std::string_view bytes)
         return game;
     }
     std::string_view replay = bytes.substr(lineEnd + 1);
-    // Blocks that never reached the disk before a power cut read as zero bytes; a kill in the middle of a write
-    // leaves an event's time without its letter.
-    replay = replay.substr(0, replay.find_last_not_of('\0') + 1);
+    // A kill in the middle of a write leaves an event's time without its letter.
     replay = replay.substr(0, replay.find_last_not_of("0123456789") + 1);
     std::optional<std::vector<TGameEvent>> events = DecodeReplay(replay);
     if (!events) {
