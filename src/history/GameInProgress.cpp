@@ -21,8 +21,9 @@ namespace brusvel {
 
 namespace {
 
-// Written events reach the disk at most this long after they were written.
-constexpr auto SyncDelay = std::chrono::seconds(1);
+// Written events reach the disk at most this long after they were written. With the window's hand-over within half a
+// second, a power cut loses at most the last second of play.
+constexpr auto SyncDelay = std::chrono::milliseconds(500);
 
 int LockWaiting(int handle)
 {

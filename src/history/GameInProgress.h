@@ -30,8 +30,8 @@ public:
 
     // A new game: the file is started anew with its seed and start.
     void Start(std::uint64_t seed, std::int64_t startUtcMs);
-    // Events of the running game since the last call, in order. Only hands them over: they are written, and at
-    // least once a second put on the disk, by a thread of the writer's own, so that the window's thread never waits
+    // Events of the running game since the last call, in order. Only hands them over: they are written at once, and
+    // put on the disk within half a second, by a thread of the writer's own, so that the window's thread never waits
     // for the disk.
     void Add(const std::vector<TGameEvent>& events);
     // The game ended and is in the history: the file is emptied until the next Start.

@@ -19,8 +19,10 @@ namespace brusvel {
 
 namespace {
 
-// The longest that recorded events wait before they are handed over to the game in progress on disk.
-constexpr qint64 HandOverEveryMs = 1000;
+// The longest that a recorded event waits before it is handed over to the game in progress on disk, which writes it
+// at once and has it on the disk half a second later at the most: a kill loses at most the last half second of play,
+// and a power cut the last second, with a second's margin for a busy machine.
+constexpr qint64 HandOverWithinMs = 500;
 
 struct TKeepingWords {
     Q_DECLARE_TR_FUNCTIONS(brusvel::TKeepingWords)
@@ -43,7 +45,9 @@ QStringList KeepInterruptedGames(const std::filesystem::path& historyFile)
 TGameKeeping::TGameKeeping(std::filesystem::path resultsDirectory, TClock& clock)
     : FHistoryPath(HistoryFilePath(resultsDirectory))
     , FClock(clock)
+    , FHandOverTimer(clock, nullptr)
 {
+    QObject::connect(&FHandOverTimer, &TClockTimer::Timeout, &FHandOverTimer, [this] { HandOver(true); });
 }
 
 void TGameKeeping::Start(TGlass& glass)
@@ -94,7 +98,8 @@ void TGameKeeping::StartInProgress()
         }
     }
     FHandedOver = 0;
-    FHandedOverAtMs = *FStartMs;
+    FPendingSinceMs.reset();
+    FHandOverTimer.Stop();
     if (FInProgress) {
         const TGameRecord& game = FRecorder.Current();
         FInProgress->Start(game.Seed, game.StartUtcMs);
@@ -113,16 +118,23 @@ void TGameKeeping::HandOver(bool atOnce)
 {
     if (!FInProgress || !FRecorder.Recording())
         return;
-    const qint64 clockMs = FClock.NowMs();
-    if (!atOnce && clockMs - FHandedOverAtMs < HandOverEveryMs)
-        return;
     const std::vector<TGameEvent>& events = *FRecorder.Current().Replay;
     if (FHandedOver == events.size())
         return;
+    const qint64 clockMs = FClock.NowMs();
+    if (!FPendingSinceMs)
+        FPendingSinceMs = clockMs;
+    if (!atOnce && clockMs - *FPendingSinceMs < HandOverWithinMs) {
+        // The next event may come long after this one, or never, when the player leaves the game alone.
+        if (!FHandOverTimer.Active())
+            FHandOverTimer.StartAt(*FPendingSinceMs + HandOverWithinMs);
+        return;
+    }
     FHandOver.assign(events.begin() + std::ptrdiff_t(FHandedOver), events.end());
     FInProgress->Add(FHandOver);
     FHandedOver = events.size();
-    FHandedOverAtMs = clockMs;
+    FPendingSinceMs.reset();
+    FHandOverTimer.Stop();
 }
 
 void TGameKeeping::PauseBegin()

@@ -4,6 +4,7 @@
 #include "history/GameInProgress.h"
 #include "history/GameRecorder.h"
 #include "history/HistoryFile.h"
+#include "ui/Clock.h"
 
 #include <QStringList>
 #include <QtGlobal>
@@ -17,8 +18,6 @@
 #include <vector>
 
 namespace brusvel {
-
-class TClock;
 
 // Every game in progress in the history file's folder whose program is gone goes into the history as interrupted.
 // Returns what stood in the way, a sentence each for the player; never throws.
@@ -67,7 +66,7 @@ private:
     // Makes the game in progress's file at the first game, and starts it anew at each.
     void StartInProgress();
     // Hands the events recorded since the last hand-over to the game in progress: at once when a figure came to rest
-    // or a pause begins, otherwise only once a second has passed since the last, which bounds what a program that
+    // or a pause begins, otherwise once the first of them has waited half a second, which bounds what a program that
     // dies loses while keeping the work of each key and tick small.
     void HandOver(bool atOnce);
     // The game is in the history: its file in progress holds no game until the next Start.
@@ -84,9 +83,11 @@ private:
     // Held while a continued game runs, until its end is kept.
     std::optional<TContinueClaim> FClaim;
     bool FInProgressTried = false;
-    // The recorder's events up to here have been handed over, the last time at FHandedOverAtMs of the clock.
+    // The recorder's events up to here have been handed over; those after it wait since FPendingSinceMs of the clock,
+    // and the timer hands them over when nothing else does in time.
     std::size_t FHandedOver = 0;
-    qint64 FHandedOverAtMs = 0;
+    std::optional<qint64> FPendingSinceMs;
+    TClockTimer FHandOverTimer;
     // Reused for every hand-over, so that a figure's rest allocates nothing once the game is under way.
     std::vector<TGameEvent> FHandOver;
 };

@@ -1,8 +1,8 @@
 // The game in progress that the main window keeps on disk while a game runs, and the games of programs that died,
 // found as interrupted when the window starts.
 
-#include "history/GameInProgress.h"
 #include "HeldWindow.h"
+#include "history/GameInProgress.h"
 #include "ui/HistoryTableModel.h"
 #include "ui/HistoryWindow.h"
 #include "ui/Program.h"
@@ -167,7 +167,7 @@ private slots:
         const std::filesystem::path path = InProgress().Path();
         QCOMPARE(path.parent_path(), Directory());
         QVERIFY(path.filename().string().starts_with(GameInProgressPrefix));
-        // Events wait for a figure's rest or a second before they are handed over.
+        // Events wait for a figure's rest, or half a second at the most, before they are handed over.
         QVERIFY(!FoundIfDiedNow());
 
         DropFigureToRest(0);
@@ -177,14 +177,22 @@ private slots:
         QCOMPARE(atRest->Figures, 1);
         QCOMPARE(atRest->Replay->back().Kind, TGameEventKind::Tick);
 
+        // A key's event goes once it has waited half a second, also when no other event follows it; one that comes
+        // meanwhile goes with it.
         PressKey(Form.get(), Qt::Key_Left);
         QCOMPARE(FoundIfDiedNow()->Replay->size(), atRest->Replay->size());
-        Clock.Move(1000);
+        Clock.Move(300);
         PressKey(Form.get(), Qt::Key_Right);
-        const std::optional<TGameRecord> aSecondOn = FoundIfDiedNow();
-        QVERIFY(aSecondOn);
-        QCOMPARE(aSecondOn->Replay->size(), atRest->Replay->size() + 2);
-        QCOMPARE(aSecondOn->Replay->back().Kind, TGameEventKind::Right);
+        Clock.Move(199);
+        QCOMPARE(FoundIfDiedNow()->Replay->size(), atRest->Replay->size());
+        Clock.Move(1);
+        const std::optional<TGameRecord> halfASecondOn = FoundIfDiedNow();
+        QVERIFY(halfASecondOn);
+        QCOMPARE(halfASecondOn->Replay->size(), atRest->Replay->size() + 2);
+        QCOMPARE(halfASecondOn->Replay->back().Kind, TGameEventKind::Right);
+        PressKey(Form.get(), Qt::Key_Left);
+        Clock.Move(500);
+        QCOMPARE(FoundIfDiedNow()->Replay->size(), atRest->Replay->size() + 3);
 
         // A pause may last long: what led up to it is on disk while the box stands.
         std::optional<TGameRecord> paused;
