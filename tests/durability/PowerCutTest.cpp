@@ -4,6 +4,7 @@
 #include "CutStates.h"
 #include "FileCallLog.h"
 #include "ResultsTestSupport.h"
+#include "history/GameContinuation.h"
 #include "history/GameInProgress.h"
 #include "history/GameInProgressText.h"
 #include "history/HistoryFile.h"
@@ -25,6 +26,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace brusvel::test {
@@ -362,6 +364,38 @@ TEST_F(PowerCutTest, AGameInProgressLosesNothingThatReachedTheDisk)
             writer.Finish();
         },
         {{"history.jsonl", TShape::Appended}});
+}
+
+// A game played to its end, kept in the history before its name, the results saved and the name after them; then a
+// closed game of the history claimed, continued with its events on the disk, and kept again in its earlier line's
+// place.
+TEST_F(PowerCutTest, AGameEndedAndAGameContinuedKeepEveryLineAtEveryCut)
+{
+    const std::filesystem::path history = Folder / "history.jsonl";
+    const TRecordedGame closedPlayed = Played(7, 40);
+    TGameRecord closed = InterruptedAfter(closedPlayed, 20);
+    closed.End = TGameEnd::Closed;
+    TGameRecord continued = InterruptedAfter(closedPlayed, 35);
+    continued.End = TGameEnd::Closed;
+    WriteFile(history, HistoryLine(closed));
+    WriteFile(Folder / "results.bxr", "the results before\n");
+    const TGameRecord over = Game(8, 30);
+    ExpectEveryCutSafe(
+        [&] {
+            AppendToHistory(history, over);
+            ReplaceWholeFile(Folder / "results.bxr", "the results after\n");
+            AppendNameToHistory(history, {over.Seed, over.StartUtcMs, Igrok});
+            std::variant<TGameToContinue, TPhrase> claimed = ClaimGameToContinue(history, KeyOf(closed));
+            ASSERT_TRUE(std::holds_alternative<TGameToContinue>(claimed));
+            TGameInProgressWriter writer(Folder);
+            writer.Start(closed.Seed, closed.StartUtcMs);
+            for (const std::vector<TGameEvent>& events : EventParts(*continued.Replay, continued.Replay->size()))
+                writer.Add(events);
+            writer.Flush();
+            AppendToHistory(history, continued);
+            writer.Finish();
+        },
+        {{"history.jsonl", TShape::Appended}, {"results.bxr"}});
 }
 
 // Games whose program is gone go into the history, into one that a cut left with a damaged line and into none yet.
