@@ -21,8 +21,8 @@ namespace brusvel {
 
 namespace {
 
-// Written events reach the disk at most this long after they were written. With the window's hand-over within half a
-// second, a power cut loses at most the last second of play.
+// Written events reach the disk at most this long after they were written, and the disk is asked no more often. With
+// the window's hand-over within half a second, a power cut loses at most the last second of play.
 constexpr auto SyncDelay = std::chrono::milliseconds(500);
 
 int LockWaiting(int handle)
@@ -154,6 +154,9 @@ void TGameInProgressWriter::TState::Run()
     std::unique_lock lock(Mutex);
     std::uint64_t written = 0;
     bool unsynced = false;
+    // Syncs come at most this often, each as soon as it may: a game's events in a burst share one, and a write after
+    // a quiet while is synced at once, without a second wake-up.
+    std::chrono::steady_clock::time_point lastSync;
     std::chrono::steady_clock::time_point syncDue;
     for (;;) {
         const auto hasWork = [this] { return !Tasks.empty() || Stopping || FlushWanted > Synced; };
@@ -172,7 +175,7 @@ void TGameInProgressWriter::TState::Run()
             error = error != 0 ? error : taskError;
             if (!unsynced) {
                 unsynced = true;
-                syncDue = std::chrono::steady_clock::now() + SyncDelay;
+                syncDue = lastSync + SyncDelay;
             }
         }
         written += tasks.size();
@@ -181,6 +184,7 @@ void TGameInProgressWriter::TState::Run()
             if (::fdatasync(File.Get()) != 0 && error == 0)
                 error = errno;
             unsynced = false;
+            lastSync = std::chrono::steady_clock::now();
         }
 
         lock.lock();

@@ -110,7 +110,8 @@ bool TGameKeeping::Play(TGlass& glass, TGameEventKind kind)
 {
     const std::int32_t figures = FRecorder.Tally().Figures;
     const bool accepted = FRecorder.Play(glass, kind, GameTime());
-    HandOver(FRecorder.Tally().Figures != figures);
+    // A tick comes at the game's own pace, and a game left alone hands over its ticks without a timer of its own.
+    HandOver(kind == TGameEventKind::Tick || FRecorder.Tally().Figures != figures);
     return accepted;
 }
 

@@ -65,9 +65,9 @@ public:
 private:
     // Makes the game in progress's file at the first game, and starts it anew at each.
     void StartInProgress();
-    // Hands the events recorded since the last hand-over to the game in progress: at once when a figure came to rest
-    // or a pause begins, otherwise once the first of them has waited half a second, which bounds what a program that
-    // dies loses while keeping the work of each key and tick small.
+    // Hands the events recorded since the last hand-over to the game in progress: at once at a tick, when a figure came
+    // to rest or a pause begins, otherwise once the first of them has waited half a second, which bounds what a
+    // program that dies loses while keeping the work of each key small.
     void HandOver(bool atOnce);
     // The game is in the history: its file in progress holds no game until the next Start.
     void GameKept();
