@@ -27,6 +27,13 @@ target_link_libraries(brusvel_history_window_bench PRIVATE brusvel_ui brusvel_be
 add_executable(brusvel_keeping_bench ${bench_dir}/KeepingBench.cpp)
 target_link_libraries(brusvel_keeping_bench PRIVATE brusvel_ui brusvel_bench_history benchmark::benchmark)
 
+# How long a game's events take to reach the game in progress's file and the disk, played at their own pace. Its file
+# calls are recorded by the power cut test's recorder, which stands in for the C library's.
+add_executable(brusvel_in_progress_latency ${bench_dir}/InProgressLatency.cpp
+  ${PROJECT_SOURCE_DIR}/tests/durability/FileCallLog.cpp)
+target_include_directories(brusvel_in_progress_latency PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+target_link_libraries(brusvel_in_progress_latency PRIVATE brusvel_ui brusvel_bench_history ${CMAKE_DL_LIBS})
+
 # Continuing a long game in the game's window.
 add_executable(brusvel_continue_bench ${bench_dir}/ContinueBench.cpp)
 target_link_libraries(brusvel_continue_bench PRIVATE brusvel_ui brusvel_bench_history Qt6::Test)
@@ -36,7 +43,7 @@ target_link_libraries(brusvel_startup_driver PRIVATE brusvel_warnings)
 
 set_target_properties(brusvel_key_bench brusvel_startup_probe brusvel_idle_pad_probe brusvel_plain_window
   brusvel_startup_driver brusvel_history_window_bench brusvel_repeat_pace_probe brusvel_keeping_bench
-  brusvel_continue_bench
+  brusvel_continue_bench brusvel_in_progress_latency
   PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 set_target_properties(brusvel_key_bench brusvel_startup_probe brusvel_plain_window PROPERTIES AUTOMOC ON)
 # The game's programs among them load SDL through the game's own module, as the game does.

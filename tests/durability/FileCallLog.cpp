@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cassert>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdarg>
 #include <dlfcn.h>
@@ -102,6 +103,9 @@ int NewNode(const std::optional<TNodeKey>& key)
 
 void Add(TFileCall call)
 {
+    call.AtNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     Recorder().Log.Calls.push_back(std::move(call));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -34,6 +35,8 @@ struct TFileCall {
     std::string From;
     off_t Offset = 0;
     std::string Bytes;
+    // When the call returned, on the steady clock.
+    std::int64_t AtNs = 0;
 };
 
 // The folder as a recording found it, and every call made under it since, in the order they returned.
