@@ -541,8 +541,10 @@ private slots:
         QVERIFY(!second.ContinueGame(KeyOf(*closed)));
         QCOMPARE(refusal, QStringLiteral("Эта партия уже продолжается."));
 
-        // Once the first copy has played it on to a new game, it is no game to continue.
+        // Once the first copy has played it on to a new game, it is no game to continue. Until the first copy's file
+        // holds the new game, the second takes the continued game for one still played.
         Form->Button1Click();
+        Form->Keeping().InProgress()->Flush();
         OnNextModal<QMessageBox>([&](QMessageBox* box) { refusal = box->text(); });
         QVERIFY(!second.ContinueGame(KeyOf(*closed)));
         QCOMPARE(refusal, QStringLiteral("Эту партию уже доиграли, и продолжить её нельзя."));

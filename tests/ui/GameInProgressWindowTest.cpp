@@ -167,8 +167,11 @@ private slots:
         const std::filesystem::path path = InProgress().Path();
         QCOMPARE(path.parent_path(), Directory());
         QVERIFY(path.filename().string().starts_with(GameInProgressPrefix));
-        // Events wait for a figure's rest, or half a second at the most, before they are handed over.
-        QVERIFY(!FoundIfDiedNow());
+        // A tick's events go at once: the game is on disk from its first ticks.
+        const std::optional<TGameRecord> started = FoundIfDiedNow();
+        QVERIFY(started);
+        QCOMPARE(started->Figures, 0);
+        QCOMPARE(started->Replay->back().Kind, TGameEventKind::Tick);
 
         DropFigureToRest(0);
         const std::optional<TGameRecord> atRest = FoundIfDiedNow();
