@@ -3,11 +3,11 @@
 
 #include "HistoryOnDisk.h"
 
-#include "history/GameContinuation.h"
-#include "history/HistoryFile.h"
-#include "ui/Application.h"
-#include "ui/Clock.h"
-#include "ui/SDIMAIN.h"
+#include "history/file/HistoryFile.h"
+#include "history/inprogress/GameContinuation.h"
+#include "ui/kit/Application.h"
+#include "ui/kit/Clock.h"
+#include "ui/main/SDIMAIN.h"
 
 #include <QTemporaryDir>
 #include <QTest>

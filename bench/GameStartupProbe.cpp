@@ -5,8 +5,8 @@
 
 #include "FirstPaint.h"
 #include "IdleGame.h"
-#include "ui/Application.h"
-#include "ui/Program.h"
+#include "ui/app/Program.h"
+#include "ui/kit/Application.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 #include "HistoryOnDisk.h"
 
-#include "history/HistoryFile.h"
+#include "history/file/HistoryFile.h"
 #include "support/RecordedPlay.h"
 
 #include <fstream>

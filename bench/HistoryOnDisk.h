@@ -5,7 +5,7 @@
 
 #include "game/GameForm.h"
 #include "game/Glass.h"
-#include "history/GameRecord.h"
+#include "history/record/GameRecord.h"
 #include "platform/Image.h"
 
 #include <cstddef>

@@ -8,10 +8,10 @@
 
 #include "game/Scoring.h"
 #include "tools/results/ResultsTool.h"
-#include "ui/Application.h"
-#include "ui/HistoryChartView.h"
-#include "ui/HistoryWindow.h"
-#include "ui/SDIMAIN.h"
+#include "ui/history/HistoryChartView.h"
+#include "ui/history/HistoryWindow.h"
+#include "ui/kit/Application.h"
+#include "ui/main/SDIMAIN.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

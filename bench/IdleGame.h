@@ -5,10 +5,10 @@
 // the gamepad starts after the first paint, as the game's does. ownRepeat plays with the game's own key repeat, which
 // must cost nothing while no key is held.
 
-#include "ui/Gamepad.h"
-#include "ui/GamepadPlay.h"
-#include "ui/SDIMAIN.h"
-#include "ui/SettingsStore.h"
+#include "ui/app/GamepadPlay.h"
+#include "ui/input/Gamepad.h"
+#include "ui/main/SDIMAIN.h"
+#include "ui/settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

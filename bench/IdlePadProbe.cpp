@@ -2,7 +2,7 @@
 
 #include "IdleGame.h"
 #include "support/VirtualPad.h"
-#include "ui/Application.h"
+#include "ui/kit/Application.h"
 
 #include <optional>
 

@@ -6,10 +6,10 @@
 #include "HistoryOnDisk.h"
 #include "durability/FileCallLog.h"
 
-#include "history/GameInProgress.h"
-#include "history/GameInProgressText.h"
-#include "ui/Clock.h"
-#include "ui/GameKeeping.h"
+#include "history/inprogress/GameInProgress.h"
+#include "history/inprogress/GameInProgressText.h"
+#include "ui/kit/Clock.h"
+#include "ui/main/GameKeeping.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -5,11 +5,12 @@
 #include "HistoryOnDisk.h"
 
 #include "game/GameStep.h"
-#include "history/GameInProgress.h"
-#include "history/GameRecorder.h"
-#include "history/HistoryFile.h"
-#include "ui/Clock.h"
-#include "ui/GameKeeping.h"
+#include "history/file/HistoryFile.h"
+#include "history/inprogress/GameInProgress.h"
+#include "history/inprogress/GameInProgressFinding.h"
+#include "history/record/GameRecorder.h"
+#include "ui/kit/Clock.h"
+#include "ui/main/GameKeeping.h"
 
 #include <QTemporaryDir>
 

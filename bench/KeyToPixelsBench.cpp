@@ -3,12 +3,12 @@
 // same from a controller's button, from the moment SDL is asked for it.
 
 #include "support/VirtualPad.h"
-#include "ui/Application.h"
-#include "ui/Gamepad.h"
-#include "ui/GamepadPlay.h"
-#include "ui/ImageView.h"
-#include "ui/SDIMAIN.h"
-#include "ui/SettingsStore.h"
+#include "ui/app/GamepadPlay.h"
+#include "ui/input/Gamepad.h"
+#include "ui/kit/Application.h"
+#include "ui/kit/ImageView.h"
+#include "ui/main/SDIMAIN.h"
+#include "ui/settings/SettingsStore.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -4,11 +4,11 @@
 // behind the grid's earliest-kept line. Prints the count, the median, the 99th percentile and the largest lateness
 // in milliseconds.
 
-#include "ui/Application.h"
-#include "ui/Clock.h"
-#include "ui/KeyRepeat.h"
-#include "ui/SDIMAIN.h"
-#include "ui/SettingsStore.h"
+#include "ui/input/KeyRepeat.h"
+#include "ui/kit/Application.h"
+#include "ui/kit/Clock.h"
+#include "ui/main/SDIMAIN.h"
+#include "ui/settings/SettingsStore.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -1,5 +1,5 @@
 // Writes the game's icon as <folder>/<N>x<N>/apps/brusvel.png at every size the desktop's icon theme installs.
-#include "ui/GameIcon.h"
+#include "ui/kit/GameIcon.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "results/ResultsLocation.h"
 #include "translation/Translation.h"
-#include "ui/Application.h"
-#include "ui/Program.h"
-#include "ui/StartupMessages.h"
+#include "ui/app/Program.h"
+#include "ui/app/StartupMessages.h"
+#include "ui/kit/Application.h"
 
 int main(int argc, char** argv)
 {

@@ -5,8 +5,8 @@
 #include "gif/FullSizeSurfaces.h"
 #include "gif/GameFrame.h"
 #include "gif/GifWriter.h"
-#include "history/GameRecord.h"
-#include "history/Replayer.h"
+#include "history/record/GameRecord.h"
+#include "history/record/Replayer.h"
 
 #include <limits>
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "history/GameInProgress.h"
-#include "history/HistoryFile.h"
-#include "history/HistoryPhrases.h"
+#include "history/file/HistoryFile.h"
+#include "history/inprogress/GameInProgress.h"
+#include "history/inprogress/GameInProgressFinding.h"
+#include "history/reports/HistoryPhrases.h"
 #include "tools/ToolLanguage.h"
 
 #include <filesystem>

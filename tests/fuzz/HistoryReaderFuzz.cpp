@@ -2,7 +2,7 @@
 // every game it finds, with the name that a naming line gave it, comes back equal through its written line, so
 // nothing the reader accepts is lost by a rewrite.
 
-#include "history/HistoryFile.h"
+#include "history/file/HistoryFile.h"
 
 #include <cstdint>
 #include <string_view>

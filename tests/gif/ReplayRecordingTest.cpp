@@ -5,8 +5,8 @@
 #include "ResultsTestSupport.h"
 #include "game/GameForm.h"
 #include "game/Glass.h"
-#include "history/GameRecord.h"
-#include "history/Replayer.h"
+#include "history/record/GameRecord.h"
+#include "history/record/Replayer.h"
 #include "platform/WholeFile.h"
 #include "support/RecordedPlay.h"
 

@@ -1,4 +1,4 @@
-#include "history/ChosenGame.h"
+#include "history/file/GameNumber.h"
 
 #include <gtest/gtest.h>
 

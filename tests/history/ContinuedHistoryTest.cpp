@@ -2,8 +2,8 @@
 // continue is a line of its own, and the reader that starts from the file's end gives the same last game as the
 // reader of the whole file, whatever the bytes.
 
-#include "history/HistoryFile.h"
-#include "history/LatestGame.h"
+#include "history/file/HistoryFile.h"
+#include "history/file/LatestGame.h"
 #include "results/ResultsTestSupport.h"
 
 #include <gtest/gtest.h>

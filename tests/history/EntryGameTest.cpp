@@ -1,6 +1,6 @@
 // Which game of the history an entry of the tables stands for.
 
-#include "history/EntryGame.h"
+#include "history/record/GameOfEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,10 @@
 
 #include "InProgressSupport.h"
 #include "RecordedGame.h"
-#include "history/GameInProgress.h"
-#include "history/GameInProgressText.h"
-#include "history/HistoryFile.h"
+#include "history/file/HistoryFile.h"
+#include "history/inprogress/GameInProgress.h"
+#include "history/inprogress/GameInProgressFinding.h"
+#include "history/inprogress/GameInProgressText.h"
 #include "platform/WholeFile.h"
 #include "results/ResultsTestSupport.h"
 

@@ -1,12 +1,13 @@
 // The game in progress on the disk: written beside the history as it is played, and found again as an interrupted
 // game once its program is gone, whatever the file holds.
 
-#include "history/GameInProgress.h"
+#include "history/inprogress/GameInProgress.h"
 #include "InProgressSupport.h"
 #include "RecordedGame.h"
-#include "history/GameInProgressText.h"
-#include "history/HistoryFile.h"
-#include "history/ReplayText.h"
+#include "history/file/HistoryFile.h"
+#include "history/inprogress/GameInProgressFinding.h"
+#include "history/inprogress/GameInProgressText.h"
+#include "history/record/ReplayText.h"
 #include "platform/WholeFile.h"
 #include "results/ResultsTestSupport.h"
 

@@ -1,7 +1,7 @@
 // The chart of a history: the picture that both painters draw, its SVG, and round ticks on both axes.
 
-#include "history/HistoryChart.h"
-#include "history/ChartSvg.h"
+#include "history/chart/HistoryChart.h"
+#include "history/chart/ChartSvg.h"
 #include "results/ResultsTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The history file on the disk: appends that survive kills, full disks and odd files, and the rewrite that keeps
 // it under its bound.
 
-#include "history/HistoryFile.h"
+#include "history/file/HistoryFile.h"
 #include "platform/SaveTemporary.h"
 #include "platform/SystemError.h"
 #include "results/ResultsTestSupport.h"

@@ -1,8 +1,8 @@
 // One game as one line of the history, and the line that names it later: what is written, what is read back, and
 // what is skipped.
 
-#include "history/HistoryFile.h"
-#include "history/UtcTime.h"
+#include "history/file/HistoryFile.h"
+#include "platform/UtcTime.h"
 #include "results/ResultsTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The statistics of a history: bests, means of the last games, tempo and the moving average.
 
-#include "history/HistoryStats.h"
+#include "history/reports/HistoryStats.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "InProgressSupport.h"
 
-#include "history/GameInProgress.h"
+#include "history/inprogress/GameInProgress.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RecordedGame.h"
-#include "history/GameRecord.h"
+#include "history/record/GameRecord.h"
 
 #include <cstddef>
 #include <filesystem>

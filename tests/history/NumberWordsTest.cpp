@@ -1,7 +1,7 @@
 // The history's numbers as the core writes them before any translation: the thousands apart, the decimal sign, the
 // sign of a negative number and the dash for none.
 
-#include "history/NumberWords.h"
+#include "history/reports/NumberWords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Glass.h"
-#include "history/GameEvents.h"
-#include "history/GameRecord.h"
+#include "history/record/GameEvents.h"
+#include "history/record/GameRecord.h"
 
 #include <cstdint>
 #include <string>

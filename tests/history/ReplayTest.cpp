@@ -2,9 +2,9 @@
 
 #include "RecordedGame.h"
 #include "game/TestGlass.h"
-#include "history/GameRecorder.h"
-#include "history/ReplayText.h"
-#include "history/Replayer.h"
+#include "history/record/GameRecorder.h"
+#include "history/record/ReplayText.h"
+#include "history/record/Replayer.h"
 #include "platform/Random.h"
 
 #include <gtest/gtest.h>

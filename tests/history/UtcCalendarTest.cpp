@@ -1,6 +1,6 @@
-#include "history/UtcCalendar.h"
-#include "history/GameTimes.h"
-#include "history/UtcTime.h"
+#include "platform/UtcCalendar.h"
+#include "history/reports/TimePhrases.h"
+#include "platform/UtcTime.h"
 
 #include <gtest/gtest.h>
 

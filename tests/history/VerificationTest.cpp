@@ -1,6 +1,6 @@
 // The tables' entries against the replays of the history.
 
-#include "history/Verification.h"
+#include "history/reports/Verification.h"
 #include "InProgressSupport.h"
 #include "RecordedGame.h"
 #include "platform/Cp1251.h"

@@ -2,9 +2,9 @@
 
 #include "ResultsTestSupport.h"
 #include "game/Glass.h"
-#include "history/GameRecorder.h"
-#include "history/HistoryFile.h"
-#include "history/Replayer.h"
+#include "history/file/HistoryFile.h"
+#include "history/record/GameRecorder.h"
+#include "history/record/Replayer.h"
 #include "platform/SystemError.h"
 #include "results/ResultsFile.h"
 

@@ -2,9 +2,9 @@
 
 #include "game/GameStep.h"
 #include "game/Glass.h"
-#include "history/GameEvents.h"
-#include "history/GameRecord.h"
-#include "history/GameRecorder.h"
+#include "history/record/GameEvents.h"
+#include "history/record/GameRecord.h"
+#include "history/record/GameRecorder.h"
 
 #include <cstdint>
 #include <functional>

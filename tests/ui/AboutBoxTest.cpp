@@ -1,4 +1,4 @@
-#include "ui/ABOUT.h"
+#include "ui/dialogs/ABOUT.h"
 
 #include "DialogChecks.h"
 #include "Modal.h"

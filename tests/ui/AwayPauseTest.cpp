@@ -1,8 +1,8 @@
 #include "HeldWindow.h"
-#include "ui/Application.h"
-#include "ui/AwayWatch.h"
-#include "ui/ReplayPlayer.h"
-#include "ui/ReplayWindow.h"
+#include "ui/glass/ReplayPlayer.h"
+#include "ui/glass/ReplayWindow.h"
+#include "ui/kit/Application.h"
+#include "ui/main/AwayWatch.h"
 
 #include <QMessageBox>
 #include <QPointer>

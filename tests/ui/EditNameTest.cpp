@@ -1,4 +1,4 @@
-#include "ui/EditName.h"
+#include "ui/dialogs/EditName.h"
 
 #include "DialogChecks.h"
 #include "Modal.h"

@@ -1,13 +1,13 @@
 #include "HeldWindow.h"
-#include "history/Replayer.h"
+#include "history/record/Replayer.h"
 #include "platform/Random.h"
 #include "results/FileResults.h"
-#include "ui/Application.h"
-#include "ui/EditName.h"
-#include "ui/ImageView.h"
-#include "ui/ReplayPlayer.h"
-#include "ui/ReplayWindow.h"
-#include "ui/TableResults.h"
+#include "ui/dialogs/EditName.h"
+#include "ui/dialogs/TableResults.h"
+#include "ui/glass/ReplayPlayer.h"
+#include "ui/glass/ReplayWindow.h"
+#include "ui/kit/Application.h"
+#include "ui/kit/ImageView.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/GameIcon.h"
+#include "ui/kit/GameIcon.h"
 
 #include <QTest>
 

@@ -2,10 +2,11 @@
 // found as interrupted when the window starts.
 
 #include "HeldWindow.h"
-#include "history/GameInProgress.h"
-#include "ui/HistoryTableModel.h"
-#include "ui/HistoryWindow.h"
-#include "ui/Program.h"
+#include "history/inprogress/GameInProgress.h"
+#include "history/inprogress/GameInProgressFinding.h"
+#include "ui/app/Program.h"
+#include "ui/history/HistoryTableModel.h"
+#include "ui/history/HistoryWindow.h"
 
 #include <QMessageBox>
 #include <QProcess>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Modal.h"
-#include "history/HistoryFile.h"
-#include "ui/Clock.h"
-#include "ui/SDIMAIN.h"
+#include "history/file/HistoryFile.h"
+#include "ui/kit/Clock.h"
+#include "ui/main/SDIMAIN.h"
 
 #include <QMessageBox>
 #include <QPushButton>

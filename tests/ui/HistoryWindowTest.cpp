@@ -1,19 +1,19 @@
 // The history window over a history made by the recorder: its table, its chart, its statistics, the replay it
 // opens and the GIF it saves.
 
-#include "ui/HistoryWindow.h"
+#include "ui/history/HistoryWindow.h"
 #include "HeldWindow.h"
-#include "history/ChartSvg.h"
-#include "history/GameRecorder.h"
-#include "history/HistoryFile.h"
+#include "history/chart/ChartSvg.h"
+#include "history/file/HistoryFile.h"
+#include "history/record/GameRecorder.h"
 #include "platform/Cp1251.h"
 #include "platform/Random.h"
 #include "results/FileResults.h"
-#include "ui/Application.h"
-#include "ui/HistoryChartView.h"
-#include "ui/HistoryTableModel.h"
-#include "ui/ReplayPlayer.h"
-#include "ui/ReplayWindow.h"
+#include "ui/glass/ReplayPlayer.h"
+#include "ui/glass/ReplayWindow.h"
+#include "ui/history/HistoryChartView.h"
+#include "ui/history/HistoryTableModel.h"
+#include "ui/kit/Application.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,13 +1,13 @@
-#include "ui/KeyRepeat.h"
+#include "ui/input/KeyRepeat.h"
 #include "HeldWindow.h"
-#include "history/Replayer.h"
+#include "history/record/Replayer.h"
 #include "platform/Random.h"
-#include "ui/Application.h"
-#include "ui/Clock.h"
-#include "ui/EditName.h"
-#include "ui/ImageView.h"
-#include "ui/SettingsStore.h"
-#include "ui/TableResults.h"
+#include "ui/dialogs/EditName.h"
+#include "ui/dialogs/TableResults.h"
+#include "ui/kit/Application.h"
+#include "ui/kit/Clock.h"
+#include "ui/kit/ImageView.h"
+#include "ui/settings/SettingsStore.h"
 
 #include <QKeyEvent>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
 #include "HeldWindow.h"
 #include "results/FileResults.h"
-#include "ui/Application.h"
-#include "ui/EditName.h"
-#include "ui/ImageView.h"
-#include "ui/TableResults.h"
+#include "ui/dialogs/EditName.h"
+#include "ui/dialogs/TableResults.h"
+#include "ui/kit/Application.h"
+#include "ui/kit/ImageView.h"
 
 #include <QFile>
 #include <QLabel>

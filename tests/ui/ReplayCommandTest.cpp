@@ -1,6 +1,6 @@
-#include "history/HistoryFile.h"
-#include "ui/Application.h"
-#include "ui/Program.h"
+#include "history/file/HistoryFile.h"
+#include "ui/app/Program.h"
+#include "ui/kit/Application.h"
 
 #include <QDir>
 #include <QFile>

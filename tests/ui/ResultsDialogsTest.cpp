@@ -1,8 +1,8 @@
-#include "ui/ResultsDialogs.h"
+#include "ui/dialogs/ResultsDialogs.h"
 
 #include "Modal.h"
-#include "ui/EditName.h"
-#include "ui/TableResults.h"
+#include "ui/dialogs/EditName.h"
+#include "ui/dialogs/TableResults.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

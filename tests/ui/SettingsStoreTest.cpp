@@ -1,7 +1,7 @@
-#include "ui/SettingsStore.h"
+#include "ui/settings/SettingsStore.h"
 #include "settings/SettingsFile.h"
 #include "translation/Translation.h"
-#include "ui/QtKeyNames.h"
+#include "ui/input/QtKeyNames.h"
 
 #include <QDir>
 #include <QFile>

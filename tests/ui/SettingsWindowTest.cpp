@@ -1,8 +1,8 @@
-#include "ui/SettingsWindow.h"
+#include "ui/settings/SettingsWindow.h"
 #include "HeldWindow.h"
 #include "Modal.h"
-#include "ui/KeyField.h"
-#include "ui/SettingsStore.h"
+#include "ui/settings/KeyField.h"
+#include "ui/settings/SettingsStore.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
 // Runs on an offscreen screen too low for a cell of one pixel.
 
-#include "ui/Application.h"
-#include "ui/Program.h"
-#include "ui/SDIMAIN.h"
+#include "ui/app/Program.h"
+#include "ui/kit/Application.h"
+#include "ui/main/SDIMAIN.h"
 
 #include <QMessageBox>
 #include <QPushButton>

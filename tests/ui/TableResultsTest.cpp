@@ -1,4 +1,4 @@
-#include "ui/TableResults.h"
+#include "ui/dialogs/TableResults.h"
 
 #include "DialogChecks.h"
 #include "Modal.h"

@@ -1,4 +1,4 @@
-#include "ui/TextEdge.h"
+#include "ui/kit/TextEdge.h"
 
 #include "platform/Cp1251.h"
 

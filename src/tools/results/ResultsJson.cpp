@@ -1,9 +1,9 @@
 #include "tools/results/ResultsJson.h"
 
-#include "history/HistoryFile.h"
-#include "history/HistoryStats.h"
-#include "history/UtcTime.h"
+#include "history/file/HistoryFile.h"
+#include "history/reports/HistoryStats.h"
 #include "platform/Cp1251.h"
+#include "platform/UtcTime.h"
 #include "results/Ranking.h"
 #include "tools/ToolLanguage.h"
 

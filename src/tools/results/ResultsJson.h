@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/GameRecord.h"
+#include "history/record/GameRecord.h"
 #include "results/FileResults.h"
 
 #include <stdexcept>

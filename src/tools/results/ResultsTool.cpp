@@ -1,6 +1,6 @@
 #include "tools/results/ResultsTool.h"
 
-#include "history/HistoryFile.h"
+#include "history/file/HistoryFile.h"
 #include "tools/ToolLanguage.h"
 #include "tools/results/ToolMessages.h"
 

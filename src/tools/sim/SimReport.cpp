@@ -1,6 +1,6 @@
 #include "tools/sim/SimReport.h"
 
-#include "history/HistoryPhrases.h"
+#include "history/reports/HistoryPhrases.h"
 #include "results/TableWords.h"
 #include "tools/ToolLanguage.h"
 

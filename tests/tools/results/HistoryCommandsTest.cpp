@@ -2,10 +2,10 @@
 
 #include "ResultsToolFixture.h"
 
-#include "history/GameInProgress.h"
-#include "history/GameInProgressText.h"
-#include "history/HistoryFile.h"
-#include "history/ReplayText.h"
+#include "history/file/HistoryFile.h"
+#include "history/inprogress/GameInProgress.h"
+#include "history/inprogress/GameInProgressText.h"
+#include "history/record/ReplayText.h"
 #include "platform/Cp1251.h"
 #include "support/RecordedPlay.h"
 #include "tools/ToolLanguage.h"

@@ -1,8 +1,8 @@
 // brusvel-sim --replay: its command line, and a game of a history file played again.
 
 #include "gif/ReplayRecording.h"
-#include "history/GameRecord.h"
-#include "history/HistoryFile.h"
+#include "history/file/HistoryFile.h"
+#include "history/record/GameRecord.h"
 #include "support/RecordedPlay.h"
 #include "tools/sim/SimCommandLine.h"
 

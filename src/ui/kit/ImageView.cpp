@@ -1,0 +1,38 @@
+#include "ui/kit/ImageView.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace brusvel {
+
+TImageView::TImageView(TImage& image, QWidget* parent) : QWidget(parent), FImage(image)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    SyncSize();
+    FImage.OnDirty = [this] { QMetaObject::invokeMethod(this, &TImageView::Flush, Qt::QueuedConnection); };
+}
+
+void TImageView::SyncSize()
+{
+    setFixedSize(FImage.Width(), FImage.Height());
+}
+
+void TImageView::Flush()
+{
+    const TRect dirty = FImage.TakeDirty();
+    if (!dirty.IsEmpty())
+        update(dirty.Left, dirty.Top, dirty.Right - dirty.Left, dirty.Bottom - dirty.Top);
+}
+
+void TImageView::paintEvent(QPaintEvent* event)
+{
+    if (FFrame.isNull() && FImage.Width() > 0 && FImage.Height() > 0) {
+        // Wraps the surface without copying; the surface's pixels never move once they exist.
+        FFrame = QImage(reinterpret_cast<const uchar*>(FImage.Bits()), FImage.Width(), FImage.Height(),
+            FImage.Width() * 4, QImage::Format_RGB32);
+    }
+    QPainter painter(this);
+    painter.drawImage(event->rect(), FFrame, event->rect());
+}
+
+} // namespace brusvel
