@@ -3,10 +3,8 @@
 // A long history written to disk once, shared by the benchmarks of the history commands and of the History window,
 // so that both measure the very same file.
 
-#include "game/GameForm.h"
-#include "game/Glass.h"
+#include "game/WindowlessGlass.h"
 #include "history/record/GameRecord.h"
-#include "platform/Image.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,12 +15,7 @@ namespace brusvel {
 inline constexpr std::int64_t StartUtcMs = 1'765'000'000'000;
 
 // A glass that paints nothing: only the rules' own work is timed.
-struct TBareGlass {
-    TImage ImageGlass{0, 0};
-    TImage ImageNext{0, 0};
-    TGameForm Form;
-    TGlass Glass{ImageGlass, ImageNext, Form};
-};
+using TBareGlass = TWindowlessGlass;
 
 // A game of the simulator's player with a person's few moves per tick, and the seed that gives its figures.
 struct TPlayedGame {

@@ -3,8 +3,7 @@
 #include "gif/ReplayRecording.h"
 #include "GifReading.h"
 #include "ResultsTestSupport.h"
-#include "game/GameForm.h"
-#include "game/Glass.h"
+#include "game/WindowlessGlass.h"
 #include "history/record/GameRecord.h"
 #include "history/record/Replayer.h"
 #include "platform/WholeFile.h"
@@ -67,10 +66,8 @@ protected:
 // The whole game at its recorded pace, with or without its pause, holding the last picture for two seconds.
 TEST_F(ReplayRecordingTest, RecordsTheWholeGameAtItsOwnPace)
 {
-    TImage imageGlass(0, 0);
-    TImage imageNext(0, 0);
-    TGameForm form;
-    TGlass bare(imageGlass, imageNext, form);
+    TWindowlessGlass windowless;
+    TGlass& bare = windowless.Glass;
     ASSERT_TRUE(ReplayGame(bare, Record).Matches);
 
     for (const bool withoutPauses : {false, true}) {

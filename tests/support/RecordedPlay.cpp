@@ -1,4 +1,5 @@
 #include "support/RecordedPlay.h"
+#include "game/WindowlessGlass.h"
 
 #include "platform/Random.h"
 #include "support/PlayRecorder.h"
@@ -16,10 +17,9 @@ constexpr std::uint32_t RecordedMoveSpacingMs = 20;
 
 TGameRecord PlayRecorded(std::uint64_t randomSeed, const TPlayOptions& options, std::int64_t startUtcMs)
 {
-    TImage imageGlass(0, 0);
-    TImage imageNext(0, 0);
-    TGameForm form;
-    TGlass glass(imageGlass, imageNext, form);
+    TWindowlessGlass windowless;
+    TGlass& glass = windowless.Glass;
+    TGameForm& form = windowless.Form;
     // The player chooses each figure's place; a pilot of our own takes it there, so that every key it presses goes
     // through the recorder.
     TPlayer player;

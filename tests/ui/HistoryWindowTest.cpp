@@ -3,6 +3,7 @@
 
 #include "ui/history/HistoryWindow.h"
 #include "HeldWindow.h"
+#include "game/WindowlessGlass.h"
 #include "history/chart/ChartSvg.h"
 #include "history/file/HistoryFile.h"
 #include "history/record/GameRecorder.h"
@@ -42,10 +43,9 @@ namespace {
 // A whole game as the window records it: ticks 100 ms apart, every third one followed by a shift or a drop.
 TGameRecord RecordedGame(std::uint64_t seed, std::int64_t startUtcMs)
 {
-    TImage imageGlass(0, 0);
-    TImage imageNext(0, 0);
-    TGameForm form;
-    TGlass glass(imageGlass, imageNext, form);
+    TWindowlessGlass windowless;
+    TGlass& glass = windowless.Glass;
+    TGameForm& form = windowless.Form;
     RandSeed(seed);
     TGameRecorder recorder;
     recorder.Start(glass, startUtcMs);

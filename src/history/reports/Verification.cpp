@@ -1,10 +1,8 @@
 #include "history/reports/Verification.h"
 
-#include "game/GameForm.h"
-#include "game/Glass.h"
+#include "game/WindowlessGlass.h"
 #include "history/record/GameOfEntry.h"
 #include "history/record/Replayer.h"
-#include "platform/Image.h"
 
 #include <optional>
 
@@ -25,16 +23,13 @@ public:
         if (!game.Replay || !IsGameOfEntry(entry, game))
             return std::nullopt;
         if (!FMatches[index])
-            FMatches[index] = ReplayGame(FGlass, game).Matches;
+            FMatches[index] = ReplayGame(FWindowless.Glass, game).Matches;
         return *FMatches[index];
     }
 
 private:
     const std::vector<TGameRecord>& FGames;
-    TImage FImageGlass{0, 0};
-    TImage FImageNext{0, 0};
-    TGameForm FForm;
-    TGlass FGlass{FImageGlass, FImageNext, FForm};
+    TWindowlessGlass FWindowless;
     std::vector<std::optional<bool>> FMatches;
 };
 

@@ -4,22 +4,22 @@
 
 namespace brusvel::sim {
 
-TPlayer::TPlayer() : FScratch(FScratchImage, FScratchNext, FScratchForm)
+TPlayer::TPlayer()
 {
-    FScratch.Figure = CreateFigure(0);
+    FScratch.Glass.Figure = CreateFigure(0);
 }
 
 void TPlayer::NewFigure(const TGlass& glass)
 {
     const TFigure::TState start = glass.Figure->State();
     const TColumnMasks columns = ColumnsOf(glass.Grid);
-    FScratch.Grid = glass.Grid;
+    FScratch.Glass.Grid = glass.Grid;
 
     // The pilot needs at most three turns, nine shifts and two calls per row on its way down.
     constexpr int callsPerPlace = 3 + 9 + 2 * GlassRows + 8;
     bool first = true;
     std::int64_t best = 0;
-    TFigure& figure = *FScratch.Figure;
+    TFigure& figure = *FScratch.Glass.Figure;
     for (int turns = 0; turns < 4; ++turns) {
         // The game's own turn gives the squares of each orientation.
         figure.SetState(start);
@@ -30,7 +30,7 @@ void TPlayer::NewFigure(const TGlass& glass)
             figure.SetState(start);
             TPilot pilot;
             pilot.Aim({squares, column});
-            for (int call = 0; call < callsPerPlace && pilot.Move(FScratch); ++call) {}
+            for (int call = 0; call < callsPerPlace && pilot.Move(FScratch.Glass); ++call) {}
             // Ties keep the first place found, so the choice depends on nothing but the glass.
             const std::int64_t score = ScorePlace(MeasureGlass(columns, figure.Cells()));
             if (first || score > best) {

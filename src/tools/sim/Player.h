@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/GameForm.h"
 #include "game/Glass.h"
-#include "platform/Image.h"
+#include "game/WindowlessGlass.h"
 #include "tools/sim/Pilot.h"
 
 #include <cstdint>
@@ -26,11 +25,8 @@ public:
     const TPlacement& Target() const { return FTarget; }
 
 private:
-    // Surfaces of no size: the scratch glass paints nothing.
-    TImage FScratchImage{0, 0};
-    TImage FScratchNext{0, 0};
-    TGameForm FScratchForm;
-    TGlass FScratch;
+    // The scratch glass paints nothing.
+    TWindowlessGlass FScratch;
     TPilot FPilot;
     TPlacement FTarget;
 };

@@ -1,7 +1,6 @@
 #include "tools/sim/ReplayCommand.h"
 
-#include "game/GameForm.h"
-#include "game/Glass.h"
+#include "game/WindowlessGlass.h"
 #include "history/file/GameNumber.h"
 #include "history/file/HistoryFile.h"
 #include "history/record/Replayer.h"
@@ -57,11 +56,8 @@ int Replay(const TSimCommand& command, std::ostream& out, std::ostream& err)
         return 1;
     }
 
-    TImage imageGlass(0, 0);
-    TImage imageNext(0, 0);
-    TGameForm form;
-    TGlass glass(imageGlass, imageNext, form);
-    const TReplayOutcome outcome = ReplayGame(glass, record);
+    TWindowlessGlass windowless;
+    const TReplayOutcome outcome = ReplayGame(windowless.Glass, record);
     if (outcome.Matches)
         out << Say(BRUSVEL_PHRASE("ReplayCommand", "Повтор по правилам вышел точно как записано.")) << '\n';
     else

@@ -3,14 +3,12 @@
 #include "history/chart/HistoryChart.h"
 #include "history/reports/NumberWords.h"
 #include "translation/Translation.h"
+#include "ui/history/HistoryWords.h"
 
-#include <QDateTime>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimeZone>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -36,38 +34,6 @@ QFont ChartFont(int size, bool bold)
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
-
-// The offset of local time from UTC at a moment. Asking for it costs the C library a look at the zone file each
-// time, far too slow for every hour of a long history on the window's thread; games come in order of time, so the
-// answer is kept until the zone's next transition, or for the hour where the zone does not tell its transitions.
-class TLocalTime {
-public:
-    std::int64_t Shown(std::int64_t utcMs)
-    {
-        if (utcMs < FFrom || utcMs >= FUntil) {
-            const QDateTime at = QDateTime::fromMSecsSinceEpoch(utcMs);
-            FOffsetMs = std::int64_t(at.offsetFromUtc()) * 1000;
-            FFrom = utcMs / 3'600'000 * 3'600'000;
-            FUntil = FFrom + 3'600'000;
-            if (FZone.isValid() && !FZone.hasTransitions() && !FZone.hasDaylightTime()) {
-                FFrom = INT64_MIN;
-                FUntil = INT64_MAX;
-            } else if (FZone.isValid() && FZone.hasTransitions()) {
-                const QTimeZone::OffsetData next = FZone.nextTransition(at);
-                FFrom = utcMs;
-                FUntil = next.atUtc.isValid() ? std::max<std::int64_t>(next.atUtc.toMSecsSinceEpoch(), utcMs + 1)
-                                              : INT64_MAX;
-            }
-        }
-        return utcMs + FOffsetMs;
-    }
-
-private:
-    QTimeZone FZone = QTimeZone::systemTimeZone();
-    std::int64_t FFrom = 0;
-    std::int64_t FUntil = 0;
-    std::int64_t FOffsetMs = 0;
-};
 
 TChartTexts WindowTexts()
 {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/GameForm.h"
-#include "game/Glass.h"
 #include "game/GlassPicture.h"
+#include "game/WindowlessGlass.h"
 
 #include <string>
 #include <string_view>
@@ -11,12 +10,7 @@
 namespace brusvel::test {
 
 // A glass that paints nothing, with settled squares laid out from a picture as SetGlassRows reads it.
-struct TBareGlass {
-    TImage ImageGlass{0, 0};
-    TImage ImageNext{0, 0};
-    TGameForm Form;
-    TGlass Glass{ImageGlass, ImageNext, Form};
-
+struct TBareGlass : TWindowlessGlass {
     void SetRows(const std::vector<std::string_view>& rows) { SetGlassRows(Glass, rows); }
 
     static std::string Row(const TGlass& glass, std::int32_t row) { return GlassRowPicture(glass, row); }
