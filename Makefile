@@ -11,8 +11,9 @@
 #                    to run where brusvel is installed). .ci/run runs it after make test where it can, and says so
 #                    where it cannot
 # make demo  plays a game with the built-in player and writes it as docs/demo.gif
+# make screenshot  plays a few figures in a virtual display and takes docs/screenshot.png of the window
 # make soak  plays a million checked figures with the built-in player and random moves, and reports the speed
-.PHONY: run test test-suite bench deps fuzz fuzz-run package package-check package-test demo soak
+.PHONY: run test test-suite bench deps fuzz fuzz-run package package-check package-test demo screenshot soak
 
 FUZZ_SECONDS ?= 600
 
@@ -67,6 +68,11 @@ demo: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release --target brusvel-sim
 	./build/release/brusvel-sim --gif docs/demo.gif --seed 1 --moves-per-tick 4
+
+screenshot: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release --target brusvel
+	scripts/screenshot build/release docs/screenshot.png
 
 # The dev build keeps the core's own assertions on while the soak checks the rules.
 soak: deps

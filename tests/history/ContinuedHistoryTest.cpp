@@ -109,7 +109,7 @@ protected:
 
 // A game that ended by closing the window or by an interruption may be kept again under its seed and start once it
 // was continued: the later line stands for the game, at its own place, so that the last line is the last game. A
-// game over or a restart ended the game for good, and a second line under its key is a second game, as before.
+// game over or a restart ended the game for good, and a second line under its key is a second game.
 TEST_F(ContinuedHistoryTest, ALaterLineOfAGameThatMayGoOnTakesTheEarlierOnesPlace)
 {
     using enum TGameEnd;

@@ -157,7 +157,7 @@ TEST_F(DataSafetyTest, AnythingButARegularFileIsLeftAlone)
         make(results.FilePath());
         const auto before = std::filesystem::symlink_status(results.FilePath()).type();
 
-        ::alarm(60); // the old reader never came back from a FIFO: end the test instead of hanging
+        ::alarm(60); // a reader that waits on a FIFO never comes back: end the test instead of hanging
         results.Load();
         ::alarm(0);
         EXPECT_TRUE(IsEmpty(results.ByRows));

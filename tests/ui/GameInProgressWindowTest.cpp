@@ -205,7 +205,7 @@ private slots:
         QVERIFY(paused);
         QCOMPARE(paused->Replay->back().Kind, TGameEventKind::PauseBegin);
 
-        // The history takes the game as ever, and the file holds no game until the next one is played.
+        // The history takes the game when it ends, and the file holds no game until the next one is played.
         Clock.Move(500);
         Form->Button1Click();
         const std::vector<TGameRecord> games = History();
@@ -319,7 +319,7 @@ private slots:
         QVERIFY(games[0].End == TGameEnd::Closed && games[1].End == TGameEnd::Closed);
     }
 
-    // Where no file can be made, the game plays as it always did: its history says what it must when the game ends.
+    // Where no file can be made, the game plays on without it: its history says what it must when the game ends.
     void aGameWithoutItsFilePlaysOn()
     {
         const std::filesystem::path notAFolder = Directory() / "file";

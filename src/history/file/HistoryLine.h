@@ -10,25 +10,11 @@
 
 namespace brusvel {
 
-// The lines of the history file, one JSON object each, oldest game first. A line of version 1:
-//   {"v":1,"start":"2026-12-17T07:12:00.123Z","seed":"0123456789abcdef","end":"gameover","figures":72,
-//    "rows":11,"points":1234,"duration_ms":95000,"paused_ms":0,"keys":310,"name":"Игрок","replay":"800T120L..."}
-// "end" is "gameover", "restart", "close" or "interrupted"; "seed" is 16 hexadecimal digits; "name" (UTF-8) and
-// "replay" (see ReplayText.h) are null when there is none.
-// A game over is written before the name window opens, so that closing the program there loses no game, and the
-// name confirmed in that window follows as a naming line:
-//   {"v":1,"named":"0123456789abcdef","start":"2026-12-17T07:12:00.123Z","name":"Игрок"}
-// "named" is the seed of the game it names and "start" its start, as its line gives them: a game's number shifts
-// when the bound drops old games, these do not. The reader gives the name to the last game before the line with
-// that seed and start, a later naming line winning over an earlier one, and drops a naming line whose game is not
-// there; a rewrite writes the named games, so naming lines last only until the next one.
-// A game that ended by closing the window or by an interruption may be continued later, and is kept again when it
-// ends, under the same seed and start: the reader takes such a line in place of the game's earlier one, at the later
-// line's place, so that a continued game is one game with one replay and the last game line is the last game.
-// When the player declines to continue the last game, a declining line says so, so that the offer does not come back:
-//   {"v":1,"declined":"0123456789abcdef","start":"2026-12-17T07:12:00.123Z"}
-// It names the game as a naming line does; a later line of the same game, continued since, is not declined. A rewrite
-// leaves declining lines out: it follows a new game's line, and only the last game is ever offered.
+// The lines of the history file, one flat JSON object each, oldest game first: a game's line, a naming line that
+// gives a kept game the name confirmed after its game over, and a declining line that says the player would not
+// continue a game. Naming and declining lines name their game by its seed and start, which never change, where a
+// game's number shifts when the bound drops old games. Which line names, replaces or declines which game is the
+// reading's business (HistoryReading.h).
 inline constexpr int HistoryVersion = 1;
 
 // How a game ended as the line's "end" says it: "gameover", "restart", "close" or "interrupted".

@@ -8,8 +8,11 @@
 
 namespace brusvel {
 
-// The history as its lines together say it (see HistoryLine.h): names given to their games, a continued game's later
-// line in place of its earlier one, and whether the player declined to continue the last game.
+// The history as its lines together say it: a naming line gives its name to the last game before it with its seed and
+// start (a later naming line winning); a game's line takes the place of an earlier one of the same seed and start that
+// ended by closing or by an interruption (the game was continued), at the later line's place, so that the last game
+// line is the last game; a declining line says that the player would not continue its game, until a later line of the
+// game. Lines of games that are not there are passed over.
 struct THistory {
     // Every whole, readable game, oldest first (a continued game where it was last kept), with the names that naming
     // lines gave it.

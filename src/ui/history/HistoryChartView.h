@@ -23,7 +23,6 @@ public:
     void SetGames(const std::vector<TGameRecord>* games);
     const TChartPicture& Picture() const { return FPicture; }
     // The columns of pixels the plot has now, for which the picture was built.
-    std::size_t Columns() const { return FColumns; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -18,7 +18,7 @@ class TClockTimer;
 // share one hand: the one pressed last repeats, and letting it go hands the repeat back to a shift still held, after
 // a fresh delay. The step down repeats beside a held shift on its own. An interval of 0 has no next time: at the end
 // of the delay the action goes as far as the figure can go, and goes on so whenever the game changes beneath it.
-// It goes by a clock of its own choosing, so that tests hold it and move it; no timer runs while no key repeats.
+// It goes by the clock it is given, running or held; no timer runs while no key repeats.
 class TKeyRepeater : public QObject {
     Q_OBJECT
 

@@ -10,8 +10,8 @@ class QTimer;
 namespace brusvel {
 
 // The time that the windows, the replay player and the gamepad go by. The program's clock is the system's monotonic
-// clock. Tests hold a clock of their own instead, which stands still but when they move it, so that what they do
-// lands where they mean however slow or loaded the machine is.
+// clock. A held clock stands still but when it is moved, so that whatever is timed on it lands where it is meant to
+// however slow or loaded the machine is.
 class TClock : public QObject {
     Q_OBJECT
 

@@ -90,7 +90,7 @@ void TGameKeeping::StartInProgress()
         try {
             FInProgress = std::make_unique<TGameInProgressWriter>(FHistoryPath.parent_path());
         } catch (const EFileAccessError& error) {
-            // The game plays as ever and is kept in the history when it ends; only a program that dies loses it.
+            // The game plays on and is kept in the history when it ends; only a program that dies loses it.
             std::cerr << TKeepingWords::tr("Брусвель: идущую партию не удаётся записывать в файл %1 (%2), в историю "
                                            "она попадёт, только когда закончится.")
                              .arg(QString::fromStdString(error.Path.string()), PhraseText(error.Reason))
