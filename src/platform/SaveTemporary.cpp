@@ -1,6 +1,7 @@
 #include "platform/SaveTemporary.h"
 
 #include "platform/Descriptor.h"
+#include "platform/OwnFile.h"
 #include "platform/WholeFile.h"
 
 #include <array>
@@ -68,11 +69,7 @@ TSaveDirectoryLock::TSaveDirectoryLock(const std::filesystem::path& directory)
 {
     if (FHandle < 0)
         return;
-    int result = 0;
-    do
-        result = ::flock(FHandle, LOCK_EX);
-    while (result != 0 && errno == EINTR);
-    FHeld = result == 0;
+    FHeld = LockFile(FHandle, LOCK_EX) == 0;
 }
 
 TSaveDirectoryLock::~TSaveDirectoryLock()

@@ -49,6 +49,12 @@ struct TGameDeclining {
 
     bool operator==(const TGameDeclining&) const = default;
 };
+
+// The game that a naming line names, by the key that its game's line gives.
+inline TGameKey KeyOf(const TGameNaming& naming)
+{
+    return {naming.StartUtcMs, naming.Seed};
+}
 // A line with nothing but blanks, which holds no game.
 struct TBlankLine {
     bool operator==(const TBlankLine&) const = default;

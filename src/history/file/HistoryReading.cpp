@@ -87,7 +87,7 @@ THistory ParseHistory(std::string_view bytes)
             kept.Add(std::move(*game));
         } else if (auto* naming = std::get_if<TGameNaming>(&entry)) {
             // The name of a game that the bound has dropped, or whose line never reached the file, names nothing.
-            if (TGameRecord* named = kept.Find({naming->StartUtcMs, naming->Seed}))
+            if (TGameRecord* named = kept.Find(KeyOf(*naming)))
                 named->Name = std::move(naming->Name);
         } else if (const auto* declining = std::get_if<TGameDeclining>(&entry)) {
             if (kept.Find(declining->Game))

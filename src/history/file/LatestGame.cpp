@@ -4,13 +4,12 @@
 #include "history/file/HistoryLine.h"
 #include "platform/Descriptor.h"
 
-#include <algorithm>
 #include <fcntl.h>
+#include <map>
 #include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace brusvel {
 
@@ -88,22 +87,20 @@ TLatestGame ReadLatestGame(const std::filesystem::path& historyFile)
         std::size_t(status.st_size) > HistoryReadLimit)
         return latest;
     TLinesFromEnd lines(file.Get(), status.st_size);
-    // The lines that follow the last game, the latest first: a later name wins over an earlier one.
-    std::vector<TGameNaming> names;
+    // The marks that follow the last game line, the latest first: a later name wins over an earlier one, as the
+    // reading from the start gives it (HistoryReading.h).
+    std::map<TGameKey, std::string> names;
     std::set<TGameKey> declined;
     while (std::optional<std::string> line = lines.Previous()) {
         THistoryEntry entry = ParseHistoryEntry(*line);
         if (auto* naming = std::get_if<TGameNaming>(&entry)) {
-            names.push_back(std::move(*naming));
+            names.try_emplace(KeyOf(*naming), std::move(naming->Name));
         } else if (const auto* declining = std::get_if<TGameDeclining>(&entry)) {
             declined.insert(declining->Game);
         } else if (auto* game = std::get_if<TGameRecord>(&entry)) {
             const TGameKey key = KeyOf(*game);
-            const auto name = std::find_if(names.begin(), names.end(), [key](const TGameNaming& naming) {
-                return naming.Seed == key.Seed && naming.StartUtcMs == key.StartUtcMs;
-            });
-            if (name != names.end())
-                game->Name = name->Name;
+            if (const auto name = names.find(key); name != names.end())
+                game->Name = name->second;
             latest.Declined = declined.contains(key);
             latest.Game = std::move(*game);
             break;

@@ -6,6 +6,7 @@
 #include "history/inprogress/GameInProgress.h"
 #include "history/inprogress/GameInProgressFinding.h"
 #include "history/record/Replayer.h"
+#include "platform/OwnFile.h"
 #include "platform/SystemError.h"
 #include "platform/WholeFile.h"
 
@@ -85,47 +86,38 @@ std::optional<TContinueClaim> TContinueClaim::Take(const std::filesystem::path& 
     const std::filesystem::path path = ClaimPath(directory, game);
     if (const int error = CreatePrivateDirectories(directory); error != 0)
         throw EFileAccessError(path, SystemErrorPhrase(error));
-    for (int attempt = 0;; ++attempt) {
-        // Never a FIFO's writer to wait for, nor a link to follow out of the folder.
-        TDescriptor file(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
-        if (!file.IsOpen())
-            throw EFileAccessError(path, SystemErrorPhrase(errno));
-        struct stat status {};
-        if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
-            throw EFileAccessError(path, NotARegularFile);
-        if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EWOULDBLOCK)
-                return std::nullopt;
-            throw EFileAccessError(path, SystemErrorPhrase(errno));
-        }
-        // The program that held the claim may have removed the file between its opening here and the lock.
-        if (StillNamed(file.Get(), path)) {
-            SyncDirectory(directory);
-            return TContinueClaim(path, std::move(file));
-        }
-        if (attempt == 100)
-            throw EFileAccessError(path, SystemErrorPhrase(EEXIST));
+    int error = 0;
+    std::filesystem::path named;
+    std::optional<TDescriptor> file = LockedOwnFile(
+        [&path](std::filesystem::path& name) {
+            name = path;
+            return OpenRegularFile(path, O_RDWR | O_CREAT, 0600);
+        },
+        LOCK_EX | LOCK_NB, named, error);
+    if (!file) {
+        if (error == EWOULDBLOCK)
+            return std::nullopt;
+        throw EFileAccessError(path, error == EINVAL ? TPhrase(NotARegularFile) : SystemErrorPhrase(error));
     }
+    SyncDirectory(directory);
+    return TContinueClaim(path, std::move(*file));
 }
 
 void RemoveLeftClaim(const std::filesystem::path& path)
 {
-    const TDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
-    if (file.IsOpen() && ::fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0 &&
-        ::flock(file.Get(), LOCK_EX | LOCK_NB) == 0 && StillNamed(file.Get(), path))
+    const std::optional<TDescriptor> file = OpenRegularFile(path, O_RDONLY, 0, &status);
+    if (file && status.st_size == 0 && LockFile(file->Get(), LOCK_EX | LOCK_NB) == 0 && StillNamed(file->Get(), path))
         ::unlink(path.c_str());
 }
 
 bool IsBeingContinued(const std::filesystem::path& historyFile, TGameKey game)
 {
     // Only looked at: a claim made here, however briefly, could refuse a copy that claims the game at that moment.
-    const TDescriptor file(
-        ::open(ClaimPath(HistoryDirectory(historyFile), game).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!file.IsOpen())
+    const std::optional<TDescriptor> file = OpenRegularFile(ClaimPath(HistoryDirectory(historyFile), game), O_RDONLY);
+    if (!file)
         return errno != ENOENT;
-    struct stat status {};
-    return ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) || ::flock(file.Get(), LOCK_SH | LOCK_NB) != 0;
+    return LockFile(file->Get(), LOCK_SH | LOCK_NB) != 0;
 }
 
 bool PlaysOnToItsEnd(const TGameRecord& game)

@@ -3,6 +3,7 @@
 #include "history/inprogress/GameInProgressText.h"
 #include "history/record/ReplayText.h"
 #include "platform/Descriptor.h"
+#include "platform/OwnFile.h"
 #include "platform/SystemError.h"
 #include "platform/WholeFile.h"
 
@@ -25,40 +26,29 @@ namespace {
 // the window's hand-over within half a second, a power cut loses at most the last second of play.
 constexpr auto SyncDelay = std::chrono::milliseconds(500);
 
-int LockWaiting(int handle)
-{
-    int result = 0;
-    do
-        result = ::flock(handle, LOCK_EX);
-    while (result != 0 && errno == EINTR);
-    return result == 0 ? 0 : errno;
-}
-
-// A new file of this program's own under a name no other program has, locked.
+// A new file of this program's own under a name no other program has, locked. Between the file's making and its
+// lock, a program that starts at the same moment may take the empty file for one whose program is gone, and remove
+// it; the next name is free of such a finder, so a few names always do.
 TDescriptor CreateLocked(const std::filesystem::path& directory, std::filesystem::path& path)
 {
     const std::filesystem::path pattern = directory / (std::string(GameInProgressPrefix) + "XXXXXX");
     if (const int error = CreatePrivateDirectories(directory); error != 0)
         throw EFileAccessError(pattern, SystemErrorPhrase(error));
-    // A finder takes such a file only at the very moment of its making, so a few names always do.
-    for (int attempt = 0;; ++attempt) {
-        std::string name = pattern.string();
-        TDescriptor file(::mkostemp(name.data(), O_APPEND | O_CLOEXEC));
+    const auto make = [&pattern](std::filesystem::path& name) -> std::optional<TDescriptor> {
+        std::string made = pattern.string();
+        TDescriptor file(::mkostemp(made.data(), O_APPEND | O_CLOEXEC));
         if (!file.IsOpen())
-            throw EFileAccessError(pattern, SystemErrorPhrase(errno));
-        if (const int error = LockWaiting(file.Get()); error != 0) {
-            ::unlink(name.c_str());
-            throw EFileAccessError(name, SystemErrorPhrase(error));
-        }
-        // Between the file's making and its lock, a program that starts at the same moment may have taken the
-        // empty file for one whose program is gone, and removed it. The next name is free of such a finder.
-        if (StillNamed(file.Get(), name)) {
-            path = name;
-            return file;
-        }
-        if (attempt == 100)
-            throw EFileAccessError(name, SystemErrorPhrase(EEXIST));
-    }
+            return std::nullopt;
+        name = made;
+        return file;
+    };
+    path = pattern;
+    int error = 0;
+    std::optional<TDescriptor> file = LockedOwnFile(make, LOCK_EX, path, error);
+    // A file made but not locked holds nothing, and the next finding removes it.
+    if (!file)
+        throw EFileAccessError(path, SystemErrorPhrase(error));
+    return std::move(*file);
 }
 
 } // namespace

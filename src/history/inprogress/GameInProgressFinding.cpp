@@ -6,6 +6,7 @@
 #include "history/inprogress/GameInProgressText.h"
 #include "history/record/Replayer.h"
 #include "platform/Descriptor.h"
+#include "platform/OwnFile.h"
 #include "platform/SystemError.h"
 #include "platform/WholeFile.h"
 
@@ -90,11 +91,9 @@ TPhrase KeepAside(const std::filesystem::path& path)
 // whether the file went or went aside.
 bool TakeFile(const std::filesystem::path& path, std::vector<TOrphanGame>& games, std::vector<TPhrase>& problems)
 {
-    // Never a FIFO's writer to wait for, nor a link to follow out of the folder.
-    TDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
-    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        ::flock(file.Get(), LOCK_EX | LOCK_NB) != 0)
+    std::optional<TDescriptor> file = OpenRegularFile(path, O_RDONLY, 0, &status);
+    if (!file || LockFile(file->Get(), LOCK_EX | LOCK_NB) != 0)
         return false;
     TWholeFile whole;
     try {
@@ -125,7 +124,7 @@ bool TakeFile(const std::filesystem::path& path, std::vector<TOrphanGame>& games
         problems.push_back(KeepAside(path));
         return true;
     }
-    games.push_back({path, std::move(file), std::move(*game)});
+    games.push_back({path, std::move(*file), std::move(*game)});
     return false;
 }
 
@@ -189,13 +188,12 @@ std::vector<std::string> GameInProgressNames(
 // never changes once written.
 std::optional<TGameKey> GameOfFile(const std::filesystem::path& path)
 {
-    const TDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat status {};
-    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+    const std::optional<TDescriptor> file = OpenRegularFile(path, O_RDONLY);
+    if (!file)
         return std::nullopt;
     // A header takes some seventy bytes at the most.
     char head[128];
-    const ssize_t read = ::pread(file.Get(), head, sizeof head, 0);
+    const ssize_t read = ::pread(file->Get(), head, sizeof head, 0);
     const std::string_view bytes(head, read > 0 ? std::size_t(read) : 0);
     const std::size_t lineEnd = bytes.find('\n');
     if (lineEnd == std::string_view::npos)
