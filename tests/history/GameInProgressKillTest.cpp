@@ -108,9 +108,7 @@ TEST(GameInProgressKillTest, AKilledGameKeepsEveryEventThatWasWritten)
         SCOPED_TRACE(kill);
         TScratchDirectory directory;
         TCountPipe handed;
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        TChildProcess child([&] {
             TGameInProgressWriter writer(directory.Path());
             writer.Start(game.Record.Seed, game.Record.StartUtcMs);
             std::size_t count = 0;
@@ -120,15 +118,15 @@ TEST(GameInProgressKillTest, AKilledGameKeepsEveryEventThatWasWritten)
             }
             for (;;)
                 ::pause();
-        }
+        });
+        ASSERT_TRUE(child.Started());
         handed.CloseWritingEnd();
         std::size_t events = 0;
         for (std::size_t i = 0; i < kill; ++i)
             events = handed.Next().value_or(0);
         // Written without a Flush: what the window's thread hands over reaches the file at once.
         const bool written = WaitForEventsInFile(directory.Path(), events);
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        child.Kill();
         ASSERT_TRUE(written) << "the events handed over did not reach the file within two minutes";
         ExpectOneGameFrom(game, directory.Path(), events);
     }
@@ -158,9 +156,7 @@ TEST(GameInProgressKillTest, AKillInsideAWriteEndsTheGameAtItsLastWholeEvent)
         SCOPED_TRACE(write);
         TScratchDirectory directory;
         TCountPipe confirmed;
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        TChildProcess child([&] {
             KillAtWrite = write;
             WholeFileWrite = WriteHalfAndDie;
             TGameInProgressWriter writer(directory.Path());
@@ -173,13 +169,13 @@ TEST(GameInProgressKillTest, AKillInsideAWriteEndsTheGameAtItsLastWholeEvent)
                 confirmed.Tell(count += part.size());
             }
             ::_exit(0);
-        }
+        });
+        ASSERT_TRUE(child.Started());
         confirmed.CloseWritingEnd();
         std::size_t events = 0;
         while (const std::optional<std::size_t> next = confirmed.Next())
             events = *next;
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        const int status = child.Wait();
         ASSERT_TRUE(WIFSIGNALED(status)) << "killed in its write";
         // Half the header, or half the first part, which is one event: no whole event.
         if (write <= 2) {
@@ -258,26 +254,23 @@ TEST(GameInProgressKillTest, TwoFindersAtOnceAddEachGameOnce)
 
         int go[2];
         ASSERT_EQ(::pipe(go), 0);
-        std::vector<pid_t> finders;
+        std::vector<TChildProcess> finders;
         for (int i = 0; i < 2; ++i) {
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
+            finders.emplace_back([&] {
                 char byte = 0;
                 if (::read(go[0], &byte, 1) != 1)
                     ::_exit(100);
                 const TFoundGames found = FindGamesInProgress(history);
                 ::_exit(found.Problems.empty() ? int(found.Interrupted.size()) : 101);
-            }
-            finders.push_back(child);
+            });
+            ASSERT_TRUE(finders.back().Started());
         }
         ASSERT_EQ(::write(go[1], "gg", 2), 2);
         ::close(go[0]);
         ::close(go[1]);
         int added = 0;
-        for (const pid_t child : finders) {
-            int status = 0;
-            ::waitpid(child, &status, 0);
+        for (TChildProcess& child : finders) {
+            const int status = child.Wait();
             ASSERT_TRUE(WIFEXITED(status));
             EXPECT_LT(WEXITSTATUS(status), 100);
             added += WEXITSTATUS(status);

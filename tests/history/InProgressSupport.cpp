@@ -52,23 +52,6 @@ TGameRecord InterruptedAfter(const TRecordedGame& game, std::size_t events)
     return record;
 }
 
-int InChildProcess(const std::function<void()>& body)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        try {
-            body();
-        } catch (...) {
-            ::_exit(1);
-        }
-        ::_exit(0);
-    }
-    int status = -1;
-    if (child > 0)
-        ::waitpid(child, &status, 0);
-    return status;
-}
-
 void LeaveGameInProgress(const std::filesystem::path& directory, const TGameRecord& game, std::size_t events)
 {
     const int status = InChildProcess([&] {

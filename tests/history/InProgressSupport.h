@@ -2,6 +2,7 @@
 
 #include "RecordedGame.h"
 #include "history/record/GameRecord.h"
+#include "support/ChildProcess.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -19,10 +20,6 @@ std::vector<std::vector<TGameEvent>> EventParts(const std::vector<TGameEvent>& e
 // The interrupted game that the first `events` events of a recorded game are: its counters as the glass showed them
 // after that event while it was played, its pauses counted from its events.
 TGameRecord InterruptedAfter(const TRecordedGame& game, std::size_t events);
-
-// Runs body in a child process, which then ends as a killed program does: no destructor runs, and its locks go with
-// it. Returns the child's wait status.
-int InChildProcess(const std::function<void()>& body);
 
 // Leaves the first `events` events of the game in a game in progress of the folder whose program is gone: a child
 // writes them through the writer and ends.

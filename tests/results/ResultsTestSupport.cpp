@@ -1,5 +1,7 @@
 #include "ResultsTestSupport.h"
 
+#include "support/ChildProcess.h"
+
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
@@ -15,29 +17,6 @@
 #include <unistd.h>
 
 namespace brusvel::test {
-
-TScratchDirectory::TScratchDirectory()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "brusvel-results-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a scratch directory");
-    FPath = pattern;
-}
-
-TScratchDirectory::~TScratchDirectory()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(FPath, ignored);
-}
-
-std::vector<std::string> TScratchDirectory::Names() const
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(FPath))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 bool TScriptedDialogs::EditName(std::string& nameTarget)
 {
@@ -149,8 +128,7 @@ bool IsEmpty(const TResultsTable& table)
 
 int AsAnotherUser(const std::filesystem::path& directory, const std::function<int()>& body)
 {
-    const pid_t child = ::fork();
-    if (child == 0) {
+    const int status = InChildProcess([&] {
         if (::geteuid() == 0) {
             const uid_t nobody = 65534;
             for (const auto& entry : std::filesystem::directory_iterator(directory))
@@ -160,9 +138,7 @@ int AsAnotherUser(const std::filesystem::path& directory, const std::function<in
                 ::_exit(3);
         }
         ::_exit(body());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    });
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
 }
 
@@ -171,18 +147,18 @@ bool KillAfterFirstWrite(const std::function<void(const std::function<void()>& f
     int written[2];
     if (::pipe(written) != 0)
         return false;
-    const pid_t child = ::fork();
-    if (child < 0)
-        return false;
-    if (child == 0) {
+    TChildProcess child([&] {
         ::close(written[0]);
         body([&written] {
             if (::write(written[1], "w", 1) != 1 || ::close(written[1]) != 0)
                 ::_exit(1);
         });
-        ::_exit(0);
-    }
+    });
     ::close(written[1]);
+    if (!child.Started()) {
+        ::close(written[0]);
+        return false;
+    }
     pollfd first{written[0], POLLIN, 0};
     const bool signalled = ::poll(&first, 1, 120'000) == 1;
     char byte = 0;
@@ -190,8 +166,7 @@ bool KillAfterFirstWrite(const std::function<void(const std::function<void()>& f
     ::close(written[0]);
     if (completed)
         ::usleep(delay);
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
+    child.Kill();
     return completed;
 }
 

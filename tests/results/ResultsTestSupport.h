@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results/FileResults.h"
+#include "support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -28,22 +29,6 @@ namespace brusvel::test {
 inline const std::string Marker(ResultsMarker);
 // "Игрок" in code page 1251, as names are kept.
 inline const std::string Igrok = "\xC8\xE3\xF0\xEE\xEA";
-
-// A fresh directory for one test, removed with everything in it afterwards.
-class TScratchDirectory {
-public:
-    TScratchDirectory();
-    ~TScratchDirectory();
-    TScratchDirectory(const TScratchDirectory&) = delete;
-    TScratchDirectory& operator=(const TScratchDirectory&) = delete;
-
-    const std::filesystem::path& Path() const { return FPath; }
-    // The names of everything in the directory, sorted.
-    std::vector<std::string> Names() const;
-
-private:
-    std::filesystem::path FPath;
-};
 
 // Answers the store's questions from a script and notes what it was asked.
 class TScriptedDialogs : public IResultsDialogs {
