@@ -1,8 +1,9 @@
-#include "history/inprogress/GameInProgress.h"
+#include "history/inprogress/GameInProgressFinding.h"
 
 #include "game/WindowlessGlass.h"
 #include "history/file/HistoryFile.h"
 #include "history/inprogress/GameContinuation.h"
+#include "history/inprogress/GameInProgress.h"
 #include "history/inprogress/GameInProgressText.h"
 #include "history/record/Replayer.h"
 #include "platform/Descriptor.h"
