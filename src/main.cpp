@@ -1,4 +1,4 @@
-#include "results/ResultsLocation.h"
+#include "platform/FileLocations.h"
 #include "translation/Translation.h"
 #include "ui/app/Program.h"
 #include "ui/app/StartupMessages.h"

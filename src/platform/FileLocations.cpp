@@ -1,4 +1,4 @@
-#include "results/ResultsLocation.h"
+#include "platform/FileLocations.h"
 
 #include "platform/ExecutableDirectory.h"
 

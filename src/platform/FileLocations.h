@@ -6,6 +6,10 @@
 
 namespace brusvel {
 
+// Where the game's files live, for the game, its tools and the fuzzer alike: the results and the history beside the
+// executable in a build or portable folder and in the player's data folder once installed, the settings beside the
+// executable or in the player's configuration folder.
+
 // What the folder of the player's own data depends on, read from the process or given by tests.
 struct TUserDirectories {
     std::optional<std::string> XdgDataHome;

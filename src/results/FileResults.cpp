@@ -1,7 +1,7 @@
 #include "results/FileResults.h"
 
+#include "platform/FileLocations.h"
 #include "results/ResultsFile.h"
-#include "results/ResultsLocation.h"
 
 #include <cassert>
 

@@ -1,4 +1,4 @@
-#include "results/ResultsLocation.h"
+#include "platform/FileLocations.h"
 #include "ResultsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +20,11 @@ struct TLocationCase {
     std::string ExpectedSettings;
 };
 
-class ResultsLocationTest : public testing::TestWithParam<TLocationCase> {};
+class FileLocationsTest : public testing::TestWithParam<TLocationCase> {};
 
 // A portable game keeps its results and settings beside itself whatever the environment says; an installed one
 // never does.
-TEST_P(ResultsLocationTest, FollowsTheLayout)
+TEST_P(FileLocationsTest, FollowsTheLayout)
 {
     const TLocationCase& c = GetParam();
     TScratchDirectory scratch;
@@ -66,11 +66,11 @@ const TLocationCase LocationCases[] = {
         "/.config/brusvel"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Layouts, ResultsLocationTest, testing::ValuesIn(LocationCases),
+INSTANTIATE_TEST_SUITE_P(Layouts, FileLocationsTest, testing::ValuesIn(LocationCases),
     [](const testing::TestParamInfo<TLocationCase>& info) { return info.param.Name; });
 
 // A folder of that name is not the marker: only the file that the install rules put there counts.
-TEST(ResultsLocationMarkerTest, OnlyARegularFileMarksAnInstall)
+TEST(FileLocationsMarkerTest, OnlyARegularFileMarksAnInstall)
 {
     TScratchDirectory scratch;
     std::filesystem::create_directories(scratch.Path() / "games");

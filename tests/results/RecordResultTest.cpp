@@ -1,6 +1,6 @@
 #include "ResultsTestSupport.h"
 #include "game/Glass.h"
-#include "results/ResultsLocation.h"
+#include "platform/FileLocations.h"
 
 #include <gtest/gtest.h>
 

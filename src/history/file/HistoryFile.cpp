@@ -2,9 +2,9 @@
 
 #include "history/file/HistoryAppend.h"
 #include "history/file/HistoryRewrite.h"
+#include "platform/FileLocations.h"
 #include "platform/SaveTemporary.h"
 #include "platform/SystemError.h"
-#include "results/ResultsLocation.h"
 
 #include <sys/stat.h>
 #include <utility>

@@ -1,6 +1,6 @@
 // brusvel-results: shows, checks, exports, imports and recovers the game's results file from the command line.
 
-#include "results/ResultsLocation.h"
+#include "platform/FileLocations.h"
 #include "tools/ToolLanguage.h"
 #include "tools/results/ResultsTool.h"
 

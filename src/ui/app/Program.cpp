@@ -3,7 +3,7 @@
 #include "history/file/GameNumber.h"
 #include "history/file/HistoryFile.h"
 #include "history/reports/HistoryPhrases.h"
-#include "results/ResultsLocation.h"
+#include "platform/FileLocations.h"
 #include "translation/Translation.h"
 #include "ui/app/GamepadPlay.h"
 #include "ui/glass/ReplayWindow.h"
