@@ -71,7 +71,10 @@ QString THistoryTableModel::WidestText(int column)
 {
     switch (column) {
     case Number: return QStringLiteral("000000");
-    case Start: return LocalDateTimeText(4'102'444'799'000);
+    case Start: {
+        TLocalTime local;
+        return LocalDateTimeText(local, 4'102'444'799'000);
+    }
     case Length: return QStringLiteral("000:00");
     case Figures: return QStringLiteral("00000");
     case Rows: return QStringLiteral("00000");
@@ -88,7 +91,7 @@ QString THistoryTableModel::Text(std::size_t index, int column) const
     const TGameRecord& game = (*FGames)[index];
     switch (column) {
     case Number: return QString::number(index + 1);
-    case Start: return LocalDateTimeText(game.StartUtcMs);
+    case Start: return LocalDateTimeText(FLocalTime, game.StartUtcMs);
     case Length: return QString::fromStdString(MinutesSecondsText(game.DurationMs));
     case Figures: return QString::number(game.Figures);
     case Rows: return QString::number(game.Rows);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/record/GameRecord.h"
+#include "ui/history/HistoryWords.h"
 
 #include <QAbstractTableModel>
 
@@ -44,6 +45,8 @@ private:
 
     const std::vector<TGameRecord>* FGames = nullptr;
     std::vector<bool> FConfirmed;
+    // The table asks row by row, mostly in the order of the games, which keeps the zone's answer for long.
+    mutable TLocalTime FLocalTime;
     std::vector<std::uint32_t> FOrder;
 };
 

@@ -40,10 +40,8 @@ std::int64_t TLocalTime::Shown(std::int64_t utcMs)
     return shownMs;
 }
 
-QString LocalDateTimeText(std::int64_t utcMs)
+QString LocalDateTimeText(TLocalTime& local, std::int64_t utcMs)
 {
-    // The table asks row by row, in the order of the games.
-    thread_local TLocalTime local;
     return PhraseText(DateTimePhrase(local.Shown(utcMs)));
 }
 

@@ -24,6 +24,6 @@ private:
 };
 
 // A game's start as the window shows it: in the player's local time, written as the player's language writes dates.
-QString LocalDateTimeText(std::int64_t utcMs);
+QString LocalDateTimeText(TLocalTime& local, std::int64_t utcMs);
 
 } // namespace brusvel
