@@ -3,13 +3,13 @@
 
 #include "HistoryOnDisk.h"
 
+#include "game/GameEvents.h"
 #include "game/GameForm.h"
 #include "game/GameStep.h"
 #include "game/Glass.h"
 #include "history/chart/ChartSvg.h"
 #include "history/chart/HistoryChart.h"
 #include "history/file/HistoryFile.h"
-#include "history/record/GameEvents.h"
 #include "history/record/GameRecorder.h"
 #include "history/record/Replayer.h"
 #include "platform/Random.h"

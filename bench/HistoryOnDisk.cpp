@@ -1,9 +1,17 @@
 #include "HistoryOnDisk.h"
 
+#include "game/GameStep.h"
 #include "history/file/HistoryFile.h"
-#include "support/RecordedPlay.h"
+#include "platform/Random.h"
+#include "support/PlayRecorder.h"
+#include "tools/sim/Pilot.h"
+#include "tools/sim/Player.h"
+
+#include <algorithm>
 
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -11,10 +19,40 @@ namespace brusvel {
 
 TPlayedGame PlayedGame(std::int64_t figures, std::int32_t movesPerTick)
 {
-    sim::TPlayOptions options;
-    options.MaxFigures = figures;
-    options.MovesPerTick = movesPerTick;
-    return {7, sim::PlayRecorded(7, options, StartUtcMs)};
+    constexpr std::uint64_t RandomSeed = 7;
+    constexpr std::uint32_t MoveSpacingMs = 20;
+    TWindowlessGlass windowless;
+    TGlass& glass = windowless.Glass;
+    const TTimer& timer = windowless.Form.Timer1;
+    // The simulator's player chooses each figure's place; a pilot of our own takes it there, so that every key it
+    // presses goes through the recorder. Its games last as long as asked.
+    sim::TPlayer player;
+    sim::TPilot pilot;
+    RandSeed(RandomSeed);
+    test::TPlayRecorder recorder(glass, StartUtcMs);
+    const std::int32_t moves = movesPerTick > 0 ? movesPerTick : std::numeric_limits<std::int32_t>::max();
+    std::uint32_t tickMs = 0;
+    for (;;) {
+        tickMs += std::uint32_t(timer.Interval());
+        const TStepOutcome step = recorder.Tick(tickMs);
+        if (!timer.Enabled() || recorder.Tally().Figures >= figures)
+            break;
+        if (step.FigureEntered) {
+            player.NewFigure(glass);
+            pilot.Aim(player.Target());
+        }
+        if (!FigureInGlass(glass))
+            continue;
+        const auto interval = std::uint32_t(std::max(timer.Interval(), 2));
+        for (std::int32_t move = 1; move <= moves; ++move) {
+            const std::optional<TMove> next = pilot.NextMove(glass);
+            if (!next)
+                break;
+            const auto after = std::uint32_t(std::min<std::int64_t>(std::int64_t(move) * MoveSpacingMs, interval - 1));
+            pilot.Moved(recorder.Press(*next, tickMs + after));
+        }
+    }
+    return {RandomSeed, recorder.Finish(tickMs)};
 }
 
 const TPlayedGame& TypicalGame()

@@ -279,6 +279,14 @@
 <context>
     <name>HistoryPhrases</name>
     <message>
+        <source>в истории партий %1 нет ни одной партии</source>
+        <translation>the game history %1 holds no game</translation>
+    </message>
+    <message>
+        <source>в истории нет партии %1, партии в ней пронумерованы от 1 до %2</source>
+        <translation>the history has no game %1, its games are numbered from 1 to %2</translation>
+    </message>
+    <message>
         <source>конец игры</source>
         <translation>game over</translation>
     </message>
@@ -453,14 +461,6 @@ The file %2 is unchanged.</translation>
     <message>
         <source>фигуры %1, ряды %2, баллы %3, клавиши %4</source>
         <translation>figures %1, rows %2, points %3, keys %4</translation>
-    </message>
-    <message>
-        <source>brusvel-sim: в истории %1 партий %2, партии %3 в ней нет.</source>
-        <translation>brusvel-sim: the history %1 holds %2 games, game %3 is not in it.</translation>
-    </message>
-    <message>
-        <source>brusvel-sim: в истории %1 партий %2.</source>
-        <translation>brusvel-sim: the history %1 holds %2 games.</translation>
     </message>
     <message>
         <source>Партия %1 из %2, %3 UTC: %4.</source>
@@ -1277,14 +1277,6 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
     <message>
         <source>Брусвель: неверные аргументы «%1»; запуск: brusvel (игра) или brusvel --replay N|last (повтор партии N из истории или последней)</source>
         <translation>Brusvel: wrong arguments “%1”; usage: brusvel (the game) or brusvel --replay N|last (the replay of game N of the history, or of the last one)</translation>
-    </message>
-    <message>
-        <source>Брусвель: в истории партий %1 нет ни одной партии</source>
-        <translation>Brusvel: the game history %1 holds no game</translation>
-    </message>
-    <message>
-        <source>Брусвель: в истории нет партии %1, партии в ней пронумерованы от 1 до %2</source>
-        <translation>Brusvel: the history has no game %1, its games are numbered from 1 to %2</translation>
     </message>
     <message>
         <source>Брусвель: %1</source>

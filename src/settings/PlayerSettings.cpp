@@ -6,24 +6,25 @@ namespace brusvel {
 
 bool Repeats(TAction action)
 {
-    return action == TAction::ShiftLeft || action == TAction::ShiftRight || action == TAction::StepDown;
+    const std::optional<TMove> move = MoveOf(action);
+    return move == TMove::Left || move == TMove::Right || move == TMove::Down;
 }
 
 TPlayerSettings TPlayerSettings::Defaults()
 {
     TPlayerSettings settings;
-    settings.Keys[int(TAction::ShiftLeft)] = {KeyCode::Left, 0};
-    settings.Keys[int(TAction::ShiftRight)] = {KeyCode::Right, 0};
-    settings.Keys[int(TAction::Turn)] = {KeyCode::Up, 0};
-    settings.Keys[int(TAction::StepDown)] = {KeyCode::Down, 0};
-    settings.Keys[int(TAction::Drop)] = {KeyCode::Space, 0};
-    settings.PadActions[int(TPadButton::DPadLeft)] = TAction::ShiftLeft;
-    settings.PadActions[int(TPadButton::DPadRight)] = TAction::ShiftRight;
-    settings.PadActions[int(TPadButton::DPadUp)] = TAction::Turn;
-    settings.PadActions[int(TPadButton::DPadDown)] = TAction::StepDown;
-    settings.PadActions[int(TPadButton::A)] = TAction::Drop;
-    settings.PadActions[int(TPadButton::B)] = TAction::Turn;
-    settings.PadActions[int(TPadButton::Y)] = TAction::Turn;
+    settings.Keys[int(ActionOf(TMove::Left))] = {KeyCode::Left, 0};
+    settings.Keys[int(ActionOf(TMove::Right))] = {KeyCode::Right, 0};
+    settings.Keys[int(ActionOf(TMove::Turn))] = {KeyCode::Up, 0};
+    settings.Keys[int(ActionOf(TMove::Down))] = {KeyCode::Down, 0};
+    settings.Keys[int(ActionOf(TMove::Drop))] = {KeyCode::Space, 0};
+    settings.PadActions[int(TPadButton::DPadLeft)] = ActionOf(TMove::Left);
+    settings.PadActions[int(TPadButton::DPadRight)] = ActionOf(TMove::Right);
+    settings.PadActions[int(TPadButton::DPadUp)] = ActionOf(TMove::Turn);
+    settings.PadActions[int(TPadButton::DPadDown)] = ActionOf(TMove::Down);
+    settings.PadActions[int(TPadButton::A)] = ActionOf(TMove::Drop);
+    settings.PadActions[int(TPadButton::B)] = ActionOf(TMove::Turn);
+    settings.PadActions[int(TPadButton::Y)] = ActionOf(TMove::Turn);
     settings.PadActions[int(TPadButton::Back)] = TAction::Pause;
     settings.PadActions[int(TPadButton::Start)] = TAction::Start;
     return settings;

@@ -1,14 +1,26 @@
 #pragma once
 
+#include "game/Move.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 
 namespace brusvel {
 
-// What the player asks of the game with a key or a pad button.
-enum class TAction : std::uint8_t { ShiftLeft, ShiftRight, Turn, StepDown, Drop, Pause, Start };
+// What the player asks of the game with a key or a pad button: a move, under the move's own number, Пауза or Старт.
+enum class TAction : std::uint8_t { Pause = MoveCount, Start };
 inline constexpr int ActionCount = 7;
+
+constexpr TAction ActionOf(TMove move)
+{
+    return TAction(move);
+}
+
+constexpr std::optional<TMove> MoveOf(TAction action)
+{
+    return std::uint8_t(action) < MoveCount ? std::optional(TMove(action)) : std::nullopt;
+}
 // Every action but Старт, whose button the keyboard reaches as any button's.
 inline constexpr int KeyActionCount = 6;
 

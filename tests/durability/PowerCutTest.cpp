@@ -5,7 +5,6 @@
 #include "FileCallLog.h"
 #include "ResultsTestSupport.h"
 #include "history/InProgressSupport.h"
-#include "history/RecordedGame.h"
 #include "history/file/HistoryFile.h"
 #include "history/file/HistoryLine.h"
 #include "history/file/HistoryReading.h"
@@ -17,6 +16,7 @@
 #include "results/ResultsFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/TableKeyNames.h"
+#include "support/PlayedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -290,7 +290,7 @@ TEST_F(PowerCutTest, SettingsMadeInAFolderNotYetThereAreNeverLost)
 {
     const TTableKeyNames names;
     TPlayerSettings changed = TPlayerSettings::Defaults();
-    changed.Keys[int(TAction::ShiftLeft)] = {'A', 0};
+    changed.Keys[int(ActionOf(TMove::Left))] = {'A', 0};
     std::filesystem::create_directories(Folder);
     const std::filesystem::path settings = Folder / "config" / "brusvel" / "settings.ini";
     ExpectEveryCutSafe(

@@ -1,7 +1,7 @@
-#include "game/AimingPlayer.h"
 #include "game/Scoring.h"
 #include "game/TestGlass.h"
 #include "platform/Random.h"
+#include "support/AimingPlayer.h"
 
 #include <algorithm>
 #include <array>
@@ -50,11 +50,11 @@ TEST(RandomGameTest, ManyRandomGamesKeepEveryRule)
         ASSERT_EQ(t.Glass.NextFigure->X, 1 - minX);
         ASSERT_EQ(t.Glass.NextFigure->Y, 1 - minY);
     };
-    const auto move = [&](std::int32_t dx, std::int32_t dy) {
+    const auto move = [&](TMove step) {
         TFigure& figure = *t.Glass.Figure;
         const TFigure::TState before = figure.State();
         t.ImageGlass.TakeDirty();
-        const bool moved = t.Glass.MoveFigure(dx, dy);
+        const bool moved = MakeMove(t.Glass, step);
         if (moved) {
             for (const TPoint& cell : figure.Cells()) {
                 EXPECT_TRUE(InsideGlass(cell));

@@ -7,7 +7,7 @@
 #include "history/record/GameRecord.h"
 #include "history/record/Replayer.h"
 #include "platform/WholeFile.h"
-#include "support/RecordedPlay.h"
+#include "support/PlayedGame.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,7 +19,6 @@
 #include <vector>
 
 using namespace brusvel;
-using namespace brusvel::sim;
 using namespace brusvel::test;
 
 namespace {
@@ -38,9 +37,7 @@ class ReplayRecordingTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        TPlayOptions options;
-        options.MaxFigures = 12;
-        Record = PlayRecorded(5, options, 1'765'000'000'000);
+        Record = PlayAndRecord(5, {.MaxFigures = 12, .Whims = false}).Record;
         // A pause of five seconds after the tenth event; pauses change nothing in the glass.
         std::vector<TGameEvent>& events = *Record.Replay;
         const std::uint32_t at = events[9].TimeMs;

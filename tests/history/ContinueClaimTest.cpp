@@ -3,7 +3,6 @@
 // as the history holds it, also after a copy that continued it died.
 
 #include "InProgressSupport.h"
-#include "RecordedGame.h"
 #include "game/WindowlessGlass.h"
 #include "history/file/HistoryFile.h"
 #include "history/file/LatestGame.h"
@@ -14,6 +13,7 @@
 #include "history/record/Replayer.h"
 #include "platform/Descriptor.h"
 #include "results/ResultsTestSupport.h"
+#include "support/PlayedGame.h"
 
 #include <gtest/gtest.h>
 

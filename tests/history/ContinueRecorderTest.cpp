@@ -2,7 +2,6 @@
 // figures from the program's random source, and in the end one record whose replay plays through the rules.
 
 #include "InProgressSupport.h"
-#include "RecordedGame.h"
 #include "game/WindowlessGlass.h"
 #include "history/file/HistoryFile.h"
 #include "history/inprogress/GameContinuation.h"
@@ -12,6 +11,7 @@
 #include "history/record/Replayer.h"
 #include "platform/Random.h"
 #include "results/ResultsTestSupport.h"
+#include "support/PlayedGame.h"
 
 #include <gtest/gtest.h>
 

@@ -42,7 +42,7 @@ TGameRecord LineOfGame(
     std::vector<TGameEvent> replay;
     // Ticks are always carried out; some moves are refused.
     for (std::size_t i = 0; i < events; ++i)
-        replay.push_back({std::uint32_t(i * 37), i % 3 ? TGameEventKind::Left : TGameEventKind::Tick, i % 3 != 2});
+        replay.push_back({std::uint32_t(i * 37), i % 3 ? EventOf(TMove::Left) : TGameEventKind::Tick, i % 3 != 2});
     game.DurationMs = replay.empty() ? 0 : replay.back().TimeMs + 5;
     game.Replay = std::move(replay);
     return game;

@@ -2,13 +2,13 @@
 // into the history exactly once, with every event that had reached the file.
 
 #include "InProgressSupport.h"
-#include "RecordedGame.h"
 #include "history/file/HistoryFile.h"
 #include "history/inprogress/GameInProgress.h"
 #include "history/inprogress/GameInProgressFinding.h"
 #include "history/inprogress/GameInProgressText.h"
 #include "platform/WholeFile.h"
 #include "results/ResultsTestSupport.h"
+#include "support/PlayedGame.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 
 #include "history/inprogress/GameInProgress.h"
 #include "InProgressSupport.h"
-#include "RecordedGame.h"
 #include "history/file/HistoryFile.h"
 #include "history/inprogress/GameInProgressFinding.h"
 #include "history/inprogress/GameInProgressText.h"
 #include "history/record/ReplayText.h"
 #include "platform/WholeFile.h"
 #include "results/ResultsTestSupport.h"
+#include "support/PlayedGame.h"
 
 #include <gtest/gtest.h>
 

@@ -40,7 +40,7 @@ inline TGameRecord Game(std::uint64_t seed, std::size_t events = 20, std::int32_
     game.Name = std::move(name);
     std::vector<TGameEvent> replay;
     for (std::size_t i = 0; i < events; ++i)
-        replay.push_back({std::uint32_t(i * 100), i % 2 ? TGameEventKind::Left : TGameEventKind::Tick, true});
+        replay.push_back({std::uint32_t(i * 100), i % 2 ? EventOf(TMove::Left) : TGameEventKind::Tick, true});
     game.Replay = std::move(replay);
     return game;
 }

@@ -35,7 +35,7 @@ TGameRecord SampleGame()
     game.PausedMs = 0;
     game.KeyPresses = 310;
     game.Name = Igrok;
-    game.Replay = std::vector<TGameEvent>{{800, TGameEventKind::Tick, true}, {920, TGameEventKind::Left, true}};
+    game.Replay = std::vector<TGameEvent>{{800, TGameEventKind::Tick, true}, {920, EventOf(TMove::Left), true}};
     return game;
 }
 
@@ -93,9 +93,9 @@ TEST(HistoryLineTest, EveryGameComesBackAsItWas)
         {"no replay", with([](TGameRecord& game) { game.Replay.reset(); })},
         {"an empty replay", with([](TGameRecord& game) { game.Replay = std::vector<TGameEvent>{}; })},
         {"every kind of event", with([](TGameRecord& game) {
-             game.Replay = std::vector<TGameEvent>{{0, TGameEventKind::Tick, true}, {5, TGameEventKind::Left, false},
-                 {5, TGameEventKind::Right, true}, {7, TGameEventKind::Turn, false}, {9, TGameEventKind::Down, true},
-                 {10, TGameEventKind::Drop, false}, {11, TGameEventKind::PauseBegin, true},
+             game.Replay = std::vector<TGameEvent>{{0, TGameEventKind::Tick, true}, {5, EventOf(TMove::Left), false},
+                 {5, EventOf(TMove::Right), true}, {7, EventOf(TMove::Turn), false}, {9, EventOf(TMove::Down), true},
+                 {10, EventOf(TMove::Drop), false}, {11, TGameEventKind::PauseBegin, true},
                  {UInt32Max, TGameEventKind::PauseEnd, true}};
          })},
         {"restarted", with([](TGameRecord& game) { game.End = TGameEnd::Restarted; })},

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RecordedGame.h"
 #include "history/record/GameRecord.h"
 #include "support/ChildProcess.h"
+#include "support/PlayedGame.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -1,11 +1,11 @@
 // A recorded game played again through the rules must be the same game, event by event.
 
-#include "RecordedGame.h"
 #include "game/TestGlass.h"
 #include "history/record/GameRecorder.h"
 #include "history/record/ReplayText.h"
 #include "history/record/Replayer.h"
 #include "platform/Random.h"
+#include "support/PlayedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -120,8 +120,8 @@ TEST(ReplayTextTest, RejectsWhatNoRecorderWrites)
     ASSERT_TRUE(DecodeReplay(""));
     EXPECT_TRUE(DecodeReplay("")->empty());
     EXPECT_EQ(*DecodeReplay("0T5l4294967290S"),
-        (std::vector<TGameEvent>{{0, TGameEventKind::Tick, true}, {5, TGameEventKind::Left, false},
-            {4294967295, TGameEventKind::Drop, true}}));
+        (std::vector<TGameEvent>{{0, TGameEventKind::Tick, true}, {5, EventOf(TMove::Left), false},
+            {4294967295, EventOf(TMove::Drop), true}}));
 }
 
 } // namespace

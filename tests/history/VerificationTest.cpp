@@ -2,9 +2,9 @@
 
 #include "history/reports/Verification.h"
 #include "InProgressSupport.h"
-#include "RecordedGame.h"
 #include "platform/Cp1251.h"
 #include "results/ResultsTestSupport.h"
+#include "support/PlayedGame.h"
 
 #include <gtest/gtest.h>
 

@@ -11,11 +11,11 @@ TEST(PlayerSettingsTest, DefaultsAreTheFixedControls)
 {
     const TPlayerSettings settings = TPlayerSettings::Defaults();
     const std::pair<int, std::optional<TAction>> keys[] = {
-        {KeyCode::Left, TAction::ShiftLeft},
-        {KeyCode::Right, TAction::ShiftRight},
-        {KeyCode::Up, TAction::Turn},
-        {KeyCode::Down, TAction::StepDown},
-        {KeyCode::Space, TAction::Drop},
+        {KeyCode::Left, ActionOf(TMove::Left)},
+        {KeyCode::Right, ActionOf(TMove::Right)},
+        {KeyCode::Up, ActionOf(TMove::Turn)},
+        {KeyCode::Down, ActionOf(TMove::Down)},
+        {KeyCode::Space, ActionOf(TMove::Drop)},
         {'P', std::nullopt},
         {0, std::nullopt},
     };
@@ -24,14 +24,14 @@ TEST(PlayerSettingsTest, DefaultsAreTheFixedControls)
     EXPECT_EQ(settings.Keys[int(TAction::Pause)], (TPlayerSettings::TKeys{0, 0}));
 
     const std::pair<TPadButton, std::optional<TAction>> buttons[] = {
-        {TPadButton::DPadLeft, TAction::ShiftLeft},
-        {TPadButton::DPadRight, TAction::ShiftRight},
-        {TPadButton::DPadUp, TAction::Turn},
-        {TPadButton::DPadDown, TAction::StepDown},
-        {TPadButton::A, TAction::Drop},
-        {TPadButton::B, TAction::Turn},
+        {TPadButton::DPadLeft, ActionOf(TMove::Left)},
+        {TPadButton::DPadRight, ActionOf(TMove::Right)},
+        {TPadButton::DPadUp, ActionOf(TMove::Turn)},
+        {TPadButton::DPadDown, ActionOf(TMove::Down)},
+        {TPadButton::A, ActionOf(TMove::Drop)},
+        {TPadButton::B, ActionOf(TMove::Turn)},
         {TPadButton::X, std::nullopt},
-        {TPadButton::Y, TAction::Turn},
+        {TPadButton::Y, ActionOf(TMove::Turn)},
         {TPadButton::LeftShoulder, std::nullopt},
         {TPadButton::RightShoulder, std::nullopt},
         {TPadButton::Back, TAction::Pause},
@@ -47,7 +47,8 @@ TEST(PlayerSettingsTest, OnlyTheShiftsAndTheStepDownRepeat)
 {
     for (int action = 0; action < ActionCount; ++action) {
         const TAction a = TAction(action);
-        EXPECT_EQ(Repeats(a), a == TAction::ShiftLeft || a == TAction::ShiftRight || a == TAction::StepDown) << action;
+        EXPECT_EQ(Repeats(a), a == ActionOf(TMove::Left) || a == ActionOf(TMove::Right) || a == ActionOf(TMove::Down))
+            << action;
     }
 }
 
@@ -57,10 +58,10 @@ TEST(PlayerSettingsTest, KeyTakenByNamesTheOtherAction)
 {
     TPlayerSettings settings = TPlayerSettings::Defaults();
     settings.Keys[int(TAction::Pause)] = {'P', 'W'};
-    EXPECT_EQ(settings.KeyTakenBy('W', TAction::Turn), TAction::Pause);
+    EXPECT_EQ(settings.KeyTakenBy('W', ActionOf(TMove::Turn)), TAction::Pause);
     EXPECT_EQ(settings.KeyTakenBy('W', TAction::Pause), std::nullopt);
-    EXPECT_EQ(settings.KeyTakenBy(KeyCode::Left, TAction::Pause), TAction::ShiftLeft);
-    EXPECT_EQ(settings.KeyTakenBy('D', TAction::Turn), std::nullopt);
+    EXPECT_EQ(settings.KeyTakenBy(KeyCode::Left, TAction::Pause), ActionOf(TMove::Left));
+    EXPECT_EQ(settings.KeyTakenBy('D', ActionOf(TMove::Turn)), std::nullopt);
     EXPECT_EQ(settings.KeyTakenBy(0, TAction::Pause), std::nullopt);
     EXPECT_EQ(settings.KeyAction('W'), TAction::Pause);
 }

@@ -61,14 +61,14 @@ protected:
 TEST_F(SettingsFileTest, WhatIsWrittenIsReadBack)
 {
     TPlayerSettings changed = TPlayerSettings::Defaults();
-    changed.Keys[int(TAction::ShiftLeft)] = {',', 'A'};
-    changed.Keys[int(TAction::ShiftRight)] = {'=', 'D'};
-    changed.Keys[int(TAction::Turn)] = {'#', 0};
-    changed.Keys[int(TAction::StepDown)] = {0x401, KeyCode::Down};
+    changed.Keys[int(ActionOf(TMove::Left))] = {',', 'A'};
+    changed.Keys[int(ActionOf(TMove::Right))] = {'=', 'D'};
+    changed.Keys[int(ActionOf(TMove::Turn))] = {'#', 0};
+    changed.Keys[int(ActionOf(TMove::Down))] = {0x401, KeyCode::Down};
     changed.Keys[int(TAction::Pause)] = {'P', KeyCode::Left};
     changed.PadActions[int(TPadButton::X)] = TAction::Pause;
     changed.PadActions[int(TPadButton::B)].reset();
-    changed.PadActions[int(TPadButton::Start)] = TAction::Drop;
+    changed.PadActions[int(TPadButton::Start)] = ActionOf(TMove::Drop);
     changed.Repeat = {true, TKeyRepeat::MaxDelayMs, 0};
 
     for (const TPlayerSettings& settings : {TPlayerSettings::Defaults(), changed}) {
@@ -85,10 +85,10 @@ TEST_F(SettingsFileTest, WhatIsWrittenIsReadBack)
 TEST_F(SettingsFileTest, AKeyWithoutANameIsLeftOut)
 {
     TPlayerSettings settings = TPlayerSettings::Defaults();
-    settings.Keys[int(TAction::Turn)] = {0x7777, 'W'};
+    settings.Keys[int(ActionOf(TMove::Turn))] = {0x7777, 'W'};
     WriteSettingsFile(Path, settings, Names);
     EXPECT_NE(ReadBytes(Path).find("keys.turn = W\n"), std::string::npos) << ReadBytes(Path);
-    settings.Keys[int(TAction::Turn)] = {'W', 0};
+    settings.Keys[int(ActionOf(TMove::Turn))] = {'W', 0};
     EXPECT_EQ(ReadSettingsFile(Path, Names).Settings, settings);
 }
 
@@ -137,26 +137,26 @@ void SetKeys(TPlayerSettings& settings, TAction action, TPlayerSettings::TKeys k
 const TDamagedSettingsCase DamagedSettingsCases[] = {
     {"sound entries", "keys.turn = W\nkeys.pause = P, Space\nkeys.drop = S\n", {},
         [](TPlayerSettings& s) {
-            SetKeys(s, TAction::Turn, {'W', 0});
+            SetKeys(s, ActionOf(TMove::Turn), {'W', 0});
             SetKeys(s, TAction::Pause, {'P', KeyCode::Space});
-            SetKeys(s, TAction::Drop, {'S', 0});
+            SetKeys(s, ActionOf(TMove::Drop), {'S', 0});
         }},
     {"comments, blank lines, line ends of another system and spaces", "# mine\r\n\r\n  keys.turn=W  \r\n\t# x\n", {},
         [](TPlayerSettings& s) {
-            SetKeys(s, TAction::Turn, {'W', 0});
+            SetKeys(s, ActionOf(TMove::Turn), {'W', 0});
         }},
     {"entries of a newer game", "colour = red\nkeys.jump = A\nkeys.turn = W\nwhatever\n", {},
         [](TPlayerSettings& s) {
-            SetKeys(s, TAction::Turn, {'W', 0});
+            SetKeys(s, ActionOf(TMove::Turn), {'W', 0});
         }},
     {"the comma key by its word", "keys.turn = Comma, W\n", {},
         [](TPlayerSettings& s) {
-            SetKeys(s, TAction::Turn, {',', 'W'});
+            SetKeys(s, ActionOf(TMove::Turn), {',', 'W'});
         }},
     {"a key that the file took from its default's action", "keys.shift_left = A\nkeys.turn = Left\n", {},
         [](TPlayerSettings& s) {
-            SetKeys(s, TAction::ShiftLeft, {'A', 0});
-            SetKeys(s, TAction::Turn, {KeyCode::Left, 0});
+            SetKeys(s, ActionOf(TMove::Left), {'A', 0});
+            SetKeys(s, ActionOf(TMove::Turn), {KeyCode::Left, 0});
         }},
     {"no equals sign", "keys.turn W\n", {"keys.turn"}},
     {"an unknown key", "keys.turn = Hyper\n", {"keys.turn"}},
@@ -166,14 +166,14 @@ const TDamagedSettingsCase DamagedSettingsCases[] = {
     {"no key for an action but Пауза", "keys.drop =\n", {"keys.drop"}},
     {"a key another action took first", "keys.turn = A\nkeys.drop = A\n", {"keys.drop"},
         [](TPlayerSettings& s) {
-            SetKeys(s, TAction::Turn, {'A', 0});
+            SetKeys(s, ActionOf(TMove::Turn), {'A', 0});
         }},
     {"a key that another action keeps by default", "keys.pause = Left\n", {"keys.pause"}},
     {"defaults that take each other's keys in turn",
         "keys.shift_left = Hyper\nkeys.turn = Left\nkeys.step_down = Up\nkeys.drop = A\n",
         {"keys.shift_left", "keys.turn", "keys.step_down"},
         [](TPlayerSettings& s) {
-            SetKeys(s, TAction::Drop, {'A', 0});
+            SetKeys(s, ActionOf(TMove::Drop), {'A', 0});
         }},
     {"an entry given twice", "keys.turn = W\nkeys.turn = D\nrepeat = own\nrepeat = own\n", {"keys.turn", "repeat"}},
     {"an unknown action", "pad.a = jump\npad.x = start\npad.b =\n", {"pad.a"},

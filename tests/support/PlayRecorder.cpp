@@ -2,15 +2,6 @@
 
 namespace brusvel::test {
 
-TGameEventKind MoveKind(std::int32_t dx, std::int32_t dy)
-{
-    if (dy < 0)
-        return TGameEventKind::Down;
-    if (dx == 0)
-        return TGameEventKind::Turn;
-    return dx < 0 ? TGameEventKind::Left : TGameEventKind::Right;
-}
-
 TPlayRecorder::TPlayRecorder(TGlass& glass, std::int64_t startUtcMs) : FGlass(glass)
 {
     FRecorder.Start(glass, startUtcMs);
@@ -26,9 +17,9 @@ TStepOutcome TPlayRecorder::Tick(std::uint32_t timeMs)
     return {Tally().Figures != figures, !wasInGlass && FigureInGlass(FGlass)};
 }
 
-bool TPlayRecorder::Press(TGameEventKind kind, std::uint32_t timeMs)
+bool TPlayRecorder::Press(TMove move, std::uint32_t timeMs)
 {
-    const bool accepted = FRecorder.Play(FGlass, kind, timeMs);
+    const bool accepted = FRecorder.Play(FGlass, EventOf(move), timeMs);
     Told();
     return accepted;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/GameEvents.h"
 #include "game/GameStep.h"
 #include "game/Glass.h"
-#include "history/record/GameEvents.h"
 #include "history/record/GameRecord.h"
 #include "history/record/GameRecorder.h"
 
@@ -10,9 +10,6 @@
 #include <functional>
 
 namespace brusvel::test {
-
-// The key whose event is the call MoveFigure(dx, dy).
-TGameEventKind MoveKind(std::int32_t dx, std::int32_t dy);
 
 // A game on `glass`, played by a test's player and recorded as the window records it: every tick, key and pause
 // through the rules' own recorder, at the times of the test's clock.
@@ -23,9 +20,8 @@ public:
 
     // One tick, and what it did to the falling figure.
     TStepOutcome Tick(std::uint32_t timeMs);
-    // A key; whether the rules carried it out.
-    bool Press(TGameEventKind kind, std::uint32_t timeMs);
-    bool Move(std::int32_t dx, std::int32_t dy, std::uint32_t timeMs) { return Press(MoveKind(dx, dy), timeMs); }
+    // The key of a move; whether the rules carried it out.
+    bool Press(TMove move, std::uint32_t timeMs);
     void Pause(std::uint32_t beginMs, std::uint32_t endMs);
 
     // The record, ended by the rules when the game timer is off and by a restart while the game runs.

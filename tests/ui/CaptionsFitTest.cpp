@@ -295,7 +295,7 @@ private slots:
         QTemporaryDir settingsDirectory;
         TSettingsStore store(settingsDirectory.path().toStdString());
         TFormSettings form(store);
-        TKeyField* field = form.KeyFields[static_cast<int>(TAction::ShiftLeft)][1];
+        TKeyField* field = form.KeyFields[static_cast<int>(ActionOf(TMove::Left))][1];
         field->click();
         QTest::keyClick(field, Qt::Key_Right);
         QVERIFY(!form.LabelRefusal->text().isEmpty());

@@ -7,11 +7,11 @@
 #include "history/file/HistoryLine.h"
 #include "history/inprogress/GameContinuation.h"
 #include "history/inprogress/GameInProgress.h"
-#include "history/record/GameRecorder.h"
 #include "history/record/Replayer.h"
 #include "platform/Random.h"
-#include "tools/sim/Pilot.h"
-#include "tools/sim/Player.h"
+#include "settings/PlayerSettings.h"
+#include "support/PlayedGame.h"
+#include "support/WindowFingerprint.h"
 #include "translation/Translation.h"
 #include "ui/dialogs/ContinueQuestion.h"
 #include "ui/dialogs/EditName.h"
@@ -37,6 +37,9 @@
 #include <vector>
 
 using namespace brusvel;
+using brusvel::test::FingerprintOf;
+using brusvel::test::PlayAndRecord;
+using brusvel::test::TFingerprint;
 using brusvel::testing::EventWaitMs;
 using brusvel::testing::OnNextModal;
 using brusvel::testing::PressKey;
@@ -53,101 +56,25 @@ struct TStep {
 
 constexpr std::uint64_t GameSeed = 2026;
 
-Qt::Key KeyOfMove(const sim::TPilotMove& move)
-{
-    if (move.Dx < 0)
-        return Qt::Key_Left;
-    if (move.Dx > 0)
-        return Qt::Key_Right;
-    return move.Dy < 0 ? Qt::Key_Down : Qt::Key_Up;
-}
-
-TGameEventKind KindOfKey(Qt::Key key)
-{
-    switch (key) {
-    case Qt::Key_Left: return TGameEventKind::Left;
-    case Qt::Key_Right: return TGameEventKind::Right;
-    case Qt::Key_Down: return TGameEventKind::Down;
-    default: return TGameEventKind::Turn;
-    }
-}
-
-// The steps of a game that the window starts after RandSeed(GameSeed), as the built-in player plays it with a few
-// keys between ticks: a long game with rows removed and the speed rising, the same in every run.
+// The steps of the game that the window starts after RandSeed(GameSeed), as the tests' player plays it without
+// whims, through the default keys: a long game with rows removed and the speed rising, the same in every run.
 std::vector<TStep> PlayerSteps(std::size_t count)
 {
-    RandSeed(GameSeed);
-    TWindowlessGlass windowless;
-    TGlass& glass = windowless.Glass;
-    TGameRecorder recorder;
-    recorder.Start(glass, 0);
-    sim::TPlayer player;
-    sim::TPilot pilot;
+    const TGameRecord game = PlayAndRecord(GameSeed, {.MaxTicks = int(count), .Whims = false}).Record;
+    const TPlayerSettings keys = TPlayerSettings::Defaults();
     std::vector<TStep> steps;
-    std::uint32_t draw = 1;
-    while (steps.size() < count && windowless.Form.Timer1.Enabled()) {
-        const bool wasInGlass = FigureInGlass(glass);
-        steps.push_back({true, Qt::Key_unknown, windowless.Form.Timer1.Interval()});
-        recorder.Play(glass, TGameEventKind::Tick, 0);
-        if (!FigureInGlass(glass))
-            continue;
-        if (!wasInGlass) {
-            player.NewFigure(glass);
-            pilot.Aim(player.Target());
-        }
-        draw = draw * 1103515245 + 12345;
-        for (std::uint32_t move = 0; move < (draw >> 16) % 4; ++move) {
-            const std::optional<sim::TPilotMove> next = pilot.NextMove(glass);
-            if (!next)
-                break;
-            steps.push_back({false, KeyOfMove(*next), int(draw >> 20) % 30});
-            pilot.Moved(recorder.Play(glass, KindOfKey(steps.back().Key), 0));
-        }
+    std::uint32_t previousMs = 0;
+    for (const TGameEvent& event : *game.Replay) {
+        if (steps.size() == count)
+            break;
+        const int afterMs = int(event.TimeMs - previousMs);
+        previousMs = event.TimeMs;
+        if (const std::optional<TMove> move = MoveOf(event.Kind))
+            steps.push_back({false, Qt::Key(keys.Keys[int(ActionOf(*move))][0]), afterMs});
+        else
+            steps.push_back({true, Qt::Key_unknown, afterMs});
     }
-    steps.resize(std::min(steps.size(), count));
     return steps;
-}
-
-// What the player sees of a game and what decides how it goes on, in a few numbers: a long game is compared step
-// by step without keeping every picture.
-struct TFingerprint {
-    std::size_t GlassPixels = 0;
-    std::size_t NextPixels = 0;
-    QString Rows;
-    QString Points;
-    int Interval = 0;
-    bool Running = false;
-    std::vector<TPoint> Figure;
-    std::vector<TPoint> NextFigure;
-
-    bool operator==(const TFingerprint&) const = default;
-};
-
-std::size_t PixelsHash(TImage& image)
-{
-    const TColor* bits = image.Bits();
-    return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(bits),
-        std::size_t(image.Width()) * std::size_t(image.Height()) * sizeof(TColor)));
-}
-
-TFingerprint FingerprintOf(TSDIAppForm& form)
-{
-    TFingerprint print;
-    print.GlassPixels = PixelsHash(form.ImageGlass->Image());
-    print.NextPixels = PixelsHash(form.ImageNext->Image());
-    print.Rows = form.LabelCountRow->text();
-    print.Points = form.LabelBalls->text();
-    print.Interval = form.GameForm.Timer1.Interval();
-    print.Running = form.GameForm.Timer1.Enabled();
-    if (form.Glass->Figure) {
-        const auto cells = form.Glass->Figure->Cells();
-        print.Figure.assign(cells.begin(), cells.end());
-    }
-    if (form.Glass->NextFigure) {
-        const auto cells = form.Glass->NextFigure->Cells();
-        print.NextFigure.assign(cells.begin(), cells.end());
-    }
-    return print;
 }
 
 QString ButtonText(QMessageBox* box, QMessageBox::StandardButton button)

@@ -146,8 +146,8 @@ private slots:
         QVERIFY(game.Replay);
         const std::vector<TGameEvent>& events = *game.Replay;
         QVERIFY(CountOf(events, TGameEventKind::Tick) > game.Figures);
-        for (TGameEventKind kind : {TGameEventKind::Left, TGameEventKind::Right, TGameEventKind::Turn,
-                 TGameEventKind::Down, TGameEventKind::Drop})
+        for (TGameEventKind kind : {EventOf(TMove::Left), EventOf(TMove::Right), EventOf(TMove::Turn),
+                 EventOf(TMove::Down), EventOf(TMove::Drop)})
             QVERIFY(CountOf(events, kind) > 0);
         QCOMPARE(game.KeyPresses, int(events.size()) - CountOf(events, TGameEventKind::Tick));
         // The end of the game switched the timer off, and the name window came after it: neither is a pause.

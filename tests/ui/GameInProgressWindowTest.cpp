@@ -193,7 +193,7 @@ private slots:
         const std::optional<TGameRecord> halfASecondOn = FoundIfDiedNow();
         QVERIFY(halfASecondOn);
         QCOMPARE(halfASecondOn->Replay->size(), atRest->Replay->size() + 2);
-        QCOMPARE(halfASecondOn->Replay->back().Kind, TGameEventKind::Right);
+        QCOMPARE(halfASecondOn->Replay->back().Kind, EventOf(TMove::Right));
         PressKey(Form.get(), Qt::Key_Left);
         Clock.Move(500);
         QCOMPARE(FoundIfDiedNow()->Replay->size(), atRest->Replay->size() + 3);

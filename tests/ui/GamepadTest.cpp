@@ -123,12 +123,12 @@ class GamepadTest : public QObject, brusvel::testing::THeldWindow {
     void UseReboundSettings(const TKeyRepeat& repeat = {})
     {
         TPlayerSettings settings = TPlayerSettings::Defaults();
-        settings.Keys[int(TAction::ShiftLeft)] = {Qt::Key_A, 0};
-        settings.Keys[int(TAction::ShiftRight)] = {Qt::Key_D, Qt::Key_Right};
-        settings.PadActions[int(TPadButton::X)] = TAction::ShiftLeft;
-        settings.PadActions[int(TPadButton::LeftShoulder)] = TAction::ShiftRight;
-        settings.PadActions[int(TPadButton::RightShoulder)] = TAction::Drop;
-        settings.PadActions[int(TPadButton::DPadLeft)] = TAction::Turn;
+        settings.Keys[int(ActionOf(TMove::Left))] = {Qt::Key_A, 0};
+        settings.Keys[int(ActionOf(TMove::Right))] = {Qt::Key_D, Qt::Key_Right};
+        settings.PadActions[int(TPadButton::X)] = ActionOf(TMove::Left);
+        settings.PadActions[int(TPadButton::LeftShoulder)] = ActionOf(TMove::Right);
+        settings.PadActions[int(TPadButton::RightShoulder)] = ActionOf(TMove::Drop);
+        settings.PadActions[int(TPadButton::DPadLeft)] = ActionOf(TMove::Turn);
         settings.PadActions[int(TPadButton::Y)] = std::nullopt;
         settings.Repeat = repeat;
         QVERIFY(!Form->Settings->Change(settings));
@@ -516,7 +516,7 @@ private slots:
         OnNextModal<TFormSettings>([&](TFormSettings* shown) {
             const QPointer<TFormSettings> window = shown;
             WaitForFocus(window);
-            TKeyField* field = window->KeyFields[static_cast<int>(TAction::ShiftLeft)][0];
+            TKeyField* field = window->KeyFields[static_cast<int>(ActionOf(TMove::Left))][0];
             PressThroughLoop(SDL_CONTROLLER_BUTTON_A);
             waited = field->Waiting();
             PressThroughLoop(SDL_CONTROLLER_BUTTON_B);

@@ -6,10 +6,10 @@
 #include "game/WindowlessGlass.h"
 #include "history/chart/ChartSvg.h"
 #include "history/file/HistoryFile.h"
-#include "history/record/GameRecorder.h"
 #include "platform/Cp1251.h"
 #include "platform/Random.h"
 #include "results/FileResults.h"
+#include "support/PlayRecorder.h"
 #include "ui/glass/ReplayPlayer.h"
 #include "ui/glass/ReplayWindow.h"
 #include "ui/history/HistoryChartView.h"
@@ -44,19 +44,17 @@ namespace {
 TGameRecord RecordedGame(std::uint64_t seed, std::int64_t startUtcMs)
 {
     TWindowlessGlass windowless;
-    TGlass& glass = windowless.Glass;
-    TGameForm& form = windowless.Form;
+    const TTimer& timer = windowless.Form.Timer1;
     RandSeed(seed);
-    TGameRecorder recorder;
-    recorder.Start(glass, startUtcMs);
+    test::TPlayRecorder recorder(windowless.Glass, startUtcMs);
     std::uint32_t now = 0;
-    for (int tick = 1; form.Timer1.Enabled(); ++tick) {
+    for (int tick = 1; timer.Enabled(); ++tick) {
         now += 100;
-        recorder.Play(glass, TGameEventKind::Tick, now);
-        if (form.Timer1.Enabled() && tick % 3 == 0)
-            recorder.Play(glass, tick % 2 ? TGameEventKind::Left : TGameEventKind::Drop, now + 10);
+        recorder.Tick(now);
+        if (timer.Enabled() && tick % 3 == 0)
+            recorder.Press(tick % 2 ? TMove::Left : TMove::Drop, now + 10);
     }
-    return recorder.Finish(glass, TGameEnd::GameOver, now + 50);
+    return recorder.Finish(now + 50);
 }
 
 QString Cell(const TFormHistory& window, int row, int column)

@@ -1,5 +1,6 @@
 #include "ui/input/KeyRepeat.h"
 #include "HeldWindow.h"
+#include "history/record/ReplayText.h"
 #include "history/record/Replayer.h"
 #include "platform/Random.h"
 #include "ui/dialogs/EditName.h"
@@ -70,7 +71,7 @@ QString MovesOf(const TGameRecord& record)
     for (const TGameEvent& event : *record.Replay) {
         if (event.Kind == TGameEventKind::Tick)
             continue;
-        const QChar letter = QChar::fromLatin1(char(event.Kind));
+        const QChar letter = QChar::fromLatin1(EventLetter(event.Kind));
         words << (event.Accepted ? letter : letter.toLower()) + QString::number(event.TimeMs);
     }
     return words.join(u' ');
@@ -273,8 +274,8 @@ private slots:
         QFETCH(int, key);
         if (arrowsRebound)
             UseSettings([](TPlayerSettings& settings) {
-                settings.Keys[int(TAction::ShiftLeft)] = {Qt::Key_A, 0};
-                settings.Keys[int(TAction::ShiftRight)] = {Qt::Key_D, 0};
+                settings.Keys[int(ActionOf(TMove::Left))] = {Qt::Key_A, 0};
+                settings.Keys[int(ActionOf(TMove::Right))] = {Qt::Key_D, 0};
             });
         StartSeededGame();
         QWidget* focused = QApplication::focusWidget();
@@ -290,8 +291,8 @@ private slots:
     void aGameOnReboundKeysReplaysTheSame()
     {
         UseSettings([](TPlayerSettings& settings) {
-            settings.Keys[int(TAction::ShiftLeft)] = {Qt::Key_A, 0};
-            settings.Keys[int(TAction::ShiftRight)] = {Qt::Key_D, 0};
+            settings.Keys[int(ActionOf(TMove::Left))] = {Qt::Key_A, 0};
+            settings.Keys[int(ActionOf(TMove::Right))] = {Qt::Key_D, 0};
         });
         StartSeededGame();
         const int x = Form->Glass->Figure->X;

@@ -30,7 +30,7 @@ void WriteText(const QString& path, const QByteArray& text)
 TPlayerSettings ChangedSettings()
 {
     TPlayerSettings settings = TPlayerSettings::Defaults();
-    settings.Keys[int(TAction::Turn)] = {Qt::Key_W, Qt::Key_Comma};
+    settings.Keys[int(ActionOf(TMove::Turn))] = {Qt::Key_W, Qt::Key_Comma};
     settings.Keys[int(TAction::Pause)] = {Qt::Key_P, 0};
     settings.PadActions[int(TPadButton::X)] = TAction::Pause;
     settings.Repeat = {true, 200, 0};
@@ -99,8 +99,8 @@ private slots:
                 "значения по умолчанию.")
                 .arg(file));
         QCOMPARE(store.TakeReadProblem(), QString());
-        QCOMPARE(store.Current().KeyAction(Qt::Key_A), std::optional(TAction::Drop));
-        QCOMPARE(store.Current().KeyAction(Qt::Key_Up), std::optional(TAction::Turn));
+        QCOMPARE(store.Current().KeyAction(Qt::Key_A), std::optional(ActionOf(TMove::Drop)));
+        QCOMPARE(store.Current().KeyAction(Qt::Key_Up), std::optional(ActionOf(TMove::Turn)));
     }
 
     void theReadProblemIsSaidInThePlayersLanguage()

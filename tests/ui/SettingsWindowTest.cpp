@@ -25,7 +25,7 @@ using namespace brusvel::testing;
 
 namespace {
 
-constexpr int ShiftLeft = static_cast<int>(TAction::ShiftLeft);
+constexpr int ShiftLeft = static_cast<int>(ActionOf(TMove::Left));
 constexpr int Pause = static_cast<int>(TAction::Pause);
 
 // Settings unlike the defaults in every part.
@@ -34,7 +34,7 @@ TPlayerSettings OwnSettings()
     TPlayerSettings settings = TPlayerSettings::Defaults();
     settings.Keys[ShiftLeft] = {Qt::Key_J, Qt::Key_Left};
     settings.Keys[Pause] = {Qt::Key_P, 0};
-    settings.PadActions[static_cast<int>(TPadButton::X)] = TAction::Drop;
+    settings.PadActions[static_cast<int>(TPadButton::X)] = ActionOf(TMove::Drop);
     settings.PadActions[static_cast<int>(TPadButton::A)] = std::nullopt;
     settings.Repeat = {true, 250, 0};
     return settings;
@@ -122,13 +122,14 @@ private slots:
             Bind(window, ShiftLeft, 0, Qt::Key_A);
             QCOMPARE(window->KeyFields[ShiftLeft][0]->text(), QStringLiteral("A"));
             QCOMPARE(window->LabelRefusal->text(), QString());
-            window->PadCombos[static_cast<int>(TPadButton::X)]->setCurrentIndex(static_cast<int>(TAction::Drop) + 1);
+            window->PadCombos[static_cast<int>(TPadButton::X)]->setCurrentIndex(
+                static_cast<int>(ActionOf(TMove::Drop)) + 1);
             window->PadCombos[static_cast<int>(TPadButton::Back)]->setCurrentIndex(0);
             QTest::mouseClick(Button(window, QDialogButtonBox::Ok), Qt::LeftButton);
         });
         TPlayerSettings expected = TPlayerSettings::Defaults();
         expected.Keys[ShiftLeft][0] = Qt::Key_A;
-        expected.PadActions[static_cast<int>(TPadButton::X)] = TAction::Drop;
+        expected.PadActions[static_cast<int>(TPadButton::X)] = ActionOf(TMove::Drop);
         expected.PadActions[static_cast<int>(TPadButton::Back)] = std::nullopt;
         QVERIFY(FStore->Current() == expected);
     }

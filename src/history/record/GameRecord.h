@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/GameEvents.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,23 +9,7 @@
 
 namespace brusvel {
 
-// What reached the rules during a game, and when. Each kind is one character of the stored replay, so the values
-// are part of the history file's format and never change.
-enum class TGameEventKind : char {
-    Tick = 'T',
-    Left = 'L',
-    Right = 'R',
-    Turn = 'U',
-    Down = 'D',
-    // Space: down as far as the figure goes, in one event.
-    Drop = 'S',
-    // The game timer went off (the pause box, a menu window) and on again.
-    PauseBegin = '[',
-    PauseEnd = ']',
-};
-
-bool IsMove(TGameEventKind kind);
-
+// What reached the rules during a game, and when.
 struct TGameEvent {
     // Since Start, pauses included.
     std::uint32_t TimeMs = 0;

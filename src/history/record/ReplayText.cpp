@@ -8,27 +8,24 @@ namespace brusvel {
 
 namespace {
 
+// By the kind's number: the moves in their order, then a tick and the two ends of a pause.
+constexpr std::string_view Letters = "LRUDST[]";
+
 std::optional<TGameEvent> EventOf(char code)
 {
     const bool refused = code >= 'a' && code <= 'z';
-    const auto kind = TGameEventKind(refused ? char(std::toupper(static_cast<unsigned char>(code))) : code);
-    switch (kind) {
-    case TGameEventKind::Tick:
-    case TGameEventKind::PauseBegin:
-    case TGameEventKind::PauseEnd:
-        if (refused)
-            return std::nullopt;
-        [[fallthrough]];
-    case TGameEventKind::Left:
-    case TGameEventKind::Right:
-    case TGameEventKind::Turn:
-    case TGameEventKind::Down:
-    case TGameEventKind::Drop: return TGameEvent{0, kind, !refused};
-    }
-    return std::nullopt;
+    const std::size_t kind = Letters.find(refused ? char(std::toupper(static_cast<unsigned char>(code))) : code);
+    if (kind == std::string_view::npos || (refused && !IsMove(TGameEventKind(kind))))
+        return std::nullopt;
+    return TGameEvent{0, TGameEventKind(kind), !refused};
 }
 
 } // namespace
+
+char EventLetter(TGameEventKind kind)
+{
+    return Letters[std::size_t(kind)];
+}
 
 std::string EncodeReplay(const std::vector<TGameEvent>& events, std::uint32_t previousMs)
 {
@@ -37,7 +34,7 @@ std::string EncodeReplay(const std::vector<TGameEvent>& events, std::uint32_t pr
     std::uint32_t previous = previousMs;
     for (const TGameEvent& event : events) {
         text += std::to_string(event.TimeMs - previous);
-        const char code = char(event.Kind);
+        const char code = EventLetter(event.Kind);
         text += event.Accepted ? code : char(std::tolower(static_cast<unsigned char>(code)));
         previous = event.TimeMs;
     }

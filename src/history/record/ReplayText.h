@@ -17,6 +17,10 @@ namespace brusvel {
 // last event, previousMs.
 std::string EncodeReplay(const std::vector<TGameEvent>& events, std::uint32_t previousMs = 0);
 
+// The character of an event of that kind that the rules carried out: T a tick, L and R the shifts, U a turn, D a
+// step down, S a drop, [ and ] a pause's begin and end. Part of the history file's format: they never change.
+char EventLetter(TGameEventKind kind);
+
 // The events again; none when the text is not such a replay or its times pass the 32-bit range.
 std::optional<std::vector<TGameEvent>> DecodeReplay(std::string_view text);
 

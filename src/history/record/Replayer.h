@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/GameEvents.h"
 #include "game/Glass.h"
-#include "history/record/GameEvents.h"
 #include "history/record/GameRecord.h"
 #include "platform/Random.h"
 

@@ -68,6 +68,16 @@ TPhrase NoReplayPhrase(std::size_t number)
         {Count(number), Count(HistoryReplaysKept)});
 }
 
+TPhrase NoGamePhrase(
+    TNoChosenGame why, const std::filesystem::path& historyFile, std::size_t count, std::optional<std::size_t> wanted)
+{
+    if (why == TNoChosenGame::EmptyHistory || !wanted)
+        return TPhrase(BRUSVEL_PHRASE("HistoryPhrases", "в истории партий %1 нет ни одной партии"),
+            {TPhrase::AsIs(historyFile.string())});
+    return TPhrase(BRUSVEL_PHRASE("HistoryPhrases", "в истории нет партии %1, партии в ней пронумерованы от 1 до %2"),
+        {Count(*wanted), Count(count)});
+}
+
 TPhrase HistoryColumnHeading(THistoryColumn column)
 {
     switch (column) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/file/GameNumber.h"
 #include "history/file/HistoryFile.h"
 #include "history/record/GameRecord.h"
 #include "platform/Phrase.h"
@@ -26,6 +27,11 @@ TPhrase SkippedLinesPhrase(std::size_t lines);
 
 // The game numbered number (from 1) has no replay to show.
 TPhrase NoReplayPhrase(std::size_t number);
+
+// Why the history of count games has no game numbered wanted (from 1), or no last game when none is wanted: the
+// game's replay from the command line and brusvel-sim's say it alike.
+TPhrase NoGamePhrase(
+    TNoChosenGame why, const std::filesystem::path& historyFile, std::size_t count, std::optional<std::size_t> wanted);
 
 // Every column that a table of the history's games may show; the window and the tools each choose theirs.
 enum class THistoryColumn {

@@ -11,14 +11,14 @@ void TPilot::Aim(const TPlacement& target)
 
 bool TPilot::Move(TGlass& glass)
 {
-    const std::optional<TPilotMove> move = NextMove(glass);
+    const std::optional<TMove> move = NextMove(glass);
     if (!move)
         return false;
-    Moved(glass.MoveFigure(move->Dx, move->Dy));
+    Moved(MakeMove(glass, *move));
     return true;
 }
 
-std::optional<TPilotMove> TPilot::NextMove(const TGlass& glass)
+std::optional<TMove> TPilot::NextMove(const TGlass& glass)
 {
     if (FDone || !glass.Figure)
         return std::nullopt;
@@ -26,11 +26,11 @@ std::optional<TPilotMove> TPilot::NextMove(const TGlass& glass)
     FLastDown = FDownNext || (figure.Squares == FTarget.Squares && figure.X == FTarget.Column);
     if (FLastDown) {
         FDownNext = false;
-        return TPilotMove{0, -1};
+        return TMove::Down;
     }
     if (figure.Squares != FTarget.Squares)
-        return TPilotMove{0, 0};
-    return TPilotMove{figure.X < FTarget.Column ? 1 : -1, 0};
+        return TMove::Turn;
+    return figure.X < FTarget.Column ? TMove::Right : TMove::Left;
 }
 
 void TPilot::Moved(bool accepted)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Glass.h"
+#include "game/Move.h"
 
 #include <array>
 #include <cstdint>
@@ -14,23 +15,18 @@ struct TPlacement {
     std::int32_t Column = 0;
 };
 
-// Brings the falling figure towards a placement, one MoveFigure call at a time, as a person presses keys: turn
-// until the squares match, shift to the column, then push down until the figure rests. A refused turn or shift is
-// followed by a step down, since a figure that enters with a square above the top row, or hangs beside a ledge,
-// may turn or pass one row lower; where it cannot, it simply ends up elsewhere.
-struct TPilotMove {
-    std::int32_t Dx = 0;
-    std::int32_t Dy = 0;
-};
-
+// Brings the falling figure towards a placement, one move at a time, as a person presses keys: turn until the
+// squares match, shift to the column, then step down until the figure rests. A refused turn or shift is followed
+// by a step down, since a figure that enters with a square above the top row, or hangs beside a ledge, may turn or
+// pass one row lower; where it cannot, it simply ends up elsewhere.
 class TPilot {
 public:
     void Aim(const TPlacement& target);
-    // Makes one MoveFigure call and returns true, or returns false without a call once the figure rests.
+    // Makes one move and returns true, or returns false without a move once the figure rests.
     bool Move(TGlass& glass);
-    // The same in its two halves, the key and what came of it: the next MoveFigure call, none once the figure
-    // rests; then whether the glass carried it out.
-    std::optional<TPilotMove> NextMove(const TGlass& glass);
+    // The same in its two halves, the key and what came of it: the next move, none once the figure rests; then
+    // whether the glass carried it out.
+    std::optional<TMove> NextMove(const TGlass& glass);
     void Moved(bool accepted);
 
 private:

@@ -19,7 +19,7 @@ public:
 
     // Chooses the place for the figure that has just entered `glass`.
     void NewFigure(const TGlass& glass);
-    // One MoveFigure call towards the chosen place; false, without a call, once the figure rests.
+    // One move towards the chosen place; false, without a move, once the figure rests.
     bool Move(TGlass& glass) { return FPilot.Move(glass); }
 
     const TPlacement& Target() const { return FTarget; }

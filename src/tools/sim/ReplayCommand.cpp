@@ -4,6 +4,7 @@
 #include "history/file/GameNumber.h"
 #include "history/file/HistoryFile.h"
 #include "history/record/Replayer.h"
+#include "history/reports/HistoryPhrases.h"
 #include "history/reports/TimePhrases.h"
 #include "tools/HistoryAccess.h"
 #include "tools/ToolLanguage.h"
@@ -35,14 +36,8 @@ int Replay(const TSimCommand& command, std::ostream& out, std::ostream& err)
     const std::optional<std::size_t> wanted =
         command.ReplayNumber > 0 ? std::optional(std::size_t(command.ReplayNumber)) : std::nullopt;
     const auto chosen = ChosenGame(count, wanted);
-    if (!std::holds_alternative<std::size_t>(chosen)) {
-        if (wanted)
-            err << Say(BRUSVEL_PHRASE("ReplayCommand", "brusvel-sim: в истории %1 партий %2, партии %3 в ней нет."),
-                {path.string(), std::to_string(count), std::to_string(*wanted)});
-        else
-            err << Say(BRUSVEL_PHRASE("ReplayCommand", "brusvel-sim: в истории %1 партий %2."),
-                {path.string(), std::to_string(count)});
-        err << '\n';
+    if (const auto* none = std::get_if<TNoChosenGame>(&chosen)) {
+        err << "brusvel-sim: " << Say(NoGamePhrase(*none, path, count, wanted)) << '\n';
         return 1;
     }
     const std::size_t number = std::get<std::size_t>(chosen) + 1;

@@ -11,7 +11,7 @@ namespace brusvel::sim {
 
 struct TPlayOptions {
     std::int64_t MaxFigures = 10000;
-    // MoveFigure calls allowed between two ticks; 0 for no limit.
+    // Moves allowed between two ticks; 0 for no limit.
     std::int32_t MovesPerTick = 0;
 };
 
@@ -23,7 +23,7 @@ struct TGameResult {
     // Figures that came to rest.
     std::int64_t Figures = 0;
     std::int64_t Ticks = 0;
-    // MoveFigure calls, refused ones included.
+    // Moves, refused ones included.
     std::int64_t Moves = 0;
     TGameEnd End = TGameEnd::GameOver;
 };
@@ -47,7 +47,7 @@ public:
     bool Tick();
     // The player's moves until the next tick, as many as the options allow.
     void Moves();
-    // One MoveFigure call of the player; false, without a call, when its figure rests or none is in the glass.
+    // One move of the player; false, without a move, when its figure rests or none is in the glass.
     bool Move();
 
     // The game so far; its end once Tick has said false.

@@ -104,16 +104,10 @@ std::variant<TReplayFound, std::string> FindReplay(
         return TCommandLine::tr("Брусвель: %1").arg(PhraseText(*problem)).toStdString();
     std::vector<TGameRecord>& games = file.History.Games;
     const auto chosen = ChosenGame(games.size(), wanted.Number);
-    if (const auto* none = std::get_if<TNoChosenGame>(&chosen)) {
-        if (*none == TNoChosenGame::EmptyHistory)
-            return TCommandLine::tr("Брусвель: в истории партий %1 нет ни одной партии")
-                .arg(QString::fromStdString(historyFile.string()))
-                .toStdString();
-        return TCommandLine::tr("Брусвель: в истории нет партии %1, партии в ней пронумерованы от 1 до %2")
-            .arg(*wanted.Number)
-            .arg(games.size())
+    if (const auto* none = std::get_if<TNoChosenGame>(&chosen))
+        return TCommandLine::tr("Брусвель: %1")
+            .arg(PhraseText(NoGamePhrase(*none, historyFile, games.size(), wanted.Number)))
             .toStdString();
-    }
     const std::size_t number = std::get<std::size_t>(chosen) + 1;
     TGameRecord& record = games[number - 1];
     if (!record.Replay)

@@ -20,7 +20,7 @@ TKeyRepeater::TKeyRepeater(
 
 TKeyRepeater::THand& TKeyRepeater::HandOf(TAction action)
 {
-    return FHands[action == TAction::StepDown ? 1 : 0];
+    return FHands[action == ActionOf(TMove::Down) ? 1 : 0];
 }
 
 bool TKeyRepeater::Holding() const

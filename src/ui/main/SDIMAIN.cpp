@@ -24,30 +24,9 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
-#include <cassert>
 #include <utility>
 
 namespace brusvel {
-
-namespace {
-
-// The recorded event of a move; Пауза and Старт are the window's buttons, never moves.
-TGameEventKind MoveKind(TAction action)
-{
-    switch (action) {
-    case TAction::ShiftLeft: return TGameEventKind::Left;
-    case TAction::ShiftRight: return TGameEventKind::Right;
-    case TAction::Turn: return TGameEventKind::Turn;
-    case TAction::StepDown: return TGameEventKind::Down;
-    case TAction::Drop:
-    case TAction::Pause:
-    case TAction::Start: break;
-    }
-    assert(action == TAction::Drop);
-    return TGameEventKind::Drop;
-}
-
-} // namespace
 
 TSDIAppForm::TSDIAppForm(
     std::filesystem::path resultsDirectory, TClock& clock, std::optional<std::filesystem::path> settingsDirectory)
@@ -266,7 +245,9 @@ void TSDIAppForm::ApplicationEvents1ShortCut(int key)
 
 bool TSDIAppForm::PlayMove(TAction action)
 {
-    return FKeeping.Play(*Glass, MoveKind(action));
+    // No key stands for Старт: the keyboard reaches its button as any button's.
+    const std::optional<TMove> move = MoveOf(action);
+    return move && FKeeping.Play(*Glass, EventOf(*move));
 }
 
 void TSDIAppForm::ButtonPauseClick()

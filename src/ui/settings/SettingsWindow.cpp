@@ -80,16 +80,16 @@ TFormSettings::TFormSettings(TSettingsStore& store, QWidget* parent)
 
 QString TFormSettings::ActionName(TAction action)
 {
-    switch (action) {
-    case TAction::ShiftLeft: return tr("Сдвиг влево");
-    case TAction::ShiftRight: return tr("Сдвиг вправо");
-    case TAction::Turn: return tr("Поворот");
-    case TAction::StepDown: return tr("Шаг вниз");
-    case TAction::Drop: return tr("Сброс");
-    case TAction::Pause: return tr("Пауза");
-    case TAction::Start: return tr("Старт");
+    if (const std::optional<TMove> move = MoveOf(action)) {
+        switch (*move) {
+        case TMove::Left: return tr("Сдвиг влево");
+        case TMove::Right: return tr("Сдвиг вправо");
+        case TMove::Turn: return tr("Поворот");
+        case TMove::Down: return tr("Шаг вниз");
+        case TMove::Drop: return tr("Сброс");
+        }
     }
-    return {};
+    return action == TAction::Pause ? tr("Пауза") : tr("Старт");
 }
 
 void TFormSettings::CreateKeys()

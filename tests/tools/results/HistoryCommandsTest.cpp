@@ -7,7 +7,7 @@
 #include "history/inprogress/GameInProgressText.h"
 #include "history/record/ReplayText.h"
 #include "platform/Cp1251.h"
-#include "support/RecordedPlay.h"
+#include "support/PlayedGame.h"
 #include "tools/ToolLanguage.h"
 #include "tools/results/CommandLine.h"
 
@@ -38,9 +38,7 @@ TGameRecord Summary(
 
 TGameRecord Played(std::uint64_t seed, const std::string& name)
 {
-    sim::TPlayOptions options;
-    options.MaxFigures = 25;
-    TGameRecord record = sim::PlayRecorded(seed, options, 1'765'000'000'000);
+    TGameRecord record = PlayAndRecord(seed, {.MaxFigures = 25, .Whims = false}).Record;
     record.Name = name;
     return record;
 }

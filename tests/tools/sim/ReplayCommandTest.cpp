@@ -3,7 +3,7 @@
 #include "gif/ReplayRecording.h"
 #include "history/file/HistoryFile.h"
 #include "history/record/GameRecord.h"
-#include "support/RecordedPlay.h"
+#include "support/PlayedGame.h"
 #include "tools/sim/SimCommandLine.h"
 
 #include <filesystem>
@@ -82,9 +82,7 @@ protected:
     void SetUp() override
     {
         std::filesystem::create_directories(Folder);
-        TPlayOptions options;
-        options.MaxFigures = 20;
-        Good = PlayRecorded(3, options, 1'765'000'000'000);
+        Good = brusvel::test::PlayAndRecord(3, {.MaxFigures = 20, .Whims = false}).Record;
         Forged = Good;
         Forged.Seed ^= 1;
         Unreplayed = Good;
@@ -124,7 +122,7 @@ TEST_F(ReplayCommandTest, SaysWhetherTheGameComesOutAsRecorded)
 
     const std::pair<std::vector<std::string>, std::string> failures[] = {
         {{"--replay", "last"}, "brusvel-sim: У партии 3 нет записи ходов"},
-        {{"--replay", "4"}, "партий 3, партии 4 в ней нет"},
+        {{"--replay", "4"}, "brusvel-sim: в истории нет партии 4, партии в ней пронумерованы от 1 до 3"},
     };
     for (const auto& [args, why] : failures) {
         EXPECT_EQ(Run(args), 1);
@@ -132,7 +130,8 @@ TEST_F(ReplayCommandTest, SaysWhetherTheGameComesOutAsRecorded)
     }
     std::filesystem::remove(History);
     EXPECT_EQ(Run({"--replay", "last"}), 1);
-    EXPECT_NE(Err.find("партий 0"), std::string::npos) << Err;
+    EXPECT_NE(Err.find("brusvel-sim: в истории партий " + History.string() + " нет ни одной партии"), std::string::npos)
+        << Err;
 }
 
 TEST_F(ReplayCommandTest, WritesTheGifAndSaysWhereItWasCut)

@@ -8,7 +8,7 @@ using namespace brusvel;
 
 namespace {
 
-TEST(EntryGameTest, RowsPointsAndTheEnteredNameMustAllAgree)
+TEST(GameOfEntryTest, RowsPointsAndTheEnteredNameMustAllAgree)
 {
     struct TCase {
         const char* What;

@@ -1,8 +1,8 @@
-#include "RecordedGame.h"
+#include "support/PlayedGame.h"
 
-#include "game/AimingPlayer.h"
-#include "game/TestGlass.h"
+#include "game/WindowlessGlass.h"
 #include "platform/Random.h"
+#include "support/AimingPlayer.h"
 #include "support/PlayRecorder.h"
 
 #include <random>
@@ -29,37 +29,39 @@ std::string Snapshot(const TGlass& glass, const TGameTally& tally)
     return text;
 }
 
-TRecordedGame PlayAndRecord(std::uint64_t seed, int maxTicks)
+TRecordedGame PlayAndRecord(std::uint64_t seed, const TPlayStyle& style)
 {
-    TTestGlass t(4);
+    TWindowlessGlass windowless;
+    TGlass& glass = windowless.Glass;
+    const TTimer& timer = windowless.Form.Timer1;
     RandSeed(seed);
     std::mt19937 choices{std::uint32_t(seed)};
     const auto random = [&](std::int32_t bound) {
         return std::uniform_int_distribution<std::int32_t>(0, bound - 1)(choices);
     };
     TRecordedGame game;
-    TPlayRecorder recorder(t.Glass, 1'765'000'000'000);
-    recorder.AfterEvent = [&](const TGlass& glass, const TGameTally& tally) {
-        game.Snapshots.push_back(Snapshot(glass, tally));
+    TPlayRecorder recorder(glass, 1'765'000'000'000);
+    recorder.AfterEvent = [&](const TGlass& played, const TGameTally& tally) {
+        game.Snapshots.push_back(Snapshot(played, tally));
     };
     std::uint32_t now = 0;
-    TAimingPlayer player(t.Glass, random);
+    TAimingPlayer player(glass, random, style.Whims);
     player.NewFigure();
-    for (int tick = 0; t.Form.Timer1.Enabled() && tick < maxTicks; ++tick) {
-        for (int key = random(8); key > 0 && t.Glass.Figure; --key) {
+    for (int tick = 0; timer.Enabled() && tick < style.MaxTicks && recorder.Tally().Figures < style.MaxFigures;
+         ++tick) {
+        for (int key = random(8); key > 0 && glass.Figure; --key) {
             now += std::uint32_t(random(300));
-            // Where the player pushes the figure down, now and then it drops it with one key instead.
-            player.Press([&](std::int32_t dx, std::int32_t dy) {
-                if (dy < 0 && random(3) == 0)
-                    return recorder.Press(TGameEventKind::Drop, now);
-                return recorder.Move(dx, dy, now);
+            player.Press([&](TMove move) {
+                if (style.Whims && move == TMove::Down && random(3) == 0)
+                    return recorder.Press(TMove::Drop, now);
+                return recorder.Press(move, now);
             });
         }
-        if (random(50) == 0) {
+        if (style.Whims && random(50) == 0) {
             recorder.Pause(now, now + 5000);
             now += 5000;
         }
-        now += std::uint32_t(t.Form.Timer1.Interval());
+        now += std::uint32_t(timer.Interval());
         if (recorder.Tick(now).FigureCameToRest)
             player.NewFigure();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/TestGlass.h"
+#include "game/Glass.h"
+#include "game/Move.h"
 #include "platform/Random.h"
 
 #include <algorithm>
@@ -12,44 +13,47 @@
 
 namespace brusvel::test {
 
-// A player that mostly aims: for each new figure it picks the turn and column where the figure would come to
-// rest lowest with the fewest holes under it, then turns, shifts and drops towards it; now and then it presses a
-// random key.
-// Aiming fills rows, so the games remove rows and speed up, and are long enough to reach the top in the end.
+// The tests' player. For each new figure it picks the turn and column where the figure would come to rest lowest
+// with the fewest holes under it, then turns, shifts and pushes it down there; with whims, now and then it presses
+// a random key instead.
+// Aiming fills rows, so the games remove rows and speed up; the whims make them long enough to reach the top in
+// the end.
 class TAimingPlayer {
 public:
     // random draws its decisions: the game's own source unless a test keeps the game's figures apart from them.
-    explicit TAimingPlayer(TGlass& glass, std::function<std::int32_t(std::int32_t)> random = Random)
+    explicit TAimingPlayer(TGlass& glass, std::function<std::int32_t(std::int32_t)> random = Random, bool whims = true)
         : FGlass(glass)
         , FRandom(std::move(random))
+        , FWhims(whims)
     {
     }
 
     // The figure that the next key moves is a new one.
     void NewFigure() { FPlanned = false; }
 
-    // One key; `move` presses it and says whether the glass carried it out.
-    template <typename TMove>
-    void Press(TMove&& move)
+    // One key, or the step down held until the figure rests; `move` presses it and says whether the glass carried
+    // it out.
+    template <typename TPress>
+    void Press(TPress&& move)
     {
         const TFigure& figure = *FGlass.Figure;
         if (!FPlanned) {
             Plan(figure);
             FPlanned = true;
         }
-        switch (FRandom(24)) {
-        case 0: move(-1, 0); return;
-        case 1: move(1, 0); return;
-        case 2: move(0, 0); return;
-        case 3: move(0, -1); return;
-        default: break;
+        if (FWhims) {
+            const std::int32_t whim = FRandom(24);
+            if (whim < 4) {
+                move(TMove(whim));
+                return;
+            }
         }
         if (figure.Squares != FSquares) {
-            move(0, 0);
+            move(TMove::Turn);
         } else if (figure.X != FColumn) {
-            move(figure.X < FColumn ? 1 : -1, 0);
+            move(figure.X < FColumn ? TMove::Right : TMove::Left);
         } else {
-            while (move(0, -1)) {}
+            while (move(TMove::Down)) {}
         }
     }
 
@@ -95,6 +99,7 @@ private:
 
     TGlass& FGlass;
     std::function<std::int32_t(std::int32_t)> FRandom;
+    bool FWhims;
     bool FPlanned = false;
     std::array<TPoint, 3> FSquares{};
     std::int32_t FColumn = 5;

@@ -8,7 +8,7 @@ using namespace brusvel;
 
 namespace {
 
-TEST(ChosenGameTest, ANumberOrTheLastGame)
+TEST(GameNumberTest, ANumberOrTheLastGame)
 {
     struct TCase {
         std::size_t Count;
