@@ -13,7 +13,7 @@
 # make demo  plays a game with the built-in player and writes it as docs/demo.gif
 # make screenshot  plays a few figures in a virtual display and takes docs/screenshot.png of the window
 # make soak  plays a million checked figures with the built-in player and random moves, and reports the speed
-.PHONY: run test test-suite test-fuzz bench deps fuzz fuzz-run package package-check package-test demo screenshot soak
+.PHONY: run test test-suite bench deps fuzz fuzz-run package package-check package-test demo screenshot soak
 
 FUZZ_SECONDS ?= 600
 
@@ -25,21 +25,17 @@ run: deps
 	cmake --build --preset release --target brusvel
 	./build/release/brusvel
 
-# One build serves every test: under the sanitizers, with the assertions on. Its tests, its fuzzers and the package's
-# build and check then run side by side: the fuzzers fuzz for a fixed time whatever share of the machine they get,
-# and the check waits on the programs it starts for much of its time. The only step of the check in the tests'
-# build folder builds its caption test, which is built already.
+# One build serves every test: under the sanitizers, with the assertions on. Its tests and fuzzers run beside the
+# package's build and check, which wait on the programs they start for much of their time; the only step of the
+# check in the tests' build folder builds its caption test, which is built already.
 test: deps
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize
-	$(MAKE) --no-print-directory -j3 --output-sync=target test-suite test-fuzz package-check
+	$(MAKE) --no-print-directory -j2 --output-sync=target test-suite package-check
 
-# The tests of a finished sanitizer build.
+# The tests and the fuzzers of a finished sanitizer build.
 test-suite:
 	ctest --preset sanitize
-
-# The fuzzers for 30 s each, seeded by the finished sanitizer build's core tests.
-test-fuzz:
 	$(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=30
 
 bench: deps
