@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     if (!form.FormCreate())
         return 1;
     brusvel::TPlayerSettings settings = brusvel::TPlayerSettings::Defaults();
-    settings.Repeat = {true, DelayMs, IntervalMs};
+    settings.Repeat = {true, DelayMs, IntervalMs, std::nullopt};
     if (form.Settings->Change(settings))
         return 1;
     form.show();

@@ -1501,6 +1501,18 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
         <translation>0: the figure moves as far as it can at once</translation>
     </message>
     <message>
+        <source>Шаг вниз, мс</source>
+        <translation>Step down, ms</translation>
+    </message>
+    <message>
+        <source>как сдвиги</source>
+        <translation>as the shifts</translation>
+    </message>
+    <message>
+        <source>0: фигура сразу опускается до упора, не ложась</source>
+        <translation>0: the figure goes down as far as it can at once, without landing</translation>
+    </message>
+    <message>
         <source>Кнопки геймпада</source>
         <translation>Gamepad buttons</translation>
     </message>

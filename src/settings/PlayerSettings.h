@@ -62,6 +62,14 @@ struct TKeyRepeat {
     // figure can go at once.
     int DelayMs = 150;
     int IntervalMs = 30;
+    // The step down's own interval, up to MaxIntervalMs, where 0 moves the figure as far down as it goes without
+    // landing it; none, it repeats at the shifts' interval.
+    std::optional<int> StepDownIntervalMs;
+
+    int IntervalOf(TMove move) const
+    {
+        return move == TMove::Down ? StepDownIntervalMs.value_or(IntervalMs) : IntervalMs;
+    }
 
     bool operator==(const TKeyRepeat&) const = default;
 };

@@ -26,6 +26,8 @@ constexpr std::array<std::string_view, PadButtonCount> PadButtonNames = {"dpad_l
 constexpr std::string_view RepeatEntry = "repeat";
 constexpr std::string_view DelayEntry = "repeat.delay_ms";
 constexpr std::string_view IntervalEntry = "repeat.interval_ms";
+// Only when the player gave the step down an interval of its own; empty or absent, it repeats as the shifts do.
+constexpr std::string_view StepDownIntervalEntry = "repeat.step_down_interval_ms";
 constexpr std::string_view DesktopRepeat = "desktop";
 constexpr std::string_view OwnRepeat = "own";
 
@@ -43,7 +45,7 @@ std::string PadEntry(int button)
     return "pad." + std::string(PadButtonNames[button]);
 }
 
-enum class TEntryKind : std::uint8_t { Keys, Pad, Repeat, Delay, Interval };
+enum class TEntryKind : std::uint8_t { Keys, Pad, Repeat, Delay, Interval, StepDownInterval };
 
 struct TEntry {
     TEntryKind Kind;
@@ -67,6 +69,8 @@ std::optional<TEntry> FindEntry(std::string_view name)
         return TEntry{TEntryKind::Delay};
     if (name == IntervalEntry)
         return TEntry{TEntryKind::Interval};
+    if (name == StepDownIntervalEntry)
+        return TEntry{TEntryKind::StepDownInterval};
     return std::nullopt;
 }
 
@@ -178,6 +182,16 @@ bool TSettingsReader::Take(const TEntry& entry, std::optional<std::string_view> 
             (delay ? FRead.Settings.Repeat.DelayMs : FRead.Settings.Repeat.IntervalMs) = *ms;
         return ms.has_value();
     }
+    case TEntryKind::StepDownInterval: {
+        if (value->empty()) {
+            FRead.Settings.Repeat.StepDownIntervalMs.reset();
+            return true;
+        }
+        const std::optional<int> ms = Milliseconds(*value, TKeyRepeat::MaxIntervalMs);
+        if (ms)
+            FRead.Settings.Repeat.StepDownIntervalMs = *ms;
+        return ms.has_value();
+    }
     }
     return false;
 }
@@ -236,6 +250,9 @@ TSettingsRead TSettingsReader::Finish()
         case TEntryKind::Repeat: settings.Repeat.Own = defaults.Repeat.Own; break;
         case TEntryKind::Delay: settings.Repeat.DelayMs = defaults.Repeat.DelayMs; break;
         case TEntryKind::Interval: settings.Repeat.IntervalMs = defaults.Repeat.IntervalMs; break;
+        case TEntryKind::StepDownInterval:
+            settings.Repeat.StepDownIntervalMs = defaults.Repeat.StepDownIntervalMs;
+            break;
         }
     }
     for (int action = 0; action < KeyActionCount; ++action)
@@ -326,6 +343,8 @@ void WriteSettingsFile(const std::filesystem::path& path, const TPlayerSettings&
     entry(RepeatEntry, settings.Repeat.Own ? OwnRepeat : DesktopRepeat);
     entry(DelayEntry, std::to_string(settings.Repeat.DelayMs));
     entry(IntervalEntry, std::to_string(settings.Repeat.IntervalMs));
+    if (settings.Repeat.StepDownIntervalMs)
+        entry(StepDownIntervalEntry, std::to_string(*settings.Repeat.StepDownIntervalMs));
     ReplaceWholeFile(path, text);
 }
 

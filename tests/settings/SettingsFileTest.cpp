@@ -16,7 +16,7 @@ namespace {
 const std::vector<std::string> KnownSettingsEntries = {"keys.shift_left", "keys.shift_right", "keys.turn",
     "keys.step_down", "keys.drop", "keys.pause", "pad.dpad_left", "pad.dpad_right", "pad.dpad_up", "pad.dpad_down",
     "pad.a", "pad.b", "pad.x", "pad.y", "pad.left_shoulder", "pad.right_shoulder", "pad.back", "pad.start", "repeat",
-    "repeat.delay_ms", "repeat.interval_ms"};
+    "repeat.delay_ms", "repeat.interval_ms", "repeat.step_down_interval_ms"};
 
 // What every read must give, whatever the file held: each key stands for one action at most, every action but
 // Пауза has a key, the repeat is within its bounds, and each entry that fell back is one the game knows, once.
@@ -36,6 +36,8 @@ void ExpectPlayable(const TSettingsRead& read)
     EXPECT_LE(settings.Repeat.DelayMs, TKeyRepeat::MaxDelayMs);
     EXPECT_GE(settings.Repeat.IntervalMs, 0);
     EXPECT_LE(settings.Repeat.IntervalMs, TKeyRepeat::MaxIntervalMs);
+    EXPECT_GE(settings.Repeat.StepDownIntervalMs.value_or(0), 0);
+    EXPECT_LE(settings.Repeat.StepDownIntervalMs.value_or(0), TKeyRepeat::MaxIntervalMs);
     for (const std::string& name : read.FellBack) {
         EXPECT_EQ(std::ranges::count(read.FellBack, name), 1) << name;
         EXPECT_NE(std::ranges::find(KnownSettingsEntries, name), KnownSettingsEntries.end()) << name;
@@ -69,9 +71,11 @@ TEST_F(SettingsFileTest, WhatIsWrittenIsReadBack)
     changed.PadActions[int(TPadButton::X)] = TAction::Pause;
     changed.PadActions[int(TPadButton::B)].reset();
     changed.PadActions[int(TPadButton::Start)] = ActionOf(TMove::Drop);
-    changed.Repeat = {true, TKeyRepeat::MaxDelayMs, 0};
+    changed.Repeat = {true, TKeyRepeat::MaxDelayMs, 0, std::nullopt};
+    TPlayerSettings ownStepDown = changed;
+    ownStepDown.Repeat.StepDownIntervalMs = 0;
 
-    for (const TPlayerSettings& settings : {TPlayerSettings::Defaults(), changed}) {
+    for (const TPlayerSettings& settings : {TPlayerSettings::Defaults(), changed, ownStepDown}) {
         WriteSettingsFile(Path, settings, Names);
         const TSettingsRead read = ReadSettingsFile(Path, Names);
         EXPECT_EQ(read.Settings, settings);
@@ -79,6 +83,17 @@ TEST_F(SettingsFileTest, WhatIsWrittenIsReadBack)
         EXPECT_FALSE(read.Problem);
         EXPECT_EQ(ReadBytes(Path).front(), '#');
     }
+}
+
+// A step down that repeats as the shifts do leaves the file as it was before the step down had a pace of its own.
+TEST_F(SettingsFileTest, TheStepDownsOwnIntervalIsWrittenOnlyWhenGiven)
+{
+    TPlayerSettings settings = TPlayerSettings::Defaults();
+    WriteSettingsFile(Path, settings, Names);
+    EXPECT_EQ(ReadBytes(Path).find("step_down_interval"), std::string::npos) << ReadBytes(Path);
+    settings.Repeat.StepDownIntervalMs = 75;
+    WriteSettingsFile(Path, settings, Names);
+    EXPECT_NE(ReadBytes(Path).find("\nrepeat.step_down_interval_ms = 75\n"), std::string::npos) << ReadBytes(Path);
 }
 
 // A key that the window system cannot name is left out of the file, and its action keeps its other key.
@@ -184,13 +199,22 @@ const TDamagedSettingsCase DamagedSettingsCases[] = {
     {"an unknown repeat", "repeat = fast\n", {"repeat"}},
     {"the repeat's bounds", "repeat = own\nrepeat.delay_ms = 1000\nrepeat.interval_ms = 0\n", {},
         [](TPlayerSettings& s) {
-            s.Repeat = {true, TKeyRepeat::MaxDelayMs, 0};
+            s.Repeat = {true, TKeyRepeat::MaxDelayMs, 0, std::nullopt};
         }},
     {"out of bounds", "repeat.delay_ms = 1001\nrepeat.interval_ms = 201\n", {"repeat.delay_ms", "repeat.interval_ms"}},
     {"not numbers", "repeat.delay_ms = -1\nrepeat.interval_ms = 0x10\n", {"repeat.delay_ms", "repeat.interval_ms"}},
     {"numbers with more", "repeat.delay_ms = +5\nrepeat.interval_ms = 12ms\n",
         {"repeat.delay_ms", "repeat.interval_ms"}},
     {"a number too large for any integer", "repeat.delay_ms = 99999999999999999999\n", {"repeat.delay_ms"}},
+    {"the step down's own interval", "repeat.step_down_interval_ms = 200\n", {},
+        [](TPlayerSettings& s) { s.Repeat.StepDownIntervalMs = TKeyRepeat::MaxIntervalMs; }},
+    {"the step down's interval of 0", "repeat.step_down_interval_ms = 0\n", {},
+        [](TPlayerSettings& s) { s.Repeat.StepDownIntervalMs = 0; }},
+    {"the step down as the shifts", "repeat.step_down_interval_ms =\n", {}},
+    {"the step down's interval out of bounds", "repeat.step_down_interval_ms = 201\n",
+        {"repeat.step_down_interval_ms"}},
+    {"the step down's interval not a number", "repeat.step_down_interval_ms = -1\nrepeat.interval_ms = 40\n",
+        {"repeat.step_down_interval_ms"}, [](TPlayerSettings& s) { s.Repeat.IntervalMs = 40; }},
 };
 
 class DamagedSettingsTest : public testing::TestWithParam<TDamagedSettingsCase> {};
@@ -229,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedSettingsTest, testing::ValuesIn(DamagedSe
 TEST_F(SettingsFileTest, AnyContentsGivePlayableSettings)
 {
     const std::vector<std::string> pieces = {"keys.shift_left", "keys.turn", "keys.drop", "keys.pause",
-        "keys.step_down", "pad.a", "repeat", "repeat.delay_ms", " = ", "=", ",", ", ", "Left", "Up", "Down", "Space",
-        "A", "W", "Comma", "drop", "own", "150", "\n", "\n", "\r", "#", " "};
+        "keys.step_down", "pad.a", "repeat", "repeat.delay_ms", "repeat.step_down_interval_ms", " = ", "=", ",", ", ",
+        "Left", "Up", "Down", "Space", "A", "W", "Comma", "drop", "own", "150", "\n", "\n", "\r", "#", " "};
     std::mt19937 random(20261218);
     for (int round = 0; round < 1000; ++round) {
         std::string text;

@@ -194,6 +194,8 @@ private slots:
                 {shown->SpinDelay, QStringLiteral("Задержка, мс")},
                 {shown->SpinInterval, QStringLiteral("Интервал, мс"),
                     QStringLiteral("0: фигура сразу сдвигается до упора")},
+                {shown->SpinStepDown, QStringLiteral("Шаг вниз, мс"),
+                    QStringLiteral("0: фигура сразу опускается до упора, не ложась")},
                 {shown->GroupPad, QStringLiteral("Кнопки геймпада")},
                 {button(QDialogButtonBox::RestoreDefaults), QStringLiteral("По умолчанию")},
                 {button(QDialogButtonBox::Ok), QStringLiteral("OK")},

@@ -251,7 +251,7 @@ private slots:
     {
         QFETCH(bool, own);
         QFETCH(int, button);
-        UseReboundSettings({own, 100, 20});
+        UseReboundSettings({own, 100, 20, std::nullopt});
         StartSeededGame();
         QSignalSpy presses(Gamepad.get(), &TGamepad::Pressed);
         const int x = Form->Glass->Figure->X;

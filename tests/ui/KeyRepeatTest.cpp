@@ -221,7 +221,7 @@ private slots:
         QFETCH(TScript, script);
         QFETCH(QString, moves);
         UseSettings([&](TPlayerSettings& settings) {
-            settings.Repeat = {own, delay, interval};
+            settings.Repeat = {own, delay, interval, std::nullopt};
             settings.Keys[int(TAction::Pause)] = {Qt::Key_P, 0};
         });
         StartSeededGame();
@@ -233,10 +233,46 @@ private slots:
         QCOMPARE(MovesOf(ClosedGame()), moves);
     }
 
+    // The step down's own interval, under the shifts' delay, beside the shifts' interval.
+    void theStepDownRepeatsAtItsOwnPace_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("stepDown");
+        QTest::addColumn<TScript>("script");
+        QTest::addColumn<QString>("moves");
+        using Qt::Key_Down, Qt::Key_Right;
+        QTest::newRow("slower than the shifts")
+            << 20 << 50
+            << TScript{Press(Key_Down), Wait(100), Wait(50), Wait(49), Wait(1), Release(Key_Down), Wait(500)}
+            << "D0 D100 D150 D200";
+        QTest::newRow("each at its own interval beside the other")
+            << 20 << 50
+            << TScript{Press(Key_Right), Press(Key_Down), Wait(100), Wait(20), Wait(20), Wait(10), Release(Key_Right),
+                   Release(Key_Down), Wait(500)}
+            << "R0 D0 R100 D100 R120 R140 D150";
+        QTest::newRow("0 steps down to the floor without landing, while the shifts keep their interval")
+            << 50 << 0 << TScript{Press(Key_Down), Wait(100), Wait(500), Tick, Tick, Release(Key_Down)}
+            << "D0 " + Words("D100", 22) + " d100 d600 " + Words("D600", 21) + " d600";
+    }
+
+    void theStepDownRepeatsAtItsOwnPace()
+    {
+        QFETCH(int, interval);
+        QFETCH(int, stepDown);
+        QFETCH(TScript, script);
+        QFETCH(QString, moves);
+        UseSettings([&](TPlayerSettings& settings) { settings.Repeat = {true, 100, interval, stepDown}; });
+        StartSeededGame();
+        for (const TStep& step : script)
+            Run(step);
+        QVERIFY(!Repeater()->Holding());
+        QCOMPARE(MovesOf(ClosedGame()), moves);
+    }
+
     // The game ends with a key held: the new game does not inherit it.
     void aKeyHeldAtTheEndOfTheGameIsForgotten()
     {
-        UseSettings([](TPlayerSettings& settings) { settings.Repeat = {true, 100, 20}; });
+        UseSettings([](TPlayerSettings& settings) { settings.Repeat = {true, 100, 20, std::nullopt}; });
         StartSeededGame();
         OnNextModal<TFormEditName>([](TFormEditName*) {});
         OnNextModal<TFormTableResults>([](TFormTableResults*) {});

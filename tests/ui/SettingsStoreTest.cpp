@@ -33,7 +33,7 @@ TPlayerSettings ChangedSettings()
     settings.Keys[int(ActionOf(TMove::Turn))] = {Qt::Key_W, Qt::Key_Comma};
     settings.Keys[int(TAction::Pause)] = {Qt::Key_P, 0};
     settings.PadActions[int(TPadButton::X)] = TAction::Pause;
-    settings.Repeat = {true, 200, 0};
+    settings.Repeat = {true, 200, 0, std::nullopt};
     return settings;
 }
 

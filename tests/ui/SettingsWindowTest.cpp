@@ -36,7 +36,7 @@ TPlayerSettings OwnSettings()
     settings.Keys[Pause] = {Qt::Key_P, 0};
     settings.PadActions[static_cast<int>(TPadButton::X)] = ActionOf(TMove::Drop);
     settings.PadActions[static_cast<int>(TPadButton::A)] = std::nullopt;
-    settings.Repeat = {true, 250, 0};
+    settings.Repeat = {true, 250, 0, std::nullopt};
     return settings;
 }
 
@@ -285,10 +285,16 @@ private slots:
             QCOMPARE(window->SpinDelay->maximum(), 1000);
             QCOMPARE(window->SpinInterval->minimum(), 0);
             QCOMPARE(window->SpinInterval->maximum(), 200);
+            // By default the step down repeats as the shifts do; below 0 its box says so.
+            QVERIFY(!window->SpinStepDown->isEnabled());
+            QCOMPARE(window->SpinStepDown->value(), -1);
+            QCOMPARE(window->SpinStepDown->text(), QStringLiteral("как сдвиги"));
+            QCOMPARE(window->SpinStepDown->maximum(), 200);
 
             ClickRadio(window->RadioOwnRepeat);
             QVERIFY(window->SpinDelay->isEnabled());
             QVERIFY(window->SpinInterval->isEnabled());
+            QVERIFY(window->SpinStepDown->isEnabled());
             // Typed past its bound, a time stops at the bound.
             window->SpinInterval->setFocus();
             window->SpinInterval->selectAll();
@@ -299,7 +305,23 @@ private slots:
             window->SpinDelay->setValue(400);
             QTest::mouseClick(Button(window, QDialogButtonBox::Ok), Qt::LeftButton);
         });
-        QVERIFY((FStore->Current().Repeat == TKeyRepeat{true, 400, 25}));
+        QVERIFY((FStore->Current().Repeat == TKeyRepeat{true, 400, 25, std::nullopt}));
+
+        // The step down at a pace of its own, and back to the shifts' with one step below 0.
+        InWindow([](TFormSettings* window) {
+            window->SpinStepDown->setValue(60);
+            QTest::mouseClick(Button(window, QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QVERIFY((FStore->Current().Repeat == TKeyRepeat{true, 400, 25, 60}));
+        InWindow([](TFormSettings* window) {
+            QCOMPARE(window->SpinStepDown->value(), 60);
+            window->SpinStepDown->setValue(0);
+            window->SpinStepDown->setFocus();
+            PressKey(window, Qt::Key_Down);
+            QCOMPARE(window->SpinStepDown->text(), QStringLiteral("как сдвиги"));
+            QTest::mouseClick(Button(window, QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QVERIFY((FStore->Current().Repeat == TKeyRepeat{true, 400, 25, std::nullopt}));
 
         InWindow([](TFormSettings* window) {
             QVERIFY(window->SpinDelay->isEnabled());

@@ -117,11 +117,12 @@ void TKeyRepeater::Due()
     for (THand& hand : FHands) {
         while (!hand.Held.empty() && !hand.Sliding && hand.NextMs <= now) {
             const TAction action = hand.Held.back().Action;
-            if (FPace.IntervalMs == 0) {
+            const int intervalMs = FPace.IntervalOf(*MoveOf(action));
+            if (intervalMs == 0) {
                 hand.Sliding = true;
                 Slide(action);
             } else {
-                hand.NextMs += FPace.IntervalMs;
+                hand.NextMs += intervalMs;
                 FPlay(action);
             }
         }

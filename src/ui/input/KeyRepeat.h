@@ -16,7 +16,8 @@ class TClockTimer;
 // The game's own repeat of held keys, paced by the player's settings instead of the desktop: a held key of a shift
 // or of the step down repeats its action after the delay, then at every interval, until it is let go. The shifts
 // share one hand: the one pressed last repeats, and letting it go hands the repeat back to a shift still held, after
-// a fresh delay. The step down repeats beside a held shift on its own. An interval of 0 has no next time: at the end
+// a fresh delay. The step down repeats beside a held shift on its own, at its own interval when the player gave it
+// one. An interval of 0 has no next time: at the end
 // of the delay the action goes as far as the figure can go, and goes on so whenever the game changes beneath it.
 // It goes by the clock it is given, running or held; no timer runs while no key repeats.
 class TKeyRepeater : public QObject {

@@ -148,6 +148,14 @@ void TFormSettings::CreateRepeat()
     auto* note = NewWrappedLine("LabelIntervalNote", GroupRepeat);
     note->setText(SpinInterval->accessibleDescription());
     grid->addWidget(note, grid->rowCount(), 0, 1, 2);
+    // The step down's own interval, or none below 0, where it repeats at the shifts' interval.
+    SpinStepDown = addSpin("StepDown", tr("Шаг вниз, мс"), TKeyRepeat::MaxIntervalMs);
+    SpinStepDown->setMinimum(-1);
+    SpinStepDown->setSpecialValueText(tr("как сдвиги"));
+    SpinStepDown->setAccessibleDescription(tr("0: фигура сразу опускается до упора, не ложась"));
+    auto* stepDownNote = NewWrappedLine("LabelStepDownNote", GroupRepeat);
+    stepDownNote->setText(SpinStepDown->accessibleDescription());
+    grid->addWidget(stepDownNote, grid->rowCount(), 0, 1, 2);
 
     connect(RadioOwnRepeat, &QRadioButton::toggled, this, &TFormSettings::EnableOwnRepeat);
 }
@@ -256,6 +264,7 @@ void TFormSettings::ShowSettings()
     EnableOwnRepeat();
     SpinDelay->setValue(FSettings.Repeat.DelayMs);
     SpinInterval->setValue(FSettings.Repeat.IntervalMs);
+    SpinStepDown->setValue(FSettings.Repeat.StepDownIntervalMs.value_or(-1));
     for (int button = 0; button < PadButtonCount; ++button) {
         const std::optional<TAction> action = FSettings.PadActions[button];
         PadCombos[button]->setCurrentIndex(action ? static_cast<int>(*action) + 1 : 0);
@@ -269,6 +278,7 @@ TPlayerSettings TFormSettings::Chosen() const
     chosen.Repeat.Own = RadioOwnRepeat->isChecked();
     chosen.Repeat.DelayMs = SpinDelay->value();
     chosen.Repeat.IntervalMs = SpinInterval->value();
+    chosen.Repeat.StepDownIntervalMs = SpinStepDown->value() < 0 ? std::nullopt : std::optional(SpinStepDown->value());
     for (int button = 0; button < PadButtonCount; ++button)
         chosen.PadActions[button] = ItemAction(PadCombos[button]->currentIndex());
     return chosen;

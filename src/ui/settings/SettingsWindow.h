@@ -40,6 +40,7 @@ public:
     QRadioButton* RadioOwnRepeat;
     QSpinBox* SpinDelay;
     QSpinBox* SpinInterval;
+    QSpinBox* SpinStepDown;
     QGroupBox* GroupPad;
     // Per pad button, the action it stands for in a game; the first item stands for none.
     std::array<QComboBox*, PadButtonCount> PadCombos;
