@@ -33,9 +33,10 @@ test: deps
 	cmake --build --preset sanitize
 	$(MAKE) --no-print-directory -j2 --output-sync=target test-suite package-check
 
-# The tests and the fuzzers of a finished sanitizer build.
+# The tests and the fuzzers of a finished sanitizer build. Three tests at a time: beside the package's check, many of
+# them wait for a child, a window or a timer for part of their time, and a third fills those waits.
 test-suite:
-	ctest --preset sanitize
+	ctest --preset sanitize --parallel 3
 	$(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=30
 
 bench: deps
