@@ -1501,6 +1501,10 @@ Exit status: 0 success, 1 a file was not written, a replayed game does not match
         <translation>0: the figure moves as far as it can at once</translation>
     </message>
     <message>
+        <source>Показывать, куда упадёт фигура</source>
+        <translation>Show where the figure will land</translation>
+    </message>
+    <message>
         <source>Шаг вниз, мс</source>
         <translation>Step down, ms</translation>
     </message>

@@ -34,9 +34,10 @@ void GameStep(TGlass& glass)
     if (figure.X == 0 && figure.Y == 0) {
         figure.X = IsFigureE(figure) ? 6 : 5;
         figure.Y = GlassRows;
-        if (EntryIsFree(glass, figure))
+        if (EntryIsFree(glass, figure)) {
             glass.DrawFigure(false);
-        else
+            glass.UpdateShadow();
+        } else
             EndGame(glass);
         return;
     }

@@ -5,8 +5,10 @@
 #include "game/Grid.h"
 #include "platform/Image.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace brusvel {
 
@@ -43,19 +45,49 @@ public:
     // (0, 0) turns the figure, anything else shifts it. False, with nothing changed or painted, when refused.
     bool MoveFigure(std::int32_t dx, std::int32_t dy);
 
+    // Where a drop would put the falling figure: its cells as low as it can step down from where it stands, which
+    // are its own cells when it cannot step down at all. Changes nothing.
+    std::array<TPoint, 4> LandingCells() const;
+    // The landing shadow: while on, the empty cells of LandingCells that the figure does not cover show the
+    // shadow's look, painted with the figure. Never part of the grid. Off by default, and off it paints nothing.
+    bool ShowsShadow() const { return FShowShadow; }
+    void SetShowShadow(bool show);
+    // Brings the shadow's cells up to date after the figure or the grid changed: paints only the cells that change.
+    void UpdateShadow();
+
     void TakeNextFigure();
     void RemoveFullRows();
     bool IsRowFull(std::int32_t row) const;
     void SetCountRow(std::int32_t countRow);
     void SetBalls(std::int32_t balls);
 
+    // The pixels of a glass cell: the last column and row of its slot are outside, the white lines between cells.
+    TRect CellRect(TPoint cell) const;
     // left and base place the preview's grid; the glass ignores them.
     void DrawCell(TPoint cell, bool empty, bool preview, std::int32_t left, std::int32_t base);
     void DrawFigure(bool preview);
+    // A cell of the landing shadow: the empty cell's silver inside a one-pixel black frame, a settled square's outline
+    // without its grey.
+    void DrawShadowCell(TPoint cell);
 
     // The end-of-game flow: reload the results, ask for a name if this game ranks, then save and show the tables.
     void RecordResult(TFileResults& fileResults);
+
+private:
+    bool Fits(const std::array<TPoint, 4>& cells) const;
+
+    bool FShowShadow = false;
+    // The cells that show the shadow's look now.
+    std::vector<TPoint> FShadowShown;
 };
+
+inline TRect TGlass::CellRect(TPoint cell) const
+{
+    // Rows count up from the bottom edge. A cell in row 26 lies wholly above the picture and paints nothing.
+    const std::int32_t left = (cell.X - 1) * SquareSize;
+    const std::int32_t top = ImageGlass.Height() - cell.Y * SquareSize;
+    return {left, top, left + SquareSize - 1, top + SquareSize - 1};
+}
 
 // DrawCell runs for every cell that a move paints, and most cells of a game without a window paint nothing: its
 // definition is inline, so that the loops of the rules see such a cell leave at once.
@@ -69,11 +101,7 @@ inline void TGlass::DrawCell(TPoint cell, bool empty, bool preview, std::int32_t
         rect.Right = rect.Left + PreviewCellSize - 1;
         rect.Bottom = rect.Top + PreviewCellSize - 1;
     } else {
-        // Rows count up from the bottom edge. A cell in row 26 lies wholly above the picture and paints nothing.
-        rect.Left = (cell.X - 1) * SquareSize;
-        rect.Top = ImageGlass.Height() - cell.Y * SquareSize;
-        rect.Right = rect.Left + SquareSize - 1;
-        rect.Bottom = rect.Top + SquareSize - 1;
+        rect = CellRect(cell);
     }
     // A cell wholly off the surface would paint nothing: a square in row 26, or any cell on a surface of no size
     // when the rules run without a window. Leaving early spares the five fills of a square.

@@ -24,4 +24,14 @@ void TGlass::DrawFigure(bool preview)
             DrawCell(cell, false, false, 0, 0);
 }
 
+void TGlass::DrawShadowCell(TPoint cell)
+{
+    DrawCell(cell, true, false, 0, 0);
+    const TRect rect = CellRect(cell);
+    if (rect.Right <= 0 || rect.Bottom <= 0 || rect.Left >= ImageGlass.Width() || rect.Top >= ImageGlass.Height())
+        return;
+    ImageGlass.BrushColor = clBlack;
+    ImageGlass.FrameRect(rect);
+}
+
 } // namespace brusvel

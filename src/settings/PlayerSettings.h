@@ -78,7 +78,7 @@ struct TKeyRepeat {
 // a turn and a drop never do.
 bool Repeats(TAction action);
 
-// The player's choice of keys, pad buttons and key repeat.
+// The player's choice of keys, pad buttons and key repeat, and of what the glass shows.
 struct TPlayerSettings {
     static constexpr int KeysPerAction = 2;
     // Key numbers of the window system; 0 stands for no key.
@@ -89,6 +89,8 @@ struct TPlayerSettings {
     // Indexed by TPadButton: the action the button stands for in a game, none when it does nothing there.
     std::array<std::optional<TAction>, PadButtonCount> PadActions{};
     TKeyRepeat Repeat;
+    // The landing shadow: where a drop would put the falling figure, shown in the glass.
+    bool Shadow = false;
 
     // The game as it always played: the arrows and Space, no key for Пауза, the d-pad, A to drop, B and Y to turn,
     // Back for Пауза and Start for Старт, and the desktop's repeat.

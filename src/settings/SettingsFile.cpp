@@ -28,6 +28,10 @@ constexpr std::string_view DelayEntry = "repeat.delay_ms";
 constexpr std::string_view IntervalEntry = "repeat.interval_ms";
 // Only when the player gave the step down an interval of its own; empty or absent, it repeats as the shifts do.
 constexpr std::string_view StepDownIntervalEntry = "repeat.step_down_interval_ms";
+// Only when the player turned the landing shadow on.
+constexpr std::string_view ShadowEntry = "shadow";
+constexpr std::string_view On = "on";
+constexpr std::string_view Off = "off";
 constexpr std::string_view DesktopRepeat = "desktop";
 constexpr std::string_view OwnRepeat = "own";
 
@@ -45,7 +49,7 @@ std::string PadEntry(int button)
     return "pad." + std::string(PadButtonNames[button]);
 }
 
-enum class TEntryKind : std::uint8_t { Keys, Pad, Repeat, Delay, Interval, StepDownInterval };
+enum class TEntryKind : std::uint8_t { Keys, Pad, Repeat, Delay, Interval, StepDownInterval, Shadow };
 
 struct TEntry {
     TEntryKind Kind;
@@ -71,6 +75,8 @@ std::optional<TEntry> FindEntry(std::string_view name)
         return TEntry{TEntryKind::Interval};
     if (name == StepDownIntervalEntry)
         return TEntry{TEntryKind::StepDownInterval};
+    if (name == ShadowEntry)
+        return TEntry{TEntryKind::Shadow};
     return std::nullopt;
 }
 
@@ -182,6 +188,11 @@ bool TSettingsReader::Take(const TEntry& entry, std::optional<std::string_view> 
             (delay ? FRead.Settings.Repeat.DelayMs : FRead.Settings.Repeat.IntervalMs) = *ms;
         return ms.has_value();
     }
+    case TEntryKind::Shadow:
+        if (*value != On && *value != Off)
+            return false;
+        FRead.Settings.Shadow = *value == On;
+        return true;
     case TEntryKind::StepDownInterval: {
         if (value->empty()) {
             FRead.Settings.Repeat.StepDownIntervalMs.reset();
@@ -253,6 +264,7 @@ TSettingsRead TSettingsReader::Finish()
         case TEntryKind::StepDownInterval:
             settings.Repeat.StepDownIntervalMs = defaults.Repeat.StepDownIntervalMs;
             break;
+        case TEntryKind::Shadow: settings.Shadow = defaults.Shadow; break;
         }
     }
     for (int action = 0; action < KeyActionCount; ++action)
@@ -345,6 +357,8 @@ void WriteSettingsFile(const std::filesystem::path& path, const TPlayerSettings&
     entry(IntervalEntry, std::to_string(settings.Repeat.IntervalMs));
     if (settings.Repeat.StepDownIntervalMs)
         entry(StepDownIntervalEntry, std::to_string(*settings.Repeat.StepDownIntervalMs));
+    if (settings.Shadow)
+        entry(ShadowEntry, On);
     ReplaceWholeFile(path, text);
 }
 

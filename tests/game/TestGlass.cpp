@@ -92,17 +92,19 @@ char TTestGlass::Look(std::int32_t column, std::int32_t row) const
     const std::int32_t top = ImageGlass.Height() - row * size;
     bool empty = true;
     bool square = true;
+    bool shadow = true;
     for (std::int32_t y = top; y < top + size - 1; ++y)
         for (std::int32_t x = left; x < left + size - 1; ++x) {
             const TColor pixel = ImageGlass.Pixel(x, y);
             const bool edge = x == left || x == left + size - 2 || y == top || y == top + size - 2;
             empty = empty && pixel == clSilver;
             square = square && pixel == (edge ? clBlack : clMedGray);
+            shadow = shadow && pixel == (edge ? clBlack : clSilver);
         }
-    return empty ? '.' : square ? '#' : '?';
+    return empty ? '.' : square ? '#' : shadow ? 'o' : '?';
 }
 
-bool TTestGlass::PictureFollowsModel(bool figureShown)
+bool TTestGlass::PictureFollowsModel(bool figureShown, const std::vector<TPoint>& shadow)
 {
     if (!FReferenceGlass) {
         FReferenceGlass = std::make_unique<TGlass>(FReference, FReferenceNext, FReferenceForm);
@@ -119,6 +121,8 @@ bool TTestGlass::PictureFollowsModel(bool figureShown)
     for (std::int32_t column = 1; column <= GlassColumns; ++column)
         for (std::int32_t row = 1; row <= GlassRows; ++row)
             FReferenceGlass->DrawCell({column, row}, !square[std::size_t(column)][std::size_t(row)], false, 0, 0);
+    for (const TPoint& cell : shadow)
+        FReferenceGlass->DrawShadowCell(cell);
     const std::size_t count = std::size_t(ImageGlass.Width()) * std::size_t(ImageGlass.Height());
     return std::equal(FReference.Bits(), FReference.Bits() + count, ImageGlass.Bits());
 }

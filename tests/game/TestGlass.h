@@ -72,12 +72,13 @@ public:
     void RecordPaints();
     std::vector<TPaint> Paints;
 
-    // A glass cell as its pixels show it: '.' empty, '#' square, '?' anything else.
+    // A glass cell as its pixels show it: '.' empty, '#' square, 'o' the landing shadow's outline, '?' anything
+    // else.
     char Look(std::int32_t column, std::int32_t row) const;
 
     // True when the glass picture is exactly what the grid plus, if `figureShown`, the current figure's squares
-    // inside the glass say, white separating lines included.
-    bool PictureFollowsModel(bool figureShown);
+    // inside the glass say, and the landing shadow on the cells given, white separating lines included.
+    bool PictureFollowsModel(bool figureShown, const std::vector<TPoint>& shadow = {});
 
 private:
     bool FClosedSquare = true;

@@ -16,7 +16,7 @@ namespace {
 const std::vector<std::string> KnownSettingsEntries = {"keys.shift_left", "keys.shift_right", "keys.turn",
     "keys.step_down", "keys.drop", "keys.pause", "pad.dpad_left", "pad.dpad_right", "pad.dpad_up", "pad.dpad_down",
     "pad.a", "pad.b", "pad.x", "pad.y", "pad.left_shoulder", "pad.right_shoulder", "pad.back", "pad.start", "repeat",
-    "repeat.delay_ms", "repeat.interval_ms", "repeat.step_down_interval_ms"};
+    "repeat.delay_ms", "repeat.interval_ms", "repeat.step_down_interval_ms", "shadow"};
 
 // What every read must give, whatever the file held: each key stands for one action at most, every action but
 // Пауза has a key, the repeat is within its bounds, and each entry that fell back is one the game knows, once.
@@ -74,6 +74,7 @@ TEST_F(SettingsFileTest, WhatIsWrittenIsReadBack)
     changed.Repeat = {true, TKeyRepeat::MaxDelayMs, 0, std::nullopt};
     TPlayerSettings ownStepDown = changed;
     ownStepDown.Repeat.StepDownIntervalMs = 0;
+    ownStepDown.Shadow = true;
 
     for (const TPlayerSettings& settings : {TPlayerSettings::Defaults(), changed, ownStepDown}) {
         WriteSettingsFile(Path, settings, Names);
@@ -85,15 +86,19 @@ TEST_F(SettingsFileTest, WhatIsWrittenIsReadBack)
     }
 }
 
-// A step down that repeats as the shifts do leaves the file as it was before the step down had a pace of its own.
-TEST_F(SettingsFileTest, TheStepDownsOwnIntervalIsWrittenOnlyWhenGiven)
+// The step down's own pace and the landing shadow are written only when chosen: with the defaults the file is as it
+// was before either existed.
+TEST_F(SettingsFileTest, TheNewerChoicesAreWrittenOnlyWhenChosen)
 {
     TPlayerSettings settings = TPlayerSettings::Defaults();
     WriteSettingsFile(Path, settings, Names);
     EXPECT_EQ(ReadBytes(Path).find("step_down_interval"), std::string::npos) << ReadBytes(Path);
+    EXPECT_EQ(ReadBytes(Path).find("shadow"), std::string::npos) << ReadBytes(Path);
     settings.Repeat.StepDownIntervalMs = 75;
+    settings.Shadow = true;
     WriteSettingsFile(Path, settings, Names);
     EXPECT_NE(ReadBytes(Path).find("\nrepeat.step_down_interval_ms = 75\n"), std::string::npos) << ReadBytes(Path);
+    EXPECT_NE(ReadBytes(Path).find("\nshadow = on\n"), std::string::npos) << ReadBytes(Path);
 }
 
 // A key that the window system cannot name is left out of the file, and its action keeps its other key.
@@ -211,6 +216,9 @@ const TDamagedSettingsCase DamagedSettingsCases[] = {
     {"the step down's interval of 0", "repeat.step_down_interval_ms = 0\n", {},
         [](TPlayerSettings& s) { s.Repeat.StepDownIntervalMs = 0; }},
     {"the step down as the shifts", "repeat.step_down_interval_ms =\n", {}},
+    {"the shadow on", "shadow = on\n", {}, [](TPlayerSettings& s) { s.Shadow = true; }},
+    {"the shadow off", "shadow = off\n", {}},
+    {"the shadow neither on nor off", "shadow = yes\nshadow.x = on\n", {"shadow"}},
     {"the step down's interval out of bounds", "repeat.step_down_interval_ms = 201\n",
         {"repeat.step_down_interval_ms"}},
     {"the step down's interval not a number", "repeat.step_down_interval_ms = -1\nrepeat.interval_ms = 40\n",
@@ -253,8 +261,9 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedSettingsTest, testing::ValuesIn(DamagedSe
 TEST_F(SettingsFileTest, AnyContentsGivePlayableSettings)
 {
     const std::vector<std::string> pieces = {"keys.shift_left", "keys.turn", "keys.drop", "keys.pause",
-        "keys.step_down", "pad.a", "repeat", "repeat.delay_ms", "repeat.step_down_interval_ms", " = ", "=", ",", ", ",
-        "Left", "Up", "Down", "Space", "A", "W", "Comma", "drop", "own", "150", "\n", "\n", "\r", "#", " "};
+        "keys.step_down", "pad.a", "repeat", "repeat.delay_ms", "repeat.step_down_interval_ms", "shadow", "on", " = ",
+        "=", ",", ", ", "Left", "Up", "Down", "Space", "A", "W", "Comma", "drop", "own", "150", "\n", "\n", "\r", "#",
+        " "};
     std::mt19937 random(20261218);
     for (int round = 0; round < 1000; ++round) {
         std::string text;

@@ -11,6 +11,7 @@
 #include "ui/settings/SettingsWindow.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -196,6 +197,7 @@ private slots:
                     QStringLiteral("0: фигура сразу сдвигается до упора")},
                 {shown->SpinStepDown, QStringLiteral("Шаг вниз, мс"),
                     QStringLiteral("0: фигура сразу опускается до упора, не ложась")},
+                {shown->CheckShadow, QStringLiteral("Показывать, куда упадёт фигура")},
                 {shown->GroupPad, QStringLiteral("Кнопки геймпада")},
                 {button(QDialogButtonBox::RestoreDefaults), QStringLiteral("По умолчанию")},
                 {button(QDialogButtonBox::Ok), QStringLiteral("OK")},
@@ -212,15 +214,16 @@ private slots:
                     labels << label->text(QAccessible::Name);
                 QVERIFY2(labels.contains(caption), qPrintable(labels.join(u',')));
             }
-            // Tab visits the keys row by row, then the repeat, the pad and the window's buttons.
+            // Tab visits the keys row by row, then the repeat, the shadow's box, the pad and the window's buttons.
             QList<QWidget*> order;
             for (QWidget* control = shown->KeyFields[0][0]; order.size() < 20; control = control->nextInFocusChain())
                 if (control->focusPolicy() & Qt::TabFocus && control->isEnabled() && control->isVisibleTo(shown))
                     order << control;
             QCOMPARE(order.mid(0, 3),
                 (QList<QWidget*>{shown->KeyFields[0][0], shown->KeyFields[0][1], shown->KeyFields[1][0]}));
-            QCOMPARE(order.mid(12, 3),
-                (QList<QWidget*>{shown->RadioDesktopRepeat, shown->RadioOwnRepeat, pad(TPadButton::DPadLeft)}));
+            QCOMPARE(order.mid(12, 4),
+                (QList<QWidget*>{
+                    shown->RadioDesktopRepeat, shown->RadioOwnRepeat, shown->CheckShadow, pad(TPadButton::DPadLeft)}));
         });
         form->exec();
     }

@@ -4,6 +4,7 @@
 #include "ui/dialogs/TableResults.h"
 #include "ui/kit/Application.h"
 #include "ui/kit/ImageView.h"
+#include "ui/settings/SettingsStore.h"
 
 #include <QFile>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -85,6 +87,40 @@ private slots:
         QCOMPARE(PixelOf(Form->ImageGlass->Image(), 24, 600), QColor(Qt::white));
         QCOMPARE(QApplication::focusWidget(), Form->Button1);
         QCOMPARE(Form->menuBar()->actions(), (QList<QAction*>{Form->N2, Form->N3, Form->N4, Form->N1}));
+    }
+
+    // Off by default; turned on in the settings, the glass shows at once where Space will put the figure, and Space
+    // puts it there.
+    void theLandingShadowFollowsTheSettings()
+    {
+        StartGameAndEnter();
+        const auto landing = Form->Glass->LandingCells();
+        const auto figure = Form->Glass->Figure->Cells();
+        const auto look = [&](QColor edge) {
+            for (const TPoint& cell : landing) {
+                if (std::find(figure.begin(), figure.end(), cell) != figure.end())
+                    continue;
+                const TRect rect = Form->Glass->CellRect(cell);
+                if (PixelOf(Form->ImageGlass->Image(), rect.Left, rect.Top) != edge ||
+                    PixelOf(Form->ImageGlass->Image(), rect.Left + 2, rect.Top + 2) != QColor(192, 192, 192))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(look(QColor(192, 192, 192)));
+
+        TPlayerSettings settings = Form->Settings->Current();
+        settings.Shadow = true;
+        QVERIFY(!Form->Settings->Change(settings));
+        QVERIFY(look(QColor(Qt::black)));
+        settings.Shadow = false;
+        QVERIFY(!Form->Settings->Change(settings));
+        QVERIFY(look(QColor(192, 192, 192)));
+        settings.Shadow = true;
+        QVERIFY(!Form->Settings->Change(settings));
+        QVERIFY(look(QColor(Qt::black)));
+        QTest::keyClick(Form->windowHandle(), Qt::Key_Space);
+        QVERIFY(Form->Glass->Figure->Cells() == landing);
     }
 
     void keysMoveTheFigureOnlyWhileTheGameRuns()

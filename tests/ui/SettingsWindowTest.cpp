@@ -4,6 +4,7 @@
 #include "ui/settings/KeyField.h"
 #include "ui/settings/SettingsStore.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -36,7 +37,8 @@ TPlayerSettings OwnSettings()
     settings.Keys[Pause] = {Qt::Key_P, 0};
     settings.PadActions[static_cast<int>(TPadButton::X)] = ActionOf(TMove::Drop);
     settings.PadActions[static_cast<int>(TPadButton::A)] = std::nullopt;
-    settings.Repeat = {true, 250, 0, std::nullopt};
+    settings.Repeat = {true, 250, 0, 40};
+    settings.Shadow = true;
     return settings;
 }
 
@@ -111,6 +113,8 @@ private slots:
             QVERIFY(window->RadioOwnRepeat->isChecked());
             QCOMPARE(window->SpinDelay->value(), 250);
             QCOMPARE(window->SpinInterval->value(), 0);
+            QCOMPARE(window->SpinStepDown->value(), 40);
+            QVERIFY(window->CheckShadow->isChecked());
             QVERIFY(window->LabelProblem->isHidden());
             QCOMPARE(window->focusWidget(), window->KeyFields[ShiftLeft][0]);
         });
@@ -233,6 +237,23 @@ private slots:
         QCOMPARE(FStore->Current().Keys[Pause], (TPlayerSettings::TKeys{0, 0}));
     }
 
+    // The landing shadow is off by default and the player's to turn on, with a click or Space on its box.
+    void theShadowIsTheCheckBoxs()
+    {
+        InWindow([](TFormSettings* window) {
+            QVERIFY(!window->CheckShadow->isChecked());
+            QTest::mouseClick(window->CheckShadow, Qt::LeftButton, {}, QPoint(2, window->CheckShadow->height() / 2));
+            QTest::mouseClick(Button(window, QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QVERIFY(FStore->Current().Shadow);
+        InWindow([](TFormSettings* window) {
+            window->CheckShadow->setFocus();
+            PressKey(window, Qt::Key_Space);
+            QTest::mouseClick(Button(window, QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QVERIFY(!FStore->Current().Shadow);
+    }
+
     void restoreDefaultsNeedsOK()
     {
         QVERIFY(!FStore->Change(OwnSettings()));
@@ -241,6 +262,8 @@ private slots:
             QCOMPARE(window->KeyFields[ShiftLeft][0]->Key(), int(Qt::Key_Left));
             QVERIFY(window->RadioDesktopRepeat->isChecked());
             QVERIFY(!window->SpinDelay->isEnabled());
+            QCOMPARE(window->SpinStepDown->value(), -1);
+            QVERIFY(!window->CheckShadow->isChecked());
             QCOMPARE(window->PadCombos[static_cast<int>(TPadButton::A)]->currentText(), QStringLiteral("Сброс"));
             QVERIFY(FStore->Current() == OwnSettings());
             QTest::mouseClick(Button(window, QDialogButtonBox::Ok), Qt::LeftButton);

@@ -90,6 +90,11 @@ bool TSDIAppForm::FormCreate()
         return false;
     Randomize();
     CreateGlass();
+    Glass->SetShowShadow(Settings->Current().Shadow);
+    connect(Settings, &TSettingsStore::Changed, this, [this] {
+        if (Glass)
+            Glass->SetShowShadow(Settings->Current().Shadow);
+    });
     FDialogs = std::make_unique<TResultsDialogs>(this);
     FileResults = std::make_unique<TFileResults>(FResultsDirectory, *FDialogs);
     GameForm.GameOver = [this] { GameOver(); };

@@ -4,6 +4,7 @@
 #include "ui/settings/KeyField.h"
 #include "ui/settings/SettingsStore.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -53,14 +54,17 @@ TFormSettings::TFormSettings(TSettingsStore& store, QWidget* parent)
     LabelProblem->setVisible(!LabelProblem->text().isEmpty());
     window->addWidget(LabelProblem);
 
-    // Created in the order that Tab follows: the keys, their repeat, the pad, then the window's buttons.
+    // Created in the order that Tab follows: the keys, their repeat, the glass, the pad, then the window's buttons.
     CreateKeys();
     CreateRepeat();
+    CheckShadow = new QCheckBox(tr("Показывать, куда упадёт фигура"), this);
+    CheckShadow->setObjectName("CheckShadow");
     CreatePad();
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(GroupKeys);
     left->addWidget(GroupRepeat);
+    left->addWidget(CheckShadow);
     left->addStretch();
     columns->addLayout(left);
     columns->addWidget(GroupPad, 0, Qt::AlignTop);
@@ -265,6 +269,7 @@ void TFormSettings::ShowSettings()
     SpinDelay->setValue(FSettings.Repeat.DelayMs);
     SpinInterval->setValue(FSettings.Repeat.IntervalMs);
     SpinStepDown->setValue(FSettings.Repeat.StepDownIntervalMs.value_or(-1));
+    CheckShadow->setChecked(FSettings.Shadow);
     for (int button = 0; button < PadButtonCount; ++button) {
         const std::optional<TAction> action = FSettings.PadActions[button];
         PadCombos[button]->setCurrentIndex(action ? static_cast<int>(*action) + 1 : 0);
@@ -279,6 +284,7 @@ TPlayerSettings TFormSettings::Chosen() const
     chosen.Repeat.DelayMs = SpinDelay->value();
     chosen.Repeat.IntervalMs = SpinInterval->value();
     chosen.Repeat.StepDownIntervalMs = SpinStepDown->value() < 0 ? std::nullopt : std::optional(SpinStepDown->value());
+    chosen.Shadow = CheckShadow->isChecked();
     for (int button = 0; button < PadButtonCount; ++button)
         chosen.PadActions[button] = ItemAction(PadCombos[button]->currentIndex());
     return chosen;

@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QSpinBox;
+class QCheckBox;
 
 namespace brusvel {
 
@@ -41,6 +42,7 @@ public:
     QSpinBox* SpinDelay;
     QSpinBox* SpinInterval;
     QSpinBox* SpinStepDown;
+    QCheckBox* CheckShadow;
     QGroupBox* GroupPad;
     // Per pad button, the action it stands for in a game; the first item stands for none.
     std::array<QComboBox*, PadButtonCount> PadCombos;
