@@ -797,7 +797,7 @@ command line.
   brusvel-sim --gif ФАЙЛ.gif --seed S        записать партию 1 с зерном S (не больше 300 фигур)
                                              анимацией GIF в темпе игры
   brusvel-sim --replay N|last [--gif ФАЙЛ.gif] [--no-pauses] [--max-frames K | --all-frames]
-              [--history ИСТОРИЯ]
+              [--history ИСТОРИЯ] [--shadow]
                                              повторить по правилам партию N из истории (номера
                                              как у brusvel-results --history; last — последняя)
                                              и сказать, вышли ли её фигуры, ряды и баллы точно
@@ -807,6 +807,7 @@ command line.
   --moves-per-tick K    не больше K ходов между двумя тактами (по умолчанию без предела)
   --json                итоги в JSON
   --no-pauses           в GIF повтора без пауз, которые были в партии
+  --shadow              в GIF тень фигуры: клетки, куда она упадёт (со своей партией и с повтором)
   --max-frames K        в GIF повтора не больше K кадров (по умолчанию 3000): повтор
                         обрывается на них и говорит об этом
   --all-frames          в GIF повтора вся партия, сколько бы кадров ни вышло
@@ -836,7 +837,7 @@ command line.
   brusvel-sim --gif FILE.gif --seed S        record game 1 with seed S (at most 300 figures)
                                              as a GIF animation at the game&apos;s pace
   brusvel-sim --replay N|last [--gif FILE.gif] [--no-pauses] [--max-frames K | --all-frames]
-              [--history HISTORY]
+              [--history HISTORY] [--shadow]
                                              replay game N of the history by the rules (numbered
                                              as by brusvel-results --history; last, the last one)
                                              and tell whether its figures, rows and points came out
@@ -846,6 +847,7 @@ command line.
   --moves-per-tick K    at most K moves between two ticks (by default no limit)
   --json                the results as JSON
   --no-pauses           a replay&apos;s GIF without the pauses that the game had
+  --shadow              in a GIF, the figure&apos;s shadow: the cells where it will land (own game or replay)
   --max-frames K        a replay&apos;s GIF has at most K frames (by default 3000): the replay
                         is cut there and says so
   --all-frames          a replay&apos;s GIF holds the whole game, however many frames it takes

@@ -44,7 +44,7 @@ private:
 
 } // namespace
 
-TReplayRecording RecordReplayGif(const std::filesystem::path& path, const TGameRecord& record, bool withoutPauses,
+TReplayRecording RecordReplayGif(const std::filesystem::path& path, const TGameRecord& record, TReplayLook look,
     std::int64_t maxFrames, const TReplayProgress& progress)
 {
     TReplayRecording recording;
@@ -58,6 +58,7 @@ TReplayRecording RecordReplayGif(const std::filesystem::path& path, const TGameR
     TGameForm form;
     TGlass glass(imageGlass, imageNext, form);
     glass.ClearGlass();
+    glass.SetShowShadow(look.Shadow);
 
     TGameFrame frame(imageGlass.Width(), imageGlass.Height());
     TGifWriter writer(path, frame.Width(), frame.Height(), TGameFrame::Palette());
@@ -66,7 +67,7 @@ TReplayRecording RecordReplayGif(const std::filesystem::path& path, const TGameR
         return recording;
     }
     const std::vector<TGameEvent>& events = *record.Replay;
-    const std::vector<std::uint32_t> times = ShowTimes(events, withoutPauses);
+    const std::vector<std::uint32_t> times = ShowTimes(events, look.WithoutPauses);
     TReplayer replayer(glass, events, record.Seed);
     TProgressReport report(progress, events.size());
     frame.Compose(imageGlass, imageNext, glass.CountRow, glass.Balls);

@@ -29,15 +29,22 @@ struct TReplayRecording {
     std::optional<TPhrase> Error;
 };
 
+// How a replay's GIF shows its game: with the pauses that were in it or without, and with the landing shadow or
+// without.
+struct TReplayLook {
+    bool WithoutPauses = false;
+    bool Shadow = false;
+};
+
 // Plays the record's replay through the rules on a glass painted at the full cell size and records it as the
 // player saw it: a frame for every change, each shown until the next event that changes the picture, at the
-// times that ShowTimes gives (withoutPauses cuts the pauses out). At most maxFrames frames (0 for no bound); the
+// times that ShowTimes gives (WithoutPauses cuts the pauses out). At most maxFrames frames (0 for no bound); the
 // last picture of a whole replay stays for two seconds. The file takes its name only once it is complete: a
 // recording that fails or is stopped leaves the file that had the name, or its absence, as it was.
 //
 // `progress`, when set, hears of every thousandth of the events played and once more at the end, before the file
 // is put in place. Safe on a thread of its own beside a running game: it touches no state of the game's thread.
-TReplayRecording RecordReplayGif(const std::filesystem::path& path, const TGameRecord& record, bool withoutPauses,
+TReplayRecording RecordReplayGif(const std::filesystem::path& path, const TGameRecord& record, TReplayLook look,
     std::int64_t maxFrames, const TReplayProgress& progress = {});
 
 } // namespace brusvel

@@ -70,7 +70,7 @@ TEST_F(ReplayRecordingTest, RecordsTheWholeGameAtItsOwnPace)
     for (const bool withoutPauses : {false, true}) {
         SCOPED_TRACE(withoutPauses);
         const auto path = Folder / "replay.gif";
-        const TReplayRecording recording = RecordReplayGif(path, Record, withoutPauses, 0);
+        const TReplayRecording recording = RecordReplayGif(path, Record, {.WithoutPauses = withoutPauses}, 0);
         ASSERT_FALSE(recording.Error) << recording.Error->Russian();
         EXPECT_FALSE(recording.Cut);
         EXPECT_EQ(recording.EventsPlayed, Record.Replay->size());
@@ -85,7 +85,7 @@ TEST_F(ReplayRecordingTest, RecordsTheWholeGameAtItsOwnPace)
 TEST_F(ReplayRecordingTest, StopsAtTheBoundOfFramesAndSaysSo)
 {
     const auto path = Folder / "cut.gif";
-    const TReplayRecording recording = RecordReplayGif(path, Record, false, 5);
+    const TReplayRecording recording = RecordReplayGif(path, Record, {}, 5);
     ASSERT_FALSE(recording.Error) << recording.Error->Russian();
     EXPECT_TRUE(recording.Cut);
     EXPECT_EQ(recording.Frames, 5);
@@ -97,7 +97,7 @@ TEST_F(ReplayRecordingTest, AGameWithoutItsReplayHasNothingToRecord)
 {
     Record.Replay.reset();
     const auto path = Folder / "none.gif";
-    EXPECT_TRUE(RecordReplayGif(path, Record, false, 0).Error);
+    EXPECT_TRUE(RecordReplayGif(path, Record, {}, 0).Error);
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
@@ -107,7 +107,7 @@ TEST_F(ReplayRecordingTest, ProgressReachesEveryEventOfAWholeRecording)
     const std::size_t total = Record.Replay->size();
     std::vector<std::pair<std::size_t, std::size_t>> told;
     const TReplayRecording recording =
-        RecordReplayGif(Folder / "told.gif", Record, false, 0, [&](std::size_t played, std::size_t events) {
+        RecordReplayGif(Folder / "told.gif", Record, {}, 0, [&](std::size_t played, std::size_t events) {
             told.emplace_back(played, events);
             return true;
         });
@@ -120,7 +120,7 @@ TEST_F(ReplayRecordingTest, ProgressReachesEveryEventOfAWholeRecording)
     EXPECT_TRUE(std::all_of(told.begin(), told.end(), [&](const auto& point) { return point.second == total; }));
     EXPECT_LE(told.size(), std::min<std::size_t>(total, 1000) + 1);
 
-    ASSERT_FALSE(RecordReplayGif(Folder / "untold.gif", Record, false, 0).Error);
+    ASSERT_FALSE(RecordReplayGif(Folder / "untold.gif", Record, {}, 0).Error);
     EXPECT_EQ(ReadBytes(Folder / "told.gif"), ReadBytes(Folder / "untold.gif"));
 }
 
@@ -138,7 +138,7 @@ TEST_F(ReplayRecordingTest, StoppingLeavesNoFileAndTheOldOneAsItWas)
                 WriteOldFile(path);
             std::size_t lastTold = 0;
             const TReplayRecording recording =
-                RecordReplayGif(path, Record, false, 0, [&](std::size_t played, std::size_t) {
+                RecordReplayGif(path, Record, {}, 0, [&](std::size_t played, std::size_t) {
                     lastTold = played;
                     return played < stopAt;
                 });
@@ -168,7 +168,7 @@ TEST_F(ReplayRecordingTest, AFailedSaveLeavesTheOldFileAndNoTemporary)
         ~TRestoreRename() { WholeFileRename = ::rename; }
     } restore;
     WholeFileRename = RenameFails;
-    const TReplayRecording recording = RecordReplayGif(path, Record, false, 0);
+    const TReplayRecording recording = RecordReplayGif(path, Record, {}, 0);
     EXPECT_TRUE(recording.Error);
     EXPECT_FALSE(recording.Cancelled);
     EXPECT_EQ(Scratch.Names(), std::vector<std::string>{"replay.gif"});
@@ -192,7 +192,7 @@ TEST_F(ReplayRecordingTest, NoFrameLastsLessThanAHundredth)
         ASSERT_NE(std::adjacent_find(times.begin(), times.end(), closeTogether), times.end());
 
         const auto path = Folder / "replay.gif";
-        ASSERT_FALSE(RecordReplayGif(path, *record, false, 0).Error);
+        ASSERT_FALSE(RecordReplayGif(path, *record, {}, 0).Error);
         const TGif gif = ReadGif(path);
         ASSERT_TRUE(gif);
         const std::vector<int> delays = Delays(gif.get());
@@ -229,7 +229,7 @@ struct TShrunkGlass {
 // shows what the same paints show without any recording.
 TEST_F(ReplayRecordingTest, RecordsBesideAShrunkGlassAsAlone)
 {
-    ASSERT_FALSE(RecordReplayGif(Folder / "alone.gif", Record, false, 0).Error);
+    ASSERT_FALSE(RecordReplayGif(Folder / "alone.gif", Record, {}, 0).Error);
     TShrunkGlass window;
     std::size_t paints = 0;
     const auto paintWindow = [&](std::size_t, std::size_t) {
@@ -241,9 +241,9 @@ TEST_F(ReplayRecordingTest, RecordsBesideAShrunkGlassAsAlone)
         std::vector<std::jthread> threads;
         for (std::size_t i = 0; i < 2; ++i)
             threads.emplace_back([&, i] {
-                errors[i] = RecordReplayGif(Folder / ("thread" + std::to_string(i) + ".gif"), Record, false, 0).Error;
+                errors[i] = RecordReplayGif(Folder / ("thread" + std::to_string(i) + ".gif"), Record, {}, 0).Error;
             });
-        errors[2] = RecordReplayGif(Folder / "thread2.gif", Record, false, 0, paintWindow).Error;
+        errors[2] = RecordReplayGif(Folder / "thread2.gif", Record, {}, 0, paintWindow).Error;
     }
     const std::string alone = ReadBytes(Folder / "alone.gif");
     for (std::size_t i = 0; i < errors.size(); ++i) {

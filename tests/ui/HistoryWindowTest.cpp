@@ -338,11 +338,21 @@ private slots:
         QCOMPARE(LiveWindows<TReplayWindow>(), 0);
     }
 
+    // Also with the landing shadow, which the window's GIF shows when the viewer's settings do.
+    void theGifIsTheOneTheToolWrites_data()
+    {
+        QTest::addColumn<bool>("shadow");
+        QTest::newRow("without the shadow") << false;
+        QTest::newRow("with the shadow") << true;
+    }
+
     void theGifIsTheOneTheToolWrites()
     {
+        QFETCH(bool, shadow);
         WriteHistory();
         const auto window = Open();
         QVERIFY(window);
+        window->Shadow = shadow;
         window->SelectGame(1);
         const QString saved = ResultsDir->filePath("из окна.gif");
         QString suggested;
@@ -356,9 +366,11 @@ private slots:
 
         const QString written = ResultsDir->filePath("tool.gif");
         QProcess tool;
-        tool.start(QStringLiteral(BRUSVEL_SIM),
-            {"--replay", "2", "--history", QString::fromStdString(HistoryFilePath(Directory()).string()), "--gif",
-                written});
+        QStringList arguments{"--replay", "2", "--history",
+            QString::fromStdString(HistoryFilePath(Directory()).string()), "--gif", written};
+        if (shadow)
+            arguments << "--shadow";
+        tool.start(QStringLiteral(BRUSVEL_SIM), arguments);
         QVERIFY(tool.waitForFinished(EventWaitMs));
         QCOMPARE(tool.exitCode(), 0);
         QFile fromWindow(saved);

@@ -8,13 +8,14 @@
 
 namespace brusvel::sim {
 
-TGifRecording RecordGif(const std::string& path, std::uint64_t seed, const TPlayOptions& options)
+TGifRecording RecordGif(const std::string& path, std::uint64_t seed, const TPlayOptions& options, bool shadow)
 {
     TFullSizeSurfaces surfaces;
     TImage& imageGlass = surfaces.ImageGlass;
     TImage& imageNext = surfaces.ImageNext;
     TSimGame game(imageGlass, imageNext);
     game.Glass.ClearGlass();
+    game.Glass.SetShowShadow(shadow);
 
     TGameFrame frame(imageGlass.Width(), imageGlass.Height());
     TGifWriter writer(path, frame.Width(), frame.Height(), TGameFrame::Palette());

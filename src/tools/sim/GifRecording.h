@@ -21,6 +21,6 @@ constexpr std::int64_t GifMaxFigures = 300;
 
 // Plays game 1 of `seed` (the first game of a run with that seed) with the glass painted at the full cell size
 // and records it: one frame per tick with its moves, shown for the timer's interval at that tick.
-TGifRecording RecordGif(const std::string& path, std::uint64_t seed, const TPlayOptions& options);
+TGifRecording RecordGif(const std::string& path, std::uint64_t seed, const TPlayOptions& options, bool shadow = false);
 
 } // namespace brusvel::sim

@@ -62,7 +62,8 @@ int Replay(const TSimCommand& command, std::ostream& out, std::ostream& err)
 
     bool written = true;
     if (!command.GifPath.empty()) {
-        const TReplayRecording gif = RecordReplayGif(command.GifPath, record, command.NoPauses, command.MaxFrames);
+        const TReplayRecording gif = RecordReplayGif(
+            command.GifPath, record, {.WithoutPauses = command.NoPauses, .Shadow = command.Shadow}, command.MaxFrames);
         if (gif.Error) {
             err << Say(TPhrase(BRUSVEL_PHRASE("SimCommandLine", "brusvel-sim: не удалось записать %1: %2"),
                        {TPhrase::AsIs(command.GifPath), *gif.Error}))

@@ -21,7 +21,7 @@ constexpr TPhraseSource Help = BRUSVEL_PHRASE("SimCommandLine",
     "  brusvel-sim --gif ФАЙЛ.gif --seed S        записать партию 1 с зерном S (не больше 300 фигур)\n"
     "                                             анимацией GIF в темпе игры\n"
     "  brusvel-sim --replay N|last [--gif ФАЙЛ.gif] [--no-pauses] [--max-frames K | --all-frames]\n"
-    "              [--history ИСТОРИЯ]\n"
+    "              [--history ИСТОРИЯ] [--shadow]\n"
     "                                             повторить по правилам партию N из истории (номера\n"
     "                                             как у brusvel-results --history; last — последняя)\n"
     "                                             и сказать, вышли ли её фигуры, ряды и баллы точно\n"
@@ -31,6 +31,7 @@ constexpr TPhraseSource Help = BRUSVEL_PHRASE("SimCommandLine",
     "  --moves-per-tick K    не больше K ходов между двумя тактами (по умолчанию без предела)\n"
     "  --json                итоги в JSON\n"
     "  --no-pauses           в GIF повтора без пауз, которые были в партии\n"
+    "  --shadow              в GIF тень фигуры: клетки, куда она упадёт (со своей партией и с повтором)\n"
     "  --max-frames K        в GIF повтора не больше K кадров (по умолчанию 3000): повтор\n"
     "                        обрывается на них и говорит об этом\n"
     "  --all-frames          в GIF повтора вся партия, сколько бы кадров ни вышло\n"
@@ -86,7 +87,8 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
             name.resize(equals);
         }
         static const std::vector<std::string> known = {"--games", "--seed", "--json", "--max-figures",
-            "--moves-per-tick", "--gif", "--replay", "--no-pauses", "--max-frames", "--all-frames", "--history"};
+            "--moves-per-tick", "--gif", "--replay", "--no-pauses", "--max-frames", "--all-frames", "--history",
+            "--shadow"};
         if (std::find(known.begin(), known.end(), name) == known.end())
             throw EUsageError(Say(
                 name.rfind("-", 0) == 0 ? BRUSVEL_PHRASE("SimCommandLine", "неизвестный параметр «%1»") : ExtraArgument,
@@ -94,10 +96,13 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
             throw EUsageError(Say(BRUSVEL_PHRASE("SimCommandLine", "параметр %1 указан дважды"), {name}));
         seen.push_back(name);
-        if (name == "--json" || name == "--no-pauses" || name == "--all-frames") {
+        if (name == "--json" || name == "--no-pauses" || name == "--all-frames" || name == "--shadow") {
             if (value)
                 throw EUsageError(Say(BRUSVEL_PHRASE("SimCommandLine", "у %1 не бывает значения"), {name}));
-            (name == "--json" ? command.Json : name == "--no-pauses" ? command.NoPauses : allFrames) = true;
+            (name == "--json"               ? command.Json
+                    : name == "--no-pauses" ? command.NoPauses
+                    : name == "--shadow"    ? command.Shadow
+                                            : allFrames) = true;
             continue;
         }
         if (!value) {
@@ -144,6 +149,8 @@ TSimCommand ParseCommandLine(const std::vector<std::string>& args)
         }
     }
     const auto given = [&](const char* option) { return std::find(seen.begin(), seen.end(), option) != seen.end(); };
+    if (given("--shadow") && !given("--gif"))
+        throw EUsageError(Say(BRUSVEL_PHRASE("SimCommandLine", "%1 бывает только вместе с %2"), {"--shadow", "--gif"}));
     if (given("--replay")) {
         for (const char* other : {"--games", "--seed", "--json", "--max-figures", "--moves-per-tick"})
             if (given(other))
@@ -193,7 +200,7 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
 
     case TSimCommand::TMode::Gif: {
-        const TGifRecording recording = RecordGif(command.GifPath, command.Seed, command.Play);
+        const TGifRecording recording = RecordGif(command.GifPath, command.Seed, command.Play, command.Shadow);
         if (recording.Error) {
             err << Say(TPhrase(BRUSVEL_PHRASE("SimCommandLine", "brusvel-sim: не удалось записать %1: %2"),
                        {TPhrase::AsIs(command.GifPath), *recording.Error}))

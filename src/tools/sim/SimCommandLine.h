@@ -22,6 +22,8 @@ struct TSimCommand {
     // --replay: the game's number in the history, from 1, or 0 for the last one.
     std::int64_t ReplayNumber = 0;
     bool NoPauses = false;
+    // The GIF, of the player's own game or of a replay, shows the landing shadow.
+    bool Shadow = false;
     // The most frames of a replay's GIF; 0 for all.
     std::int64_t MaxFrames = ReplayDefaultMaxFrames;
     // The history to replay from; empty for the one beside the game's results.

@@ -10,6 +10,7 @@
 #include "ui/input/Gamepad.h"
 #include "ui/main/GameKeeping.h"
 #include "ui/main/SDIMAIN.h"
+#include "ui/settings/SettingsStore.h"
 
 #include <QApplication>
 
@@ -64,6 +65,7 @@ int RunReplayWindow(TReplayFound replay)
 {
     QCoreApplication::setApplicationName(TCommandLine::tr("Брусвель"));
     TReplayWindow window(std::move(replay.Record), replay.Number);
+    window.SetShadow(TSettingsStore(ProgramSettingsDirectory()).Current().Shadow);
     return RunWindow(window);
 }
 

@@ -169,6 +169,14 @@ void TGlassWindow::CreateGlass()
     Glass = std::make_unique<TGlass>(FImageGlass, FImageNext, GameForm);
     Glass->SquareSize = FSquareSize;
     Glass->ClearGlass();
+    Glass->SetShowShadow(FShadow);
+}
+
+void TGlassWindow::SetShadow(bool shadow)
+{
+    FShadow = shadow;
+    if (Glass)
+        Glass->SetShowShadow(shadow);
 }
 
 } // namespace brusvel

@@ -35,6 +35,8 @@ public:
     ~TGlassWindow() override;
 
     TClock& Clock() const { return FClock; }
+    // The landing shadow in this window's glass, as the viewer's settings say: now, and in the glass it creates.
+    void SetShadow(bool shadow);
 
     TGameForm GameForm;
     std::unique_ptr<TGlass> Glass;
@@ -65,6 +67,7 @@ private:
 
     TClock& FClock;
     std::int32_t FSquareSize = MaxSquareSize;
+    bool FShadow = false;
 };
 
 } // namespace brusvel

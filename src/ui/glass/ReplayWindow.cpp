@@ -78,9 +78,10 @@ void TReplayWindow::ReplayKey(int key)
     }
 }
 
-void OpenReplayWindow(const TGameRecord& record, std::size_t number, TClock& clock)
+void OpenReplayWindow(const TGameRecord& record, std::size_t number, bool shadow, TClock& clock)
 {
     auto* window = new TReplayWindow(record, number, clock);
+    window->SetShadow(shadow);
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (!window->FormCreate()) {
         delete window;

@@ -51,6 +51,6 @@ private:
 
 // The replay of game number of the history in a window of its own, modal over the windows behind it and freed when
 // closed; a game paused behind it keeps its figures.
-void OpenReplayWindow(const TGameRecord& record, std::size_t number, TClock& clock = TClock::Program());
+void OpenReplayWindow(const TGameRecord& record, std::size_t number, bool shadow, TClock& clock = TClock::Program());
 
 } // namespace brusvel

@@ -53,8 +53,8 @@ void TFormHistory::SaveGif(std::size_t game, const QString& path)
     TReplayRecording recording;
     const std::filesystem::path file(QFile::encodeName(path).toStdString());
     auto writer = std::make_unique<TWorkerThread>([&] {
-        recording =
-            RecordReplayGif(file, record, false, ReplayDefaultMaxFrames, [&](std::size_t done, std::size_t all) {
+        recording = RecordReplayGif(
+            file, record, {.Shadow = Shadow}, ReplayDefaultMaxFrames, [&](std::size_t done, std::size_t all) {
                 played = done;
                 events = std::max<std::size_t>(all, 1);
                 return !cancelled;

@@ -226,12 +226,14 @@ void TFormHistory::ButtonWatchClick()
         ShowMessage(this, windowTitle(), PhraseText(NoReplayPhrase(*game + 1)), QMessageBox::Information);
         return;
     }
-    OpenReplayWindow(record, *game + 1, FClock);
+    OpenReplayWindow(record, *game + 1, Shadow, FClock);
 }
 
-std::optional<TGameKey> ShowHistoryWindow(const std::filesystem::path& resultsDirectory, QWidget* parent, TClock& clock)
+std::optional<TGameKey> ShowHistoryWindow(
+    const std::filesystem::path& resultsDirectory, bool shadow, QWidget* parent, TClock& clock)
 {
     TFormHistory window(resultsDirectory, parent, clock);
+    window.Shadow = shadow;
     window.exec();
     return window.GameToContinue();
 }

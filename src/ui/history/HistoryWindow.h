@@ -58,6 +58,9 @@ public:
     // The game that the player chose to continue, once the window is closed.
     std::optional<TGameKey> GameToContinue() const { return FGameToContinue; }
 
+    // The replays and GIFs that the window makes show the landing shadow, as the viewer's settings say.
+    bool Shadow = false;
+
     // Where the GIF goes, asked with the file dialog; empty when the player cancels. Tests answer it themselves.
     std::function<QString(const QString& suggested)> ChooseGifFile;
 
@@ -83,6 +86,6 @@ private:
 // Opens the history window over the main window and returns when it has been closed, with the game that the
 // player chose to continue, if any.
 std::optional<TGameKey> ShowHistoryWindow(
-    const std::filesystem::path& resultsDirectory, QWidget* parent, TClock& clock = TClock::Program());
+    const std::filesystem::path& resultsDirectory, bool shadow, QWidget* parent, TClock& clock = TClock::Program());
 
 } // namespace brusvel

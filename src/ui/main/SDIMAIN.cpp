@@ -89,12 +89,9 @@ bool TSDIAppForm::FormCreate()
     if (!FitGlass())
         return false;
     Randomize();
+    SetShadow(Settings->Current().Shadow);
+    connect(Settings, &TSettingsStore::Changed, this, [this] { SetShadow(Settings->Current().Shadow); });
     CreateGlass();
-    Glass->SetShowShadow(Settings->Current().Shadow);
-    connect(Settings, &TSettingsStore::Changed, this, [this] {
-        if (Glass)
-            Glass->SetShowShadow(Settings->Current().Shadow);
-    });
     FDialogs = std::make_unique<TResultsDialogs>(this);
     FileResults = std::make_unique<TFileResults>(FResultsDirectory, *FDialogs);
     GameForm.GameOver = [this] { GameOver(); };
@@ -301,7 +298,9 @@ void TSDIAppForm::N2Click()
 void TSDIAppForm::N3Click()
 {
     std::optional<TGameKey> toContinue;
-    RunWithTimerOff([this, &toContinue] { toContinue = ShowHistoryWindow(FResultsDirectory, this, Clock()); });
+    RunWithTimerOff([this, &toContinue] {
+        toContinue = ShowHistoryWindow(FResultsDirectory, Settings->Current().Shadow, this, Clock());
+    });
     // Once the window is closed and the game that ran has its timer back, so that it ends as on Старт.
     if (toContinue)
         ContinueGame(*toContinue);

@@ -5,8 +5,11 @@
 #include "tools/sim/SimCommandLine.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
+#include <string>
 #include <unistd.h>
 
 using namespace brusvel;
@@ -92,6 +95,40 @@ TEST_F(GifTest, RecordsTheGamesOwnPixelsAtTheGamesOwnPace)
                 std::string(reinterpret_cast<const char*>(block.Bytes), 11) == "NETSCAPE2.0");
     }
     EXPECT_TRUE(loops);
+}
+
+// With --shadow the same game is recorded with the landing shadow in its pictures: as many frames, the same game,
+// and the shadow's outline under the first figure that entered the glass.
+TEST_F(GifTest, TheShadowIsInThePicturesWhenAsked)
+{
+    TPlayOptions options;
+    options.MaxFigures = 5;
+    options.MovesPerTick = 3;
+    const auto plainPath = Folder / "plain.gif";
+    const auto shadowPath = Folder / "shadow.gif";
+    const TGifRecording plain = RecordGif(plainPath.string(), 4, options);
+    const TGifRecording shadow = RecordGif(shadowPath.string(), 4, options, true);
+    ASSERT_FALSE(plain.Error);
+    ASSERT_FALSE(shadow.Error);
+    EXPECT_EQ(shadow.Frames, plain.Frames);
+    EXPECT_EQ(shadow.Game.Figures, plain.Game.Figures);
+    EXPECT_EQ(shadow.Game.Points, plain.Game.Points);
+
+    // The second picture follows the first tick, which brings the first figure in at the top: only with the
+    // shadow does the changed part of the picture reach down to the floor of the empty glass, where it lands.
+    const TGameFrame frame(250, 625);
+    for (const auto& [path, toTheFloor] : {std::pair(plainPath, false), std::pair(shadowPath, true)}) {
+        const TGif gif = ReadGif(path);
+        ASSERT_TRUE(gif);
+        ASSERT_GT(gif->ImageCount, 1);
+        const GifImageDesc& second = gif->SavedImages[1].ImageDesc;
+        EXPECT_EQ(second.Top + second.Height >= frame.GlassTop() + 600, toTheFloor) << path;
+    }
+    const auto read = [](const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    EXPECT_NE(read(plainPath), read(shadowPath));
 }
 
 TEST_F(GifTest, AFileThatCannotBeWrittenFailsTheTool)

@@ -38,6 +38,9 @@ TEST(ReplayCommandLineTest, ReadsTheGameAndTheGifOptions)
     EXPECT_EQ(full.HistoryPath, "h.jsonl");
 
     EXPECT_EQ(ParseCommandLine({"--replay", "1", "--gif", "a.gif", "--all-frames"}).MaxFrames, 0);
+    EXPECT_FALSE(full.Shadow);
+    EXPECT_TRUE(ParseCommandLine({"--replay", "1", "--gif", "a.gif", "--shadow"}).Shadow);
+    EXPECT_TRUE(ParseCommandLine({"--gif", "a.gif", "--shadow"}).Shadow);
 }
 
 TEST(ReplayCommandLineTest, OptionsThatDoNotBelongTogetherAreNamed)
@@ -59,6 +62,9 @@ TEST(ReplayCommandLineTest, OptionsThatDoNotBelongTogetherAreNamed)
         {{"--history", "h.jsonl"}, "--history бывает только вместе с --replay"},
         {{"--replay", "1", "--history="}, "у --history пустое имя файла"},
         {{"--replay", "1", "--gif", "a.gif", "--no-pauses=1"}, "у --no-pauses не бывает значения"},
+        {{"--replay", "1", "--shadow"}, "--shadow бывает только вместе с --gif"},
+        {{"--games", "2", "--shadow"}, "--shadow бывает только вместе с --gif"},
+        {{"--gif", "a.gif", "--shadow=on"}, "у --shadow не бывает значения"},
     };
     for (const auto& [args, why] : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -156,18 +162,27 @@ TEST_F(ReplayCommandTest, TheGifIsTheOneTheLibraryWrites)
         std::ifstream file(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(file), {});
     };
-    for (const bool withoutPauses : {false, true}) {
-        SCOPED_TRACE(withoutPauses);
+    std::string plain;
+    for (const brusvel::TReplayLook look :
+        {brusvel::TReplayLook{}, brusvel::TReplayLook{.WithoutPauses = true}, brusvel::TReplayLook{.Shadow = true}}) {
+        SCOPED_TRACE(testing::Message() << look.WithoutPauses << look.Shadow);
         const auto tool = Folder / "tool.gif";
         const auto library = Folder / "library.gif";
         std::vector<std::string> args{"--replay", "1", "--gif", tool.string()};
-        if (withoutPauses)
+        if (look.WithoutPauses)
             args.push_back("--no-pauses");
+        if (look.Shadow)
+            args.push_back("--shadow");
         ASSERT_EQ(Run(args), 0) << Err;
-        ASSERT_FALSE(brusvel::RecordReplayGif(library, Good, withoutPauses, ReplayDefaultMaxFrames).Error);
+        ASSERT_FALSE(brusvel::RecordReplayGif(library, Good, look, ReplayDefaultMaxFrames).Error);
         const std::string bytes = read(tool);
         EXPECT_GT(bytes.size(), 1000u);
         EXPECT_EQ(bytes, read(library));
+        if (!look.WithoutPauses && !look.Shadow) {
+            plain = bytes;
+        } else if (look.Shadow) {
+            EXPECT_NE(bytes, plain) << "the shadow is in the pictures";
+        }
     }
 }
 
