@@ -3,8 +3,10 @@
 
 #include "game/GameEvents.h"
 #include "game/TestGlass.h"
+#include "history/record/Replayer.h"
 #include "platform/Random.h"
 #include "support/AimingPlayer.h"
+#include "support/PlayedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +205,24 @@ TEST(ShadowTest, EveryDropPutsTheFigureWhereItsShadowWas)
         }
     }
     EXPECT_GT(drops, 100);
+}
+
+// A replay shows the shadow as the game does: the replayer drives the same glass, and the shadow follows every event.
+TEST(ShadowTest, AReplayShowsTheShadowAsTheGameDid)
+{
+    const TGameRecord record = PlayAndRecord(36, 400).Record;
+    TTestGlass t(4);
+    t.Glass.SetShowShadow(true);
+    TReplayer replayer(t.Glass, *record.Replay, record.Seed);
+    int shown = 0;
+    while (!replayer.AtEnd()) {
+        ASSERT_TRUE(replayer.Step());
+        const std::vector<TPoint> shadow = ShadowShown(t.Glass);
+        shown += !shadow.empty();
+        ASSERT_TRUE(t.PictureFollowsModel(FigureInGlass(t.Glass) && t.Form.Timer1.Enabled(), shadow))
+            << "after event " << replayer.Played();
+    }
+    EXPECT_GT(shown, 100);
 }
 
 } // namespace
