@@ -34,9 +34,10 @@ protected:
     }
 };
 
-// Moves the figure left and right by whatever press makes one move, each time until the glass has repainted.
+// Moves the figure left and right by whatever press makes one move, each time until the glass has repainted, under
+// the player's settings.
 void ToPixels(benchmark::State& state, brusvel::TGamepad* gamepad, const std::function<void(bool right)>& press,
-    bool ownRepeat = false)
+    const brusvel::TPlayerSettings& settings = brusvel::TPlayerSettings::Defaults())
 {
     QTemporaryDir resultsDir;
     QCoreApplication::setApplicationName(QStringLiteral("Брусвель"));
@@ -45,13 +46,9 @@ void ToPixels(benchmark::State& state, brusvel::TGamepad* gamepad, const std::fu
         state.SkipWithError("no cell size fits");
         return;
     }
-    if (ownRepeat) {
-        brusvel::TPlayerSettings settings = brusvel::TPlayerSettings::Defaults();
-        settings.Repeat.Own = true;
-        if (form.Settings->Change(settings)) {
-            state.SkipWithError("the settings were not kept");
-            return;
-        }
+    if (!(settings == brusvel::TPlayerSettings::Defaults()) && form.Settings->Change(settings)) {
+        state.SkipWithError("the settings were not kept");
+        return;
     }
     if (gamepad)
         brusvel::PlayWithGamepad(*gamepad, form);
@@ -89,7 +86,7 @@ void ToPixels(benchmark::State& state, brusvel::TGamepad* gamepad, const std::fu
 }
 
 // A press and its release, which under the game's own repeat also starts and stops the wait for the first repeat.
-void KeysToPixels(benchmark::State& state, bool ownRepeat)
+void KeysToPixels(benchmark::State& state, const brusvel::TPlayerSettings& settings)
 {
     QWindow* window = nullptr;
     ToPixels(
@@ -99,17 +96,27 @@ void KeysToPixels(benchmark::State& state, bool ownRepeat)
                 window = QGuiApplication::focusWindow();
             QTest::keyClick(window, right ? Qt::Key_Right : Qt::Key_Left);
         },
-        ownRepeat);
+        settings);
 }
 
 void KeyToPixels(benchmark::State& state)
 {
-    KeysToPixels(state, false);
+    KeysToPixels(state, brusvel::TPlayerSettings::Defaults());
 }
 
 void KeyToPixelsOwnRepeat(benchmark::State& state)
 {
-    KeysToPixels(state, true);
+    brusvel::TPlayerSettings settings = brusvel::TPlayerSettings::Defaults();
+    settings.Repeat.Own = true;
+    KeysToPixels(state, settings);
+}
+
+// A shift with the landing shadow on also moves the shadow.
+void KeyToPixelsShadow(benchmark::State& state)
+{
+    brusvel::TPlayerSettings settings = brusvel::TPlayerSettings::Defaults();
+    settings.Shadow = true;
+    KeysToPixels(state, settings);
 }
 
 void ButtonToPixels(benchmark::State& state)
@@ -135,6 +142,7 @@ void ButtonToPixels(benchmark::State& state)
 }
 BENCHMARK(KeyToPixels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeyToPixelsOwnRepeat)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeyToPixelsShadow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ButtonToPixels)->Unit(benchmark::kMicrosecond);
 
 } // namespace

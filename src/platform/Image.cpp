@@ -92,19 +92,55 @@ void TImage::FrameRect(const TRect& r)
     Dirtied({left ? r.Left : r.Right - 1, top, right ? r.Right : r.Left + 1, bottom});
 }
 
+namespace {
+
+TRect Union(const TRect& a, const TRect& b)
+{
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
+// Within a cell's white line of each other: one part, as the cells of a figure are.
+bool Near(const TRect& a, const TRect& b)
+{
+    constexpr std::int32_t gap = 2;
+    return a.Left <= b.Right + gap && b.Left <= a.Right + gap && a.Top <= b.Bottom + gap && b.Top <= a.Bottom + gap;
+}
+
+} // namespace
+
 void TImage::Dirtied(const TRect& painted)
 {
     const bool wasClean = FDirty.IsEmpty();
-    FDirty = wasClean ? painted
-                      : TRect{std::min(FDirty.Left, painted.Left), std::min(FDirty.Top, painted.Top),
-                            std::max(FDirty.Right, painted.Right), std::max(FDirty.Bottom, painted.Bottom)};
+    FDirty = wasClean ? painted : Union(FDirty, painted);
+    TRect part = painted;
+    // A part that grows may now reach another one: those become one as well.
+    for (auto other = FDirtyParts.begin(); other != FDirtyParts.end();) {
+        if (Near(*other, part)) {
+            part = Union(part, *other);
+            other = FDirtyParts.erase(other);
+        } else {
+            ++other;
+        }
+    }
+    FDirtyParts.push_back(part);
+    // Many parts cost more to show one by one than the rectangle around them.
+    constexpr std::size_t mostParts = 4;
+    if (FDirtyParts.size() > mostParts)
+        FDirtyParts.assign(1, FDirty);
     if (wasClean && OnDirty)
         OnDirty();
 }
 
 TRect TImage::TakeDirty()
 {
+    FDirtyParts.clear();
     return std::exchange(FDirty, TRect{});
+}
+
+std::vector<TRect> TImage::TakeDirtyParts()
+{
+    FDirty = {};
+    return std::exchange(FDirtyParts, {});
 }
 
 } // namespace brusvel

@@ -44,6 +44,9 @@ public:
 
     const TRect& Dirty() const { return FDirty; }
     TRect TakeDirty();
+    // The dirty rectangle in the parts that were painted apart: a figure and its landing shadow far below it are two
+    // small parts, not the tall rectangle around both. Clean afterwards, as after TakeDirty.
+    std::vector<TRect> TakeDirtyParts();
     // Called when the dirty rectangle stops being empty.
     std::function<void()> OnDirty;
 
@@ -56,6 +59,7 @@ private:
     std::int32_t FHeight;
     std::vector<TColor> FPixels;
     TRect FDirty;
+    std::vector<TRect> FDirtyParts;
 };
 
 } // namespace brusvel

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace brusvel;
 
 namespace {
@@ -84,3 +86,32 @@ TEST(ImageTest, FillsOfEveryWidthPaintExactlyTheirColumns)
 }
 
 } // namespace
+
+// Painted areas far apart stay apart for the screen, areas a white line apart become one, and too many parts become
+// the rectangle around them all; either way of taking the dirty area leaves the surface clean.
+TEST(ImageTest, DirtyPartsKeepFarAreasApart)
+{
+    TImage image(250, 625);
+    image.FillRect({0, 0, 24, 24});
+    image.FillRect({25, 0, 49, 24});
+    image.FillRect({0, 600, 24, 624});
+    EXPECT_EQ(image.Dirty(), (TRect{0, 0, 49, 624}));
+    EXPECT_EQ(image.TakeDirtyParts(), (std::vector<TRect>{{0, 0, 49, 24}, {0, 600, 24, 624}}));
+    EXPECT_TRUE(image.Dirty().IsEmpty());
+    EXPECT_TRUE(image.TakeDirtyParts().empty());
+
+    // A part that grows to reach another takes it in.
+    image.FillRect({0, 0, 24, 24});
+    image.FillRect({0, 100, 24, 124});
+    image.FillRect({0, 25, 24, 99});
+    EXPECT_EQ(image.TakeDirtyParts(), (std::vector<TRect>{{0, 0, 24, 124}}));
+
+    for (std::int32_t i = 0; i < 5; ++i)
+        image.FillRect({0, i * 100, 10, i * 100 + 10});
+    EXPECT_EQ(image.TakeDirtyParts(), (std::vector<TRect>{{0, 0, 10, 410}}));
+
+    image.FillRect({0, 0, 10, 10});
+    image.FillRect({0, 500, 10, 510});
+    EXPECT_EQ(image.TakeDirty(), (TRect{0, 0, 10, 510}));
+    EXPECT_TRUE(image.TakeDirtyParts().empty());
+}

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace brusvel {
 
@@ -19,9 +20,11 @@ void TImageView::SyncSize()
 
 void TImageView::Flush()
 {
-    const TRect dirty = FImage.TakeDirty();
-    if (!dirty.IsEmpty())
-        update(dirty.Left, dirty.Top, dirty.Right - dirty.Left, dirty.Bottom - dirty.Top);
+    QRegion dirty;
+    for (const TRect& part : FImage.TakeDirtyParts())
+        dirty += QRect(part.Left, part.Top, part.Right - part.Left, part.Bottom - part.Top);
+    if (!dirty.isEmpty())
+        update(dirty);
 }
 
 void TImageView::paintEvent(QPaintEvent* event)
@@ -32,7 +35,8 @@ void TImageView::paintEvent(QPaintEvent* event)
             FImage.Width() * 4, QImage::Format_RGB32);
     }
     QPainter painter(this);
-    painter.drawImage(event->rect(), FFrame, event->rect());
+    for (const QRect& part : event->region())
+        painter.drawImage(part, FFrame, part);
 }
 
 } // namespace brusvel
