@@ -1,5 +1,7 @@
 #include "game/Glass.h"
 
+#include "game/GameStep.h"
+
 #include <algorithm>
 #include <cassert>
 
@@ -101,7 +103,7 @@ void TGlass::UpdateShadow()
     // or one that could not enter (it stands on settled squares, undrawn), casts none. A cell that stops showing the
     // shadow goes back to empty unless a square or the figure now covers it, painted by the rules already.
     std::array<TPoint, 4> figureCells{};
-    const bool figureShown = Figure && !(Figure->X == 0 && Figure->Y == 0) && [&] {
+    const bool figureShown = FigureInGlass(*this) && [&] {
         figureCells = Figure->Cells();
         return std::none_of(figureCells.begin(), figureCells.end(),
             [this](TPoint cell) { return InsideGlass(cell) && Grid(cell) == 1; });

@@ -81,6 +81,12 @@ private:
     std::vector<TPoint> FShadowShown;
 };
 
+// Whether any pixel of the rectangle lies on the surface.
+inline bool Overlaps(const TRect& rect, const TImage& image)
+{
+    return rect.Right > 0 && rect.Bottom > 0 && rect.Left < image.Width() && rect.Top < image.Height();
+}
+
 inline TRect TGlass::CellRect(TPoint cell) const
 {
     // Rows count up from the bottom edge. A cell in row 26 lies wholly above the picture and paints nothing.
@@ -105,7 +111,7 @@ inline void TGlass::DrawCell(TPoint cell, bool empty, bool preview, std::int32_t
     }
     // A cell wholly off the surface would paint nothing: a square in row 26, or any cell on a surface of no size
     // when the rules run without a window. Leaving early spares the five fills of a square.
-    if (rect.Right <= 0 || rect.Bottom <= 0 || rect.Left >= image.Width() || rect.Top >= image.Height())
+    if (!Overlaps(rect, image))
         return;
     // The last column and row of each slot stay unpainted: the white lines between cells.
     if (empty) {

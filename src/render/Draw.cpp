@@ -28,7 +28,7 @@ void TGlass::DrawShadowCell(TPoint cell)
 {
     DrawCell(cell, true, false, 0, 0);
     const TRect rect = CellRect(cell);
-    if (rect.Right <= 0 || rect.Bottom <= 0 || rect.Left >= ImageGlass.Width() || rect.Top >= ImageGlass.Height())
+    if (!Overlaps(rect, ImageGlass))
         return;
     ImageGlass.BrushColor = clBlack;
     ImageGlass.FrameRect(rect);
