@@ -10,7 +10,7 @@ namespace brusvel {
 
 // What the player asks of the game with a key or a pad button: a move, under the move's own number, Пауза or Старт.
 enum class TAction : std::uint8_t { Pause = MoveCount, Start };
-inline constexpr int ActionCount = 7;
+inline constexpr int ActionCount = int(TAction::Start) + 1;
 
 constexpr TAction ActionOf(TMove move)
 {
@@ -21,6 +21,7 @@ constexpr std::optional<TMove> MoveOf(TAction action)
 {
     return std::uint8_t(action) < MoveCount ? std::optional(TMove(action)) : std::nullopt;
 }
+
 // Every action but Старт, whose button the keyboard reaches as any button's.
 inline constexpr int KeyActionCount = 6;
 
